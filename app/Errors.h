@@ -1,0 +1,63 @@
+// The two kinds of error that nothing in the start-up pass catches. They end
+// the program through the failure report.
+#ifndef VOSPERIN_APP_ERRORS_H_
+#define VOSPERIN_APP_ERRORS_H_
+
+#include <cstdint>
+#include <string>
+
+#include "platform/Platform.h"
+
+namespace vosperin {
+
+class Exception {
+ public:
+  virtual ~Exception() = default;
+  /// "EConvertError" or "EInOutError".
+  virtual const char* KindName() const = 0;
+  /// The error's message, in the code page the platform shows.
+  virtual std::string Message(Platform& platform) const = 0;
+  /// Where in the program's code the error was raised.
+  std::uintptr_t RaiseAddress() const { return raise_address_; }
+
+ protected:
+  explicit Exception(std::uintptr_t raise_address)
+      : raise_address_(raise_address) {}
+
+ private:
+  std::uintptr_t raise_address_;
+};
+
+/// A text that is not a valid integer.
+class EConvertError : public Exception {
+ public:
+  EConvertError(std::string text, std::uintptr_t raise_address)
+      : Exception(raise_address), text_(std::move(text)) {}
+  const char* KindName() const override { return "EConvertError"; }
+  std::string Message(Platform& platform) const override;
+  const std::string& Text() const { return text_; }
+
+ private:
+  std::string text_;
+};
+
+/// A failed file operation, with the system's error code.
+class EInOutError : public Exception {
+ public:
+  EInOutError(SystemError code, std::uintptr_t raise_address)
+      : Exception(raise_address), code_(code) {}
+  const char* KindName() const override { return "EInOutError"; }
+  std::string Message(Platform& platform) const override;
+  SystemError Code() const { return code_; }
+
+ private:
+  SystemError code_;
+};
+
+/// Raise the errors, recording the caller's position in the code.
+[[noreturn]] void RaiseConvertError(const std::string& text);
+[[noreturn]] void RaiseInOutError(SystemError code);
+
+}  // namespace vosperin
+
+#endif  // VOSPERIN_APP_ERRORS_H_

@@ -1,0 +1,28 @@
+// The settings and state of the start-up pass.
+#ifndef VOSPERIN_APP_RUNSETTINGS_H_
+#define VOSPERIN_APP_RUNSETTINGS_H_
+
+#include <cstdint>
+#include <string>
+
+namespace vosperin {
+
+/// What the caption is derived from when no option gave one.
+enum TitleSourceKind : std::uint16_t {
+  kTitleFromNameWithoutExtension = 0,
+  kTitleFromNameWithExtension = 1,
+  kTitleFromFileNameAsPassed = 2,
+};
+
+struct RunSettings {
+  std::string TextFileName = "VOSPERIN.TXT";  ///< As passed; relative to the current directory.
+  std::string BoxTitle;                       ///< Caption of the message box.
+  std::uint16_t TitleSource = kTitleFromNameWithoutExtension;
+  std::uint16_t BoxStyle = 0;                 ///< Windows message-box style, low 16 bits.
+  std::uint16_t BadOption = 0;                ///< 1 when an argument is neither an option nor last.
+  std::string MessageText;                    ///< The joined text of the file.
+};
+
+}  // namespace vosperin
+
+#endif  // VOSPERIN_APP_RUNSETTINGS_H_

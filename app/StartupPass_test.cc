@@ -1,0 +1,117 @@
+#include "app/StartupPass.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/fake/FakePlatform.h"
+#include "ui/Messages.h"
+
+namespace vosperin {
+namespace {
+
+std::string NotFound(const std::string& name) {
+  return std::string(SNotFound) + name;
+}
+
+// One run of the program: what it showed and how it ended.
+struct RunCase {
+  const char* what;
+  const char* command_line;
+  std::map<std::string, FakeFile> files;
+  std::int32_t box_result;
+  // Expected:
+  int status;
+  std::vector<std::string> titles;  // Every title set, in order.
+  std::vector<ShownBox> boxes;
+  std::vector<std::string> error_messages;
+  std::size_t failures;
+};
+
+const RunCase kRunCases[] = {
+    {"no arguments, file there", "v", {{"VOSPERIN.TXT", {EntryKind::kFile, "Hi\nthere"}}}, 1,
+     0, {"VOSPERIN", "Vosperin"}, {{"Hi\nthere\r\n", "VOSPERIN", 0}}, {}, 0},
+    {"no arguments, no file", "v", {}, 1,
+     0, {"VOSPERIN", "Vosperin"}, {}, {NotFound("VOSPERIN.TXT")}, 0},
+    {"stray argument and missing file: only the bad-argument dialog",
+     "v stray missing.txt", {}, 1,
+     0, {"missing", "Vosperin"}, {}, {std::string(SBadOption)}, 0},
+    {"stray argument: the file is not even read", "v a.txt b.txt",
+     {{"b.txt", {EntryKind::kFile, "B"}}}, 1,
+     0, {"b", "Vosperin"}, {}, {std::string(SBadOption)}, 0},
+    {"caption, style, button pressed", "v /T=Note /F=4 n.txt",
+     {{"n.txt", {EntryKind::kFile, "N"}}}, 7,
+     0, {"Note", "Vosperin"}, {{"N\r\n", "Note", 4}}, {}, 0},
+    {"a given caption wins over /TE and /TF", "v /TF /T=Mine /TE n.txt",
+     {{"n.txt", {EntryKind::kFile, "N"}}}, 1,
+     0, {"Mine", "Vosperin"}, {{"N\r\n", "Mine", 0}}, {}, 0},
+    {"/TE captions with the extension", "v /TE C:\\d\\n.txt",
+     {{"C:\\d\\n.txt", {EntryKind::kFile, ""}}}, 1,
+     0, {"n.txt", "Vosperin"}, {{"", "n.txt", 0}}, {}, 0},
+    {"box not created", "v /F=7 n.txt", {{"n.txt", {EntryKind::kFile, "N"}}}, 0,
+     0, {"n", "Vosperin"}, {{"N\r\n", "n", 7}}, {std::string(SBoxNoMemory)}, 0},
+    {"only the low 16 bits of the result tell failure", "v n.txt",
+     {{"n.txt", {EntryKind::kFile, "N"}}}, 0x10000,
+     0, {"n", "Vosperin"}, {{"N\r\n", "n", 0}}, {std::string(SBoxNoMemory)}, 0},
+    {"a NUL in the text ends what the box is given", "v n.txt",
+     {{"n.txt", {EntryKind::kFile, std::string("A\0B", 3)}}}, 1,
+     0, {"n", "Vosperin"}, {{"A", "n", 0}}, {}, 0},
+    {"a directory counts as missing", "v dir", {{"dir", {EntryKind::kDirectory, ""}}}, 1,
+     0, {"dir", "Vosperin"}, {}, {NotFound("dir")}, 0},
+    {"the missing name is shown as passed", "v C:\\x\\missing.txt", {}, 1,
+     0, {"missing", "Vosperin"}, {}, {NotFound("C:\\x\\missing.txt")}, 0},
+    {"bad number: failure report, nothing after it", "v /F=abc n.txt",
+     {{"n.txt", {EntryKind::kFile, "N"}}}, 1,
+     1, {}, {}, {}, 1},
+    {"failing open: failure report after the title", "v held.txt",
+     {{"held.txt", {EntryKind::kFile, "H", 32}}}, 1,
+     1, {"held"}, {}, {}, 1},
+};
+
+TEST(RunProgramTest, ShowsOneOutcomeAndEndsWithItsStatus) {
+  for (const RunCase& c : kRunCases) {
+    SCOPED_TRACE(c.what);
+    FakePlatform platform;
+    platform.command_line = c.command_line;
+    platform.files = c.files;
+    platform.box_result = c.box_result;
+
+    EXPECT_EQ(RunProgram(platform), c.status);
+    EXPECT_EQ(platform.titles, c.titles);
+    ASSERT_EQ(platform.boxes.size(), c.boxes.size());
+    for (std::size_t i = 0; i < c.boxes.size(); ++i) {
+      EXPECT_EQ(platform.boxes[i].text, c.boxes[i].text);
+      EXPECT_EQ(platform.boxes[i].caption, c.boxes[i].caption);
+      EXPECT_EQ(platform.boxes[i].style, c.boxes[i].style);
+    }
+    std::vector<std::string> messages;
+    for (const ShownErrorForm& form : platform.error_forms) {
+      messages.push_back(form.message);
+      EXPECT_EQ(form.caption, SErrorCaption);
+      EXPECT_EQ(form.button, "OK");
+    }
+    EXPECT_EQ(messages, c.error_messages);
+    EXPECT_EQ(platform.failures.size(), c.failures);
+  }
+}
+
+TEST(RunProgramTest, EveryButtonEndsWithStatusZero) {
+  for (std::int32_t button : {1, 2, 3, 4, 5, 6, 7, 10, 11}) {
+    FakePlatform platform;
+    platform.command_line = "v /F=2 n.txt";
+    platform.files["n.txt"].contents = "N";
+    platform.box_result = button;
+    EXPECT_EQ(RunProgram(platform), 0) << "button " << button;
+    EXPECT_TRUE(platform.error_forms.empty());
+  }
+}
+
+TEST(RunProgramTest, FileIsSearchedOnceAndOpenedOnce) {
+  FakePlatform platform;
+  platform.command_line = "v n.txt";
+  platform.files["n.txt"].contents = "N";
+  RunProgram(platform);
+  EXPECT_EQ(platform.searches, std::vector<std::string>{"n.txt"});
+  EXPECT_EQ(platform.opened, std::vector<std::string>{"n.txt"});
+}
+
+}  // namespace
+}  // namespace vosperin

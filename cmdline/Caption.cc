@@ -1,0 +1,73 @@
+#include "cmdline/Caption.h"
+
+#include "app/RunSettings.h"
+#include "platform/Platform.h"
+#include "text/ByteString.h"
+
+namespace vosperin {
+namespace {
+
+constexpr std::size_t kNone = std::string_view::npos;
+
+// Where the name and the extension start, found with one walk over `path`
+// that passes over each double-byte character without looking at it.
+struct PathMarks {
+  std::size_t name_start = 0;
+  std::size_t extension_start = kNone;
+};
+
+PathMarks ScanPath(std::string_view path, Platform& platform) {
+  PathMarks marks;
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(path[i]);
+    if (platform.IsLeadByte(c)) {
+      ++i;
+      continue;
+    }
+    if (c == '\\' || c == ':') {
+      marks.name_start = i + 1;
+      marks.extension_start = kNone;
+    } else if (c == '.') {
+      marks.extension_start = i;
+    }
+  }
+  return marks;
+}
+
+}  // namespace
+
+std::string NamePart(std::string_view path, Platform& platform) {
+  return CutToBytes(path.substr(ScanPath(path, platform).name_start),
+                    kMaxPathPart, platform);
+}
+
+std::string ExtensionPart(std::string_view path, Platform& platform) {
+  const PathMarks marks = ScanPath(path, platform);
+  if (marks.extension_start == kNone) return std::string();
+  return CutToBytes(path.substr(marks.extension_start), kMaxPathPart,
+                    platform);
+}
+
+void DeriveTitle(RunSettings& settings, Platform& platform) {
+  if (!settings.BoxTitle.empty()) return;
+  const std::string_view path = settings.TextFileName;
+  switch (settings.TitleSource) {
+    case kTitleFromNameWithoutExtension: {
+      const PathMarks marks = ScanPath(path, platform);
+      const std::size_t end =
+          marks.extension_start == kNone ? path.size() : marks.extension_start;
+      settings.BoxTitle = CutToBytes(
+          path.substr(marks.name_start, end - marks.name_start), kMaxPathPart,
+          platform);
+      break;
+    }
+    case kTitleFromNameWithExtension:
+      settings.BoxTitle = NamePart(path, platform);
+      break;
+    default:
+      settings.BoxTitle = settings.TextFileName;
+      break;
+  }
+}
+
+}  // namespace vosperin

@@ -1,0 +1,30 @@
+// Deriving the message box's caption from the text file's name. Backslash
+// and colon separate path parts, slash does not, and double-byte characters
+// are stepped over whole.
+#ifndef VOSPERIN_CMDLINE_CAPTION_H_
+#define VOSPERIN_CMDLINE_CAPTION_H_
+
+#include <string>
+#include <string_view>
+
+namespace vosperin {
+
+class Platform;
+struct RunSettings;
+
+/// Captions and path parts hold at most this many bytes.
+constexpr std::size_t kMaxPathPart = 255;
+
+/// The bytes after the last "\" or ":", at most 255 of them.
+std::string NamePart(std::string_view path, Platform& platform);
+
+/// The extension with its dot ("" when there is none), at most 255 bytes.
+std::string ExtensionPart(std::string_view path, Platform& platform);
+
+/// When BoxTitle is empty, derives it from TextFileName by TitleSource:
+/// the name without extension, the name with it, or the name as passed.
+void DeriveTitle(RunSettings& settings, Platform& platform);
+
+}  // namespace vosperin
+
+#endif  // VOSPERIN_CMDLINE_CAPTION_H_

@@ -1,0 +1,115 @@
+#include "cmdline/Options.h"
+
+#include <string>
+
+#include "app/Errors.h"
+#include "app/RunSettings.h"
+#include "cmdline/Arguments.h"
+
+namespace vosperin {
+namespace {
+
+enum class Option { kTitle, kFixedTitle, kTitleWithExtension, kTitleAsPassed,
+                    kStyle, kNone };
+
+struct OptionHead {
+  std::string_view upper;
+  std::string_view lower;
+  Option option;
+};
+
+// Compared from the top; the first head that matches applies.
+constexpr OptionHead kOptionHeads[] = {
+    {"/T=", "/t=", Option::kTitle},
+    {"/TT", "/tt", Option::kFixedTitle},
+    {"/TE", "/te", Option::kTitleWithExtension},
+    {"/TF", "/tf", Option::kTitleAsPassed},
+    {"/F=", "/f=", Option::kStyle},
+};
+
+Option OptionOf(std::string_view argument) {
+  const std::string_view head = argument.substr(0, 3);
+  for (const OptionHead& row : kOptionHeads)
+    if (head == row.upper || head == row.lower) return row.option;
+  return Option::kNone;
+}
+
+bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+
+int HexDigitValue(unsigned char c) {
+  if (IsDigit(c)) return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+}  // namespace
+
+void ApplyArguments(Platform& platform, RunSettings& settings) {
+  const std::size_t count = ArgumentCount(platform);
+  for (std::size_t i = 1; i <= count; ++i) {
+    const std::string argument = ArgumentAt(platform, i);
+    const std::string_view value = std::string_view(argument).substr(
+        argument.size() < 3 ? argument.size() : 3);
+    switch (OptionOf(argument)) {
+      case Option::kTitle:
+        settings.BoxTitle = std::string(value);
+        break;
+      case Option::kFixedTitle:
+        settings.BoxTitle = "Vosperin";
+        break;
+      case Option::kTitleWithExtension:
+        settings.TitleSource = kTitleFromNameWithExtension;
+        break;
+      case Option::kTitleAsPassed:
+        settings.TitleSource = kTitleFromFileNameAsPassed;
+        break;
+      case Option::kStyle:
+        settings.BoxStyle = static_cast<std::uint16_t>(
+            static_cast<std::uint32_t>(NumberOf(value)) & 0xFFFFu);
+        break;
+      case Option::kNone:
+        if (i == count)
+          settings.TextFileName = argument;
+        else
+          settings.BadOption = 1;
+        break;
+    }
+  }
+}
+
+std::int32_t NumberOf(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  const auto at = [&](std::size_t k) -> unsigned char {
+    return k < text.size() ? static_cast<unsigned char>(text[k]) : 0;
+  };
+
+  if (at(i) == '$') {
+    ++i;
+    if (i == text.size()) RaiseConvertError(std::string(text));
+    std::uint32_t value = 0;
+    for (; i < text.size(); ++i) {
+      const int digit = HexDigitValue(at(i));
+      if (digit < 0 || value > 0x0FFFFFFFu) RaiseConvertError(std::string(text));
+      value = value * 16 + static_cast<std::uint32_t>(digit);
+    }
+    return static_cast<std::int32_t>(value);
+  }
+
+  bool negative = false;
+  if (at(i) == '-' || at(i) == '+') negative = text[i++] == '-';
+  if (i == text.size()) RaiseConvertError(std::string(text));
+  std::uint32_t value = 0;
+  for (; i < text.size(); ++i) {
+    if (!IsDigit(at(i)) || value > 214748364u)
+      RaiseConvertError(std::string(text));
+    value = value * 10 + (at(i) - '0');
+  }
+  // The lowest 32-bit value is refused in decimal: both signs share one limit.
+  if (value > 2147483647u) RaiseConvertError(std::string(text));
+  return negative ? -static_cast<std::int32_t>(value)
+                  : static_cast<std::int32_t>(value);
+}
+
+}  // namespace vosperin

@@ -1,0 +1,91 @@
+// The one seam between the portable core and the system it runs on.
+//
+// The core reaches the system only through this interface: the command-line
+// text, the lead-byte test, the file search, opening, reading and closing a
+// file, the application title, the message box, the error dialog, the failure
+// report and the program file's own name. Each platform layer (Linux, Win32)
+// implements it once; the unit tests use the recording fake.
+#ifndef VOSPERIN_PLATFORM_PLATFORM_H_
+#define VOSPERIN_PLATFORM_PLATFORM_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace vosperin {
+
+/// What the first entry of a file search is.
+enum class EntryKind {
+  kNone,       ///< The search found nothing.
+  kFile,       ///< A file that can be read as a stream of bytes.
+  kDirectory,  ///< A directory.
+  kDevice,     ///< Anything else (a device, a socket): never read.
+};
+
+/// An open file, as the platform numbers it.
+using FileHandle = std::intptr_t;
+
+/// System error codes, in Windows numbering on every platform.
+using SystemError = std::uint32_t;
+constexpr SystemError kNoError = 0;
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  /// The command line as one text, program path first, as typed. The text
+  /// lives as long as the process.
+  virtual std::string_view CommandLineText() = 0;
+
+  /// True when `byte` starts a two-byte character in the ANSI code page.
+  virtual bool IsLeadByte(unsigned char byte) = 0;
+
+  /// One of the program's own texts, given as code-page-932 bytes, in the
+  /// code page the platform shows. On a code-page-932 system it comes back
+  /// unchanged; user bytes never pass through here.
+  virtual std::string ProgramText(std::string_view cp932) = 0;
+
+  /// The first entry that a search for `name` finds (wildcards in the last
+  /// component match as the system's file search matches them).
+  virtual EntryKind FindFirstEntry(const std::string& name) = 0;
+
+  /// Opens `name` for reading, sharing it for writing only.
+  virtual SystemError OpenTextFile(const std::string& name,
+                                   FileHandle* handle) = 0;
+  /// Reads up to `size` bytes; `*bytes_read` is 0 at the end of the file.
+  virtual SystemError ReadBlock(FileHandle handle, char* buffer,
+                                std::size_t size, std::size_t* bytes_read) = 0;
+  virtual SystemError CloseTextFile(FileHandle handle) = 0;
+
+  /// Sets the application window's text: the program's task-bar label.
+  virtual void SetApplicationTitle(const char* title) = 0;
+
+  /// Shows the standard message box owned by the application window, with
+  /// every other window of the program disabled while it is open. Returns 0
+  /// when the box could not be created, else the ID of the button that
+  /// closed it (IDOK 1 ... IDCONTINUE 11). Texts end at their first NUL.
+  virtual std::int32_t ShowMessageBox(const char* text, const char* caption,
+                                      std::uint32_t style) = 0;
+
+  /// Shows the modal error dialog: error icon, `message` word-wrapped with
+  /// "&" as accelerator mark, one default-and-cancel button. Returns when it
+  /// is closed.
+  virtual void ShowErrorForm(const char* message, const char* caption,
+                             const char* button) = 0;
+
+  /// Shows the failure report: a message box with no owner, error icon and
+  /// task modality. Returns when it is closed.
+  virtual void ShowFailureBox(const char* text, const char* caption) = 0;
+
+  /// The program file's full path, as the system names it.
+  virtual std::string ModuleFileName() = 0;
+
+  /// The address the program's code is counted from, so that positions in
+  /// the failure report do not depend on where the program was loaded.
+  virtual std::uintptr_t ModuleBase() = 0;
+};
+
+}  // namespace vosperin
+
+#endif  // VOSPERIN_PLATFORM_PLATFORM_H_

@@ -1,0 +1,98 @@
+// A platform that records what the program asked of it, for the unit tests.
+// Files live in a map; boxes, dialogs and titles are kept in public vectors,
+// so a test reads "the dialog shown was ...".
+#ifndef VOSPERIN_PLATFORM_FAKE_FAKEPLATFORM_H_
+#define VOSPERIN_PLATFORM_FAKE_FAKEPLATFORM_H_
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/Platform.h"
+
+namespace vosperin {
+
+struct FakeFile {
+  EntryKind kind = EntryKind::kFile;
+  std::string contents;
+  SystemError open_error = kNoError;
+  SystemError read_error = kNoError;  ///< Returned by the first read.
+  SystemError close_error = kNoError;
+};
+
+struct ShownBox {
+  std::string text, caption;
+  std::uint32_t style;
+};
+
+struct ShownErrorForm {
+  std::string message, caption, button;
+};
+
+struct ShownFailure {
+  std::string text, caption;
+};
+
+class FakePlatform : public Platform {
+ public:
+  // Set up by the test.
+  std::string command_line = "vosperin.exe";
+  bool code_page_932 = true;  ///< Lead bytes 0x81-0x9F, 0xE0-0xFC; else none.
+  std::map<std::string, FakeFile> files;
+  std::int32_t box_result = 1;  ///< IDOK.
+  std::string module_file_name = "C:\\Program Files\\Vosperin\\VOSPERIN.EXE";
+  std::uintptr_t module_base = 0x400000;
+
+  // Recorded.
+  std::vector<std::string> titles;
+  std::vector<ShownBox> boxes;
+  std::vector<ShownErrorForm> error_forms;
+  std::vector<ShownFailure> failures;
+  std::vector<std::string> searches;
+  std::vector<std::string> opened;
+  int blocks_read = 0;
+  int open_handles = 0;
+
+  std::string_view CommandLineText() override { return command_line; }
+  bool IsLeadByte(unsigned char byte) override;
+  std::string ProgramText(std::string_view cp932) override {
+    return std::string(cp932);
+  }
+  EntryKind FindFirstEntry(const std::string& name) override;
+  SystemError OpenTextFile(const std::string& name,
+                           FileHandle* handle) override;
+  SystemError ReadBlock(FileHandle handle, char* buffer, std::size_t size,
+                        std::size_t* bytes_read) override;
+  SystemError CloseTextFile(FileHandle handle) override;
+  void SetApplicationTitle(const char* title) override {
+    titles.push_back(title);
+  }
+  std::int32_t ShowMessageBox(const char* text, const char* caption,
+                              std::uint32_t style) override {
+    boxes.push_back({text, caption, style});
+    return box_result;
+  }
+  void ShowErrorForm(const char* message, const char* caption,
+                     const char* button) override {
+    error_forms.push_back({message, caption, button});
+  }
+  void ShowFailureBox(const char* text, const char* caption) override {
+    failures.push_back({text, caption});
+  }
+  std::string ModuleFileName() override { return module_file_name; }
+  std::uintptr_t ModuleBase() override { return module_base; }
+
+ private:
+  struct OpenFile {
+    const FakeFile* file;
+    std::size_t position;
+    bool failed_once;
+  };
+  std::map<FileHandle, OpenFile> handles_;
+  FileHandle next_handle_ = 1;
+};
+
+}  // namespace vosperin
+
+#endif  // VOSPERIN_PLATFORM_FAKE_FAKEPLATFORM_H_

@@ -1,0 +1,61 @@
+// Where the Linux layer shows its boxes: on the desktop, in the terminal, or
+// nowhere. It is chosen once at start-up; the rest of the program does not
+// ask again. Every text reaches a backend decoded to UTF-8 (bytes the code
+// page does not know become U+FFFD) and cut at its first NUL.
+#ifndef VOSPERIN_PLATFORM_LINUX_BOXBACKEND_H_
+#define VOSPERIN_PLATFORM_LINUX_BOXBACKEND_H_
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace vosperin {
+
+class BoxBackend {
+ public:
+  virtual ~BoxBackend() = default;
+
+  /// The program's label on the desktop (task bar, icon name).
+  virtual void SetApplicationTitle(const std::string& title) = 0;
+
+  /// The message box for `style`; returns the Windows button ID, or 0 when
+  /// the box cannot be created (a style Windows refuses, no screen).
+  virtual std::int32_t ShowMessageBox(const std::string& text,
+                                      const std::string& caption,
+                                      std::uint32_t style) = 0;
+
+  /// The modal error dialog: error icon, `message` with "&" as accelerator
+  /// mark, one button that is default and cancel.
+  virtual void ShowErrorForm(const std::string& message,
+                             const std::string& caption,
+                             const std::string& button) = 0;
+
+  /// The failure report: error icon, one OK button.
+  virtual void ShowFailureBox(const std::string& text,
+                              const std::string& caption) = 0;
+
+  /// False for the backend that has nowhere to show anything.
+  virtual bool ShowsAnything() const { return true; }
+};
+
+/// Picks the backend once: a display that can be opened wins, then the
+/// controlling terminal, then nothing.
+std::unique_ptr<BoxBackend> ChooseBoxBackend();
+
+/// No display and no terminal: nothing can be shown, every box counts as
+/// not created. (The platform writes the dialogs' texts to standard error.)
+std::unique_ptr<BoxBackend> MakeHeadlessBackend();
+
+/// The desktop box (Qt). The toolkit is given no user arguments, so none of
+/// them can be taken for one of its own options.
+std::unique_ptr<BoxBackend> MakeDesktopBackend();
+
+/// True when a desktop display can be opened (X11 or Wayland).
+bool DisplayIsAvailable();
+
+/// The box in the controlling terminal, or null when there is none.
+std::unique_ptr<BoxBackend> MakeTerminalBackend();
+
+}  // namespace vosperin
+
+#endif  // VOSPERIN_PLATFORM_LINUX_BOXBACKEND_H_

@@ -1,0 +1,78 @@
+#include "platform/linux/CodePage.h"
+
+#include <gtest/gtest.h>
+
+#include "ui/Messages.h"
+
+namespace vosperin {
+namespace {
+
+// The program's texts, stored as code-page-932 bytes, read as they should.
+TEST(CodePageTest, ProgramTextsReadAsWritten) {
+  const struct {
+    std::string_view cp932;
+    const char* utf8;
+  } cases[] = {
+      {SBadOption, "Vosperin：起動時オプションが不正です。"},
+      {SNotFound, "Vosperin：この ﾌｧｲﾙ が見つかりません。\r"},
+      {SBoxNoMemory, "Vosperin：ﾒｯｾｰｼﾞﾎﾞｯｸｽ を作成する ﾒﾓﾘ が足りません。"},
+      {SErrorCaption, "ｴﾗｰ"},
+      {SOkButton, "OK"},
+      {SFailurePattern, "%sがﾓｼﾞｭｰﾙ %s の\n%p で発生しました。\n%s%s\n"},
+      {SFailureCaption, "ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ"},
+      {SInvalidInteger, "'%s' は整数ではありません"},
+      {SFileNotFound, "ﾌｧｲﾙが見つかりません"},
+      {SInvalidFilename, "不正なﾌｧｲﾙ名です"},
+      {STooManyOpenFiles, "ｵｰﾌﾟﾝしたﾌｧｲﾙが多すぎます"},
+      {SAccessDenied, "ﾌｧｲﾙへのｱｸｾｽが拒否されました"},
+      {SEndOfFile, "ﾌｧｲﾙの末尾以降を読み込みました"},
+      {SDiskFull, "ﾃﾞｨｽｸがいっぱいです"},
+      {SInvalidInput, "入力値が数値ではありません"},
+      {SInOutError, "I/O ｴﾗｰ (%d)"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Cp932ToUtf8(c.cp932), c.utf8);
+}
+
+TEST(CodePageTest, CharsetNamesOfTheShiftJisFamily) {
+  for (const char* name : {"SHIFT_JIS", "shift_jis", "SJIS", "CP932",
+                           "WINDOWS-31J", "Shift-JIS"})
+    EXPECT_EQ(CodePageOfCharset(name), CodePage::kShiftJis) << name;
+  for (const char* name : {"UTF-8", "ANSI_X3.4-1968", "ISO-8859-1", "EUC-JP",
+                           "SJIS2", ""})
+    EXPECT_EQ(CodePageOfCharset(name), CodePage::kUtf8) << name;
+}
+
+TEST(CodePageTest, LeadBytesOnlyInShiftJis) {
+  for (int b = 0; b < 256; ++b) {
+    const bool lead = (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+    EXPECT_EQ(IsLeadByteIn(CodePage::kShiftJis, b), lead) << b;
+    EXPECT_FALSE(IsLeadByteIn(CodePage::kUtf8, b)) << b;
+  }
+}
+
+TEST(CodePageTest, BadBytesBecomeReplacementCharactersAndNothingIsLost) {
+  const struct {
+    std::string bytes;
+    CodePage code_page;
+    const char* shown;
+  } cases[] = {
+      {"abc", CodePage::kUtf8, "abc"},
+      {"caf\xC3\xA9", CodePage::kUtf8, "café"},
+      {"a\xFF" "b", CodePage::kUtf8, "a\xEF\xBF\xBD" "b"},
+      {"a\xC3", CodePage::kUtf8, "a\xEF\xBF\xBD"},           // Cut short.
+      {"\xED\xA0\x80", CodePage::kUtf8, "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+      {"\xC0\xAF", CodePage::kUtf8, "\xEF\xBF\xBD\xEF\xBF\xBD"},  // Overlong.
+      {"\x82\xA0\xB1", CodePage::kShiftJis, "あｱ"},
+      {"\x83\x5C", CodePage::kShiftJis, "ソ"},
+      {"a\\b", CodePage::kShiftJis, "a\\b"},
+      {"a\x82", CodePage::kShiftJis, "a\xEF\xBF\xBD"},       // Lead byte last.
+      {"\xA0z", CodePage::kShiftJis, "\xEF\xBF\xBDz"},
+      {"\x82\x20x", CodePage::kShiftJis, "\xEF\xBF\xBD x"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(DecodeToUtf8(c.bytes, c.code_page), c.shown)
+        << testing::PrintToString(c.bytes);
+}
+
+}  // namespace
+}  // namespace vosperin

@@ -1,0 +1,222 @@
+#include "platform/linux/LinuxPlatform.h"
+
+#include <dirent.h>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+
+#include "ui/MessageBox.h"
+
+namespace vosperin {
+namespace {
+
+// Windows error codes that file operations come back with.
+constexpr SystemError kErrorFileNotFound = 2;
+constexpr SystemError kErrorPathNotFound = 3;
+constexpr SystemError kErrorTooManyOpenFiles = 4;
+constexpr SystemError kErrorAccessDenied = 5;
+constexpr SystemError kErrorInvalidHandle = 6;
+constexpr SystemError kErrorSharingViolation = 32;
+constexpr SystemError kErrorFilenameTooLong = 206;
+constexpr SystemError kErrorIoDevice = 1117;
+constexpr SystemError kErrorCantResolveFilename = 1921;
+// Every other failure: ERROR_GEN_FAILURE, "a device attached to the system
+// is not functioning", Windows' own catch-all for a failed operation.
+constexpr SystemError kErrorGeneralFailure = 31;
+
+EntryKind KindOf(const std::string& path) {
+  struct stat status;
+  if (stat(path.c_str(), &status) != 0) return EntryKind::kNone;
+  if (S_ISDIR(status.st_mode)) return EntryKind::kDirectory;
+  // A FIFO is read like a file, so "vosperin <(command)" works; a device
+  // such as /dev/zero could be read for ever, and a socket not at all.
+  if (S_ISREG(status.st_mode) || S_ISFIFO(status.st_mode))
+    return EntryKind::kFile;
+  return EntryKind::kDevice;
+}
+
+}  // namespace
+
+std::string CommandLineFromArguments(
+    const std::vector<std::string>& arguments) {
+  std::string text;
+  for (const std::string& argument : arguments) {
+    if (!text.empty()) text += ' ';
+    text += '"';
+    for (char c : argument)
+      if (c != '"') text += c;
+    text += '"';
+  }
+  return text;
+}
+
+SystemError WindowsErrorOf(int error_number) {
+  switch (error_number) {
+    case ENOENT: return kErrorFileNotFound;
+    case ENOTDIR: return kErrorPathNotFound;
+    case EMFILE:
+    case ENFILE: return kErrorTooManyOpenFiles;
+    case EACCES:
+    case EPERM:
+    case EISDIR: return kErrorAccessDenied;
+    case EBADF: return kErrorInvalidHandle;
+    case EBUSY:
+    case ETXTBSY: return kErrorSharingViolation;
+    case ENAMETOOLONG: return kErrorFilenameTooLong;
+    case EIO: return kErrorIoDevice;
+    case ELOOP: return kErrorCantResolveFilename;
+    default: return kErrorGeneralFailure;
+  }
+}
+
+bool WildcardMatches(std::string_view pattern, std::string_view name) {
+  // Classic backtracking over the last "*": linear for one star, and never
+  // worse than pattern times name.
+  std::size_t p = 0, n = 0, star = std::string_view::npos, resume = 0;
+  while (n < name.size()) {
+    if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == name[n])) {
+      ++p;
+      ++n;
+    } else if (p < pattern.size() && pattern[p] == '*') {
+      star = p++;
+      resume = n;
+    } else if (star != std::string_view::npos) {
+      p = star + 1;
+      n = ++resume;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == '*') ++p;
+  return p == pattern.size();
+}
+
+LinuxPlatform::LinuxPlatform(std::vector<std::string> arguments,
+                             CodePage code_page,
+                             std::unique_ptr<BoxBackend> backend)
+    : command_line_(CommandLineFromArguments(arguments)),
+      code_page_(code_page),
+      backend_(std::move(backend)) {
+  // Until the program sets one, the title is the program file's name.
+  backend_->SetApplicationTitle(
+      Shown(InitialApplicationTitle(ModuleFileName()).c_str()));
+}
+
+std::string LinuxPlatform::ProgramText(std::string_view cp932) {
+  return code_page_ == CodePage::kShiftJis ? std::string(cp932)
+                                           : Cp932ToUtf8(cp932);
+}
+
+EntryKind LinuxPlatform::FindFirstEntry(const std::string& name) {
+  const std::size_t slash = name.rfind('/');
+  const std::string folder =
+      slash == std::string::npos ? "" : name.substr(0, slash + 1);
+  const std::string last =
+      slash == std::string::npos ? name : name.substr(slash + 1);
+  if (last.find_first_of("*?") == std::string::npos) return KindOf(name);
+
+  // A wildcard: the first matching entry in sorted order is the one the
+  // search returns.
+  DIR* directory = opendir(folder.empty() ? "." : folder.c_str());
+  if (directory == nullptr) return EntryKind::kNone;
+  std::string first;
+  bool found = false;
+  while (const dirent* entry = readdir(directory)) {
+    const std::string_view entry_name = entry->d_name;
+    if (WildcardMatches(last, entry_name) && (!found || entry_name < first)) {
+      first = entry_name;
+      found = true;
+    }
+  }
+  closedir(directory);
+  return found ? KindOf(folder + first) : EntryKind::kNone;
+}
+
+SystemError LinuxPlatform::OpenTextFile(const std::string& name,
+                                        FileHandle* handle) {
+  const int fd = open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return WindowsErrorOf(errno);
+  *handle = fd;
+  return kNoError;
+}
+
+SystemError LinuxPlatform::ReadBlock(FileHandle handle, char* buffer,
+                                     std::size_t size,
+                                     std::size_t* bytes_read) {
+  for (;;) {
+    const ssize_t got = read(static_cast<int>(handle), buffer, size);
+    if (got >= 0) {
+      *bytes_read = static_cast<std::size_t>(got);
+      return kNoError;
+    }
+    if (errno != EINTR) return WindowsErrorOf(errno);
+  }
+}
+
+SystemError LinuxPlatform::CloseTextFile(FileHandle handle) {
+  return close(static_cast<int>(handle)) == 0 ? kNoError
+                                              : WindowsErrorOf(errno);
+}
+
+void LinuxPlatform::SetApplicationTitle(const char* title) {
+  backend_->SetApplicationTitle(Shown(title));
+}
+
+std::int32_t LinuxPlatform::ShowMessageBox(const char* text,
+                                           const char* caption,
+                                           std::uint32_t style) {
+  const std::int32_t result =
+      backend_->ShowMessageBox(Shown(text), Shown(caption), style);
+  // With nowhere to show the box, its text still reaches a script.
+  if (!backend_->ShowsAnything()) ToStandardError(caption, text);
+  return result;
+}
+
+void LinuxPlatform::ShowErrorForm(const char* message, const char* caption,
+                                  const char* button) {
+  ToStandardError(caption, message);
+  backend_->ShowErrorForm(Shown(message), Shown(caption), Shown(button));
+}
+
+void LinuxPlatform::ShowFailureBox(const char* text, const char* caption) {
+  ToStandardError(caption, text);
+  backend_->ShowFailureBox(Shown(text), Shown(caption));
+}
+
+void LinuxPlatform::ToStandardError(const char* caption,
+                                    const char* text) const {
+  // In a Shift_JIS locale the bytes are already in the terminal's set.
+  const std::string line =
+      code_page_ == CodePage::kShiftJis
+          ? std::string(caption) + ": " + text
+          : Shown(caption) + ": " + Shown(text);
+  std::string out;
+  for (char c : line) out += c == '\r' ? '\n' : c;
+  if (out.empty() || out.back() != '\n') out += '\n';
+  std::fwrite(out.data(), 1, out.size(), stderr);
+  std::fflush(stderr);
+}
+
+std::string LinuxPlatform::ModuleFileName() {
+  // The failure report names the program file by what follows the last
+  // backslash; a Linux path has none, so the name alone is handed over.
+  char path[4096];
+  const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+  if (length <= 0) return "vosperin";
+  const std::string full(path, static_cast<std::size_t>(length));
+  return full.substr(full.rfind('/') + 1);
+}
+
+std::uintptr_t LinuxPlatform::ModuleBase() {
+  Dl_info info;
+  if (dladdr(reinterpret_cast<void*>(&WindowsErrorOf), &info) != 0)
+    return reinterpret_cast<std::uintptr_t>(info.dli_fbase);
+  return 0;
+}
+
+}  // namespace vosperin

@@ -1,0 +1,67 @@
+// The platform on Linux: argv rebuilt into one command-line text, the code
+// page from the locale, files through POSIX calls, and boxes through the
+// backend chosen at start-up.
+#ifndef VOSPERIN_PLATFORM_LINUX_LINUXPLATFORM_H_
+#define VOSPERIN_PLATFORM_LINUX_LINUXPLATFORM_H_
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Platform.h"
+#include "platform/linux/BoxBackend.h"
+#include "platform/linux/CodePage.h"
+
+namespace vosperin {
+
+/// The command-line text that splits into `arguments`: each one with its
+/// quote characters removed, wrapped in quotes, joined by spaces.
+std::string CommandLineFromArguments(const std::vector<std::string>& arguments);
+
+/// Windows error code for an errno value.
+SystemError WindowsErrorOf(int error_number);
+
+/// True when `pattern` (with "*" and "?") matches `name` as a file search
+/// does.
+bool WildcardMatches(std::string_view pattern, std::string_view name);
+
+class LinuxPlatform : public Platform {
+ public:
+  LinuxPlatform(std::vector<std::string> arguments, CodePage code_page,
+                std::unique_ptr<BoxBackend> backend);
+
+  std::string_view CommandLineText() override { return command_line_; }
+  bool IsLeadByte(unsigned char byte) override {
+    return IsLeadByteIn(code_page_, byte);
+  }
+  std::string ProgramText(std::string_view cp932) override;
+  EntryKind FindFirstEntry(const std::string& name) override;
+  SystemError OpenTextFile(const std::string& name,
+                           FileHandle* handle) override;
+  SystemError ReadBlock(FileHandle handle, char* buffer, std::size_t size,
+                        std::size_t* bytes_read) override;
+  SystemError CloseTextFile(FileHandle handle) override;
+  void SetApplicationTitle(const char* title) override;
+  std::int32_t ShowMessageBox(const char* text, const char* caption,
+                              std::uint32_t style) override;
+  void ShowErrorForm(const char* message, const char* caption,
+                     const char* button) override;
+  void ShowFailureBox(const char* text, const char* caption) override;
+  std::string ModuleFileName() override;
+  std::uintptr_t ModuleBase() override;
+
+ private:
+  std::string Shown(const char* bytes) const {
+    return DecodeToUtf8(bytes, code_page_);
+  }
+  // Writes a dialog's text to standard error in the locale's character set.
+  void ToStandardError(const char* caption, const char* text) const;
+
+  std::string command_line_;
+  CodePage code_page_;
+  std::unique_ptr<BoxBackend> backend_;
+};
+
+}  // namespace vosperin
+
+#endif  // VOSPERIN_PLATFORM_LINUX_LINUXPLATFORM_H_

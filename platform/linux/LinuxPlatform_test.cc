@@ -1,0 +1,152 @@
+#include "platform/linux/LinuxPlatform.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+
+#include "cmdline/Arguments.h"
+
+namespace vosperin {
+namespace {
+
+// argv as a shell hands it over, and the arguments the splitter must find
+// in the rebuilt text: the same as a typed command line would give.
+struct ArgvCase {
+  std::vector<std::string> argv;
+  std::vector<std::string> arguments;
+};
+
+const ArgvCase kArgvCases[] = {
+    {{"vosperin"}, {}},
+    {{"vosperin", "notes.txt"}, {"notes.txt"}},
+    {{"vosperin", "/T=Two words", "my file.txt"}, {"/T=Two words", "my file.txt"}},
+    {{"vosperin", "a\tb"}, {"a\tb"}},
+    {{"vosperin", "say \"hi\""}, {"say hi"}},    // Quotes never reach an argument.
+    {{"vosperin", "\""}, {}},                    // Nothing left: no argument.
+    {{"vosperin", "x", "", "y"}, {"x", "y"}},    // Empty ones stand for nothing.
+    {{"vosperin", ""}, {}},
+    {{"/opt/my tools/vosperin", "/TT"}, {"/TT"}},
+    {{"vosperin", "\x83\x5C.txt"}, {"\x83\x5C.txt"}},
+};
+
+TEST(CommandLineTest, ArgvComesOutAsTypedArguments) {
+  for (const ArgvCase& c : kArgvCases) {
+    const std::string text = CommandLineFromArguments(c.argv);
+    std::vector<std::string> arguments;
+    for (std::size_t i = 1; i <= ArgumentCount(text); ++i)
+      arguments.push_back(ArgumentAt(text, i));
+    EXPECT_EQ(arguments, c.arguments) << "text: " << text;
+  }
+}
+
+TEST(WindowsErrorTest, ErrnoMapsToWindowsCodes) {
+  const struct {
+    int error_number;
+    SystemError code;
+  } cases[] = {
+      {ENOENT, 2}, {ENOTDIR, 3}, {EMFILE, 4}, {ENFILE, 4}, {EACCES, 5},
+      {EPERM, 5}, {EISDIR, 5},   {ENAMETOOLONG, 206},       {ELOOP, 1921},
+      {EIO, 1117}, {EXDEV, 31},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(WindowsErrorOf(c.error_number), c.code) << c.error_number;
+}
+
+TEST(WildcardTest, StarAndQuestionMark) {
+  const struct {
+    const char* pattern;
+    const char* name;
+    bool matches;
+  } cases[] = {
+      {"*.txt", "a.txt", true},  {"*.txt", "a.txt.bak", false},
+      {"?.txt", "a.txt", true},  {"?.txt", "ab.txt", false},
+      {"*", ".", true},          {"a*b*c", "aXbYc", true},
+      {"a*b*c", "aXbY", false},  {"[a].txt", "a.txt", false},
+      {"a**", "a", true},        {"", "", true},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(WildcardMatches(c.pattern, c.name), c.matches)
+        << c.pattern << " / " << c.name;
+}
+
+// A scoped temporary folder for the tests that touch the real disk.
+class TempFolder : public testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/vosperin-test-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    folder_ = pattern;
+  }
+  void TearDown() override {
+    std::system(("rm -rf '" + folder_ + "'").c_str());
+  }
+  std::string Path(const std::string& name) const {
+    return folder_ + "/" + name;
+  }
+  void Write(const std::string& name, const std::string& contents) const {
+    std::ofstream(Path(name), std::ios::binary) << contents;
+  }
+  LinuxPlatform MakePlatform() const {
+    return LinuxPlatform({"vosperin"}, CodePage::kUtf8, MakeHeadlessBackend());
+  }
+  std::string folder_;
+};
+
+TEST_F(TempFolder, FindFirstEntryTellsFilesFromTheRest) {
+  Write("b.txt", "B");
+  Write("a.txt", "A");
+  ASSERT_EQ(mkdir(Path("sub").c_str(), 0755), 0);
+  ASSERT_EQ(mkdir(Path("c.dir").c_str(), 0755), 0);
+  ASSERT_EQ(mkfifo(Path("pipe").c_str(), 0644), 0);
+  ASSERT_EQ(symlink("nowhere", Path("dangling").c_str()), 0);
+  ASSERT_EQ(symlink("a.txt", Path("link").c_str()), 0);
+
+  LinuxPlatform platform = MakePlatform();
+  const struct {
+    std::string name;
+    EntryKind kind;
+  } cases[] = {
+      {Path("a.txt"), EntryKind::kFile},
+      {Path("missing"), EntryKind::kNone},
+      {Path("sub"), EntryKind::kDirectory},
+      {Path("pipe"), EntryKind::kFile},
+      {Path("dangling"), EntryKind::kNone},
+      {Path("link"), EntryKind::kFile},
+      {"/dev/null", EntryKind::kDevice},
+      {"/dev/zero", EntryKind::kDevice},
+      {Path("*.txt"), EntryKind::kFile},       // a.txt comes first.
+      {Path("?.dir"), EntryKind::kDirectory},
+      {Path("*.none"), EntryKind::kNone},
+      {Path("*"), EntryKind::kDirectory},      // "." comes first.
+      {Path("nofolder/*.txt"), EntryKind::kNone},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(platform.FindFirstEntry(c.name), c.kind) << c.name;
+}
+
+TEST_F(TempFolder, OpenReadAndCloseWithWindowsCodes) {
+  Write("a.txt", "hello");
+  LinuxPlatform platform = MakePlatform();
+
+  FileHandle handle = -1;
+  ASSERT_EQ(platform.OpenTextFile(Path("a.txt"), &handle), kNoError);
+  char buffer[128];
+  std::size_t got = 0;
+  ASSERT_EQ(platform.ReadBlock(handle, buffer, sizeof buffer, &got), kNoError);
+  EXPECT_EQ(std::string(buffer, got), "hello");
+  ASSERT_EQ(platform.ReadBlock(handle, buffer, sizeof buffer, &got), kNoError);
+  EXPECT_EQ(got, 0u);
+  EXPECT_EQ(platform.CloseTextFile(handle), kNoError);
+
+  EXPECT_EQ(platform.OpenTextFile(Path("missing"), &handle), 2u);
+  EXPECT_EQ(platform.OpenTextFile(Path("a.txt/x"), &handle), 3u);
+  EXPECT_EQ(platform.OpenTextFile(Path("*.txt"), &handle), 2u);
+}
+
+}  // namespace
+}  // namespace vosperin

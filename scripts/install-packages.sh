@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, running or testing Vosperin
+# needs, and only those that are missing. Usage:
+#   scripts/install-packages.sh run|test
+set -euo pipefail
+
+# To build and run the Linux program.
+run_packages=(
+  build-essential cmake ninja-build pkg-config
+  qt6-base-dev libgl-dev libxcb1-dev libncurses-dev
+  locales fonts-noto-cjk
+)
+# To run every test: unit tests, the Qt layer, the desktop end to end, the
+# terminal box, and the Windows builds under Wine.
+test_packages=(
+  "${run_packages[@]}"
+  googletest libgtest-dev
+  xvfb xdotool xclip x11-utils imagemagick tmux
+  g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine wine64
+  clang libclang-rt-14-dev
+)
+
+case "${1:-}" in
+  run) wanted=("${run_packages[@]}") ;;
+  test) wanted=("${test_packages[@]}") ;;
+  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+esac
+
+missing=()
+for package in "${wanted[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' ||
+    missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update
+"${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"

@@ -1,0 +1,20 @@
+#include "text/ByteString.h"
+
+#include "platform/Platform.h"
+
+namespace vosperin {
+
+std::string CutToBytes(std::string_view text, std::size_t max_bytes,
+                       Platform& platform) {
+  if (text.size() <= max_bytes) return std::string(text);
+  std::size_t end = 0;
+  while (end < max_bytes) {
+    const std::size_t width =
+        platform.IsLeadByte(static_cast<unsigned char>(text[end])) ? 2 : 1;
+    if (end + width > max_bytes) break;
+    end += width;
+  }
+  return std::string(text.substr(0, end));
+}
+
+}  // namespace vosperin

@@ -1,0 +1,94 @@
+#include "text/TextFile.h"
+
+#include "app/Errors.h"
+#include "platform/Platform.h"
+
+namespace vosperin {
+namespace {
+
+constexpr char kCR = 0x0D;
+constexpr char kLF = 0x0A;
+constexpr char kCtrlZ = 0x1A;
+
+// Reads a file through a buffer of kReadBlockSize bytes. A block is read only
+// when the bytes before it have all been taken, so nothing past the first
+// Ctrl-Z is ever read.
+class BlockReader {
+ public:
+  BlockReader(Platform& platform, FileHandle handle)
+      : platform_(platform), handle_(handle) {}
+
+  // At the end of the file, or before a Ctrl-Z.
+  bool AtEnd() { return !Fill() || buffer_[position_] == kCtrlZ; }
+
+  // Appends the bytes up to the next CR, Ctrl-Z or the end of the file.
+  void AppendLine(std::string& out) {
+    while (Fill()) {
+      const char* const start = buffer_ + position_;
+      const char* const end = buffer_ + length_;
+      const char* stop = start;
+      while (stop != end && *stop != kCR && *stop != kCtrlZ) ++stop;
+      out.append(start, stop);
+      position_ += static_cast<std::size_t>(stop - start);
+      if (stop != end) return;
+    }
+  }
+
+  // Passes over a CR and one LF right after it.
+  void SkipLineEnd() {
+    if (!Fill() || buffer_[position_] != kCR) return;
+    ++position_;
+    if (Fill() && buffer_[position_] == kLF) ++position_;
+  }
+
+ private:
+  // Makes sure an unread byte is in the buffer; false at the end of the file.
+  bool Fill() {
+    if (position_ < length_) return true;
+    if (end_of_file_) return false;
+    std::size_t bytes_read = 0;
+    const SystemError error =
+        platform_.ReadBlock(handle_, buffer_, kReadBlockSize, &bytes_read);
+    if (error != kNoError) RaiseInOutError(error);
+    position_ = 0;
+    length_ = bytes_read;
+    end_of_file_ = bytes_read == 0;
+    return !end_of_file_;
+  }
+
+  Platform& platform_;
+  FileHandle handle_;
+  char buffer_[kReadBlockSize];
+  std::size_t position_ = 0;
+  std::size_t length_ = 0;
+  bool end_of_file_ = false;
+};
+
+}  // namespace
+
+bool FileIsPresent(const std::string& name, Platform& platform) {
+  // A file dated outside the DOS range (before 1980, after 2107) is
+  // present all the same: its time says nothing about whether it is there.
+  return platform.FindFirstEntry(name) == EntryKind::kFile;
+}
+
+std::string ReadTextFile(const std::string& name, Platform& platform) {
+  FileHandle handle = 0;
+  SystemError error = platform.OpenTextFile(name, &handle);
+  if (error != kNoError) RaiseInOutError(error);
+
+  std::string text;
+  BlockReader reader(platform, handle);
+  while (!reader.AtEnd()) {
+    reader.AppendLine(text);
+    reader.SkipLineEnd();
+    text += kCR;
+    text += kLF;
+  }
+
+  error = platform.CloseTextFile(handle);
+  if (error != kNoError) RaiseInOutError(error);
+  return text;
+}
+
+}  // namespace vosperin

@@ -1,0 +1,28 @@
+// The error dialog for the faults the program expects, and the failure
+// report for the errors nothing catches.
+#ifndef VOSPERIN_UI_ERRORREPORTS_H_
+#define VOSPERIN_UI_ERRORREPORTS_H_
+
+#include <string>
+
+namespace vosperin {
+
+class Exception;
+class Platform;
+
+/// Failure-report texts are built in a buffer of 256 bytes.
+constexpr std::size_t kMaxFailureText = 255;
+
+/// Shows `message` in the modal error dialog; returns when it is closed.
+void ShowErrorDialog(const std::string& message, Platform& platform);
+
+/// The failure report's text for `error`: kind, module name, position of
+/// the raise in the code, message and a closing ".", at most 255 bytes.
+std::string FailureText(const Exception& error, Platform& platform);
+
+/// Shows the failure report. The caller then ends the process with status 1.
+void ReportFailure(const Exception& error, Platform& platform);
+
+}  // namespace vosperin
+
+#endif  // VOSPERIN_UI_ERRORREPORTS_H_

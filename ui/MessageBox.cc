@@ -1,0 +1,26 @@
+#include "ui/MessageBox.h"
+
+#include "platform/Platform.h"
+
+namespace vosperin {
+
+void SetApplicationTitle(const std::string& title, Platform& platform) {
+  platform.SetApplicationTitle(title.c_str());
+}
+
+std::int32_t ShowTextBox(const std::string& text, const std::string& caption,
+                         std::uint16_t style, Platform& platform) {
+  // The style is widened with zero high bits: flags above 0xFFFF cannot be
+  // asked for.
+  return platform.ShowMessageBox(text.c_str(), caption.c_str(),
+                                 static_cast<std::uint32_t>(style));
+}
+
+std::string InitialApplicationTitle(std::string_view program_file_name) {
+  std::string title(program_file_name.substr(0, program_file_name.find('.')));
+  for (std::size_t i = 1; i < title.size(); ++i)
+    if (title[i] >= 'A' && title[i] <= 'Z') title[i] += 'a' - 'A';
+  return title;
+}
+
+}  // namespace vosperin

@@ -1,0 +1,29 @@
+// The message box that shows the text, and the application title.
+#ifndef VOSPERIN_UI_MESSAGEBOX_H_
+#define VOSPERIN_UI_MESSAGEBOX_H_
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace vosperin {
+
+class Platform;
+
+/// Sets the application window's text, the label of the program's task-bar
+/// entry.
+void SetApplicationTitle(const std::string& title, Platform& platform);
+
+/// Shows `text` in the standard message box with `caption` and `style`.
+/// Returns 0 when the box could not be created, else the button's ID.
+std::int32_t ShowTextBox(const std::string& text, const std::string& caption,
+                         std::uint16_t style, Platform& platform);
+
+/// The title the application has before the program sets one: the program
+/// file's name (without its folder) cut before its first dot, every byte
+/// after the first in lower case.
+std::string InitialApplicationTitle(std::string_view program_file_name);
+
+}  // namespace vosperin
+
+#endif  // VOSPERIN_UI_MESSAGEBOX_H_
