@@ -195,8 +195,15 @@ void LinuxPlatform::ToStandardError(const char* caption,
       code_page_ == CodePage::kShiftJis
           ? std::string(caption) + ": " + text
           : Shown(caption) + ": " + Shown(text);
+  // Lines end at CR, CR LF or LF on the screen; one LF each on a stream.
   std::string out;
-  for (char c : line) out += c == '\r' ? '\n' : c;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] != '\r') {
+      out += line[i];
+    } else if (i + 1 == line.size() || line[i + 1] != '\n') {
+      out += '\n';
+    }
+  }
   if (out.empty() || out.back() != '\n') out += '\n';
   std::fwrite(out.data(), 1, out.size(), stderr);
   std::fflush(stderr);
