@@ -1,0 +1,83 @@
+// Fuzzes the command line through splitting and the options: the input is
+// the whole command-line text, program path first.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/Errors.h"
+#include "app/RunSettings.h"
+#include "cmdline/Arguments.h"
+#include "cmdline/Options.h"
+#include "fuzz/FuzzCheck.h"
+#include "fuzz/ReferenceModels.h"
+#include "platform/fake/FakePlatform.h"
+
+using namespace vosperin;
+using namespace vosperin::fuzz;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
+                                      std::size_t size) {
+  FakePlatform platform;
+  platform.command_line.assign(reinterpret_cast<const char*>(data), size);
+  const std::string shown = "command line: " + Printable(platform.command_line);
+
+  const std::vector<std::string> items = SplitCommandLine(platform.command_line);
+  const std::size_t count = ArgumentCount(platform);
+  FUZZ_CHECK(count == (items.empty() ? 0 : items.size() - 1),
+             "the count is the number of non-empty arguments",
+             shown + "\ncount: " + std::to_string(count));
+
+  std::vector<std::string> arguments;
+  for (std::size_t i = 0; i <= count + 2; ++i) {
+    const std::string argument = ArgumentAt(platform, i);
+    const std::string at = shown + "\nargument " + std::to_string(i) + ": " +
+                           Printable(argument);
+    FUZZ_CHECK(argument.find('"') == std::string::npos,
+               "no argument holds a quote byte", at);
+    if (i > count) {
+      FUZZ_CHECK(argument.empty(), "an argument beyond the count is empty", at);
+      continue;
+    }
+    // An empty command line has no items, not even the program path.
+    const std::string expected = i < items.size() ? items[i] : std::string();
+    FUZZ_CHECK(argument == expected && (i == 0 || !argument.empty()),
+               "the arguments are the items of the reference split",
+               at + "\nexpected: " + Printable(expected));
+    if (i > 0) arguments.push_back(argument);
+  }
+
+  const ReferenceSettings expected = ApplyOptionTable(arguments);
+  RunSettings settings;
+  std::optional<std::string> convert_failure;
+  try {
+    ApplyArguments(platform, settings);
+  } catch (const EConvertError& error) {
+    convert_failure = error.Text();
+  }
+  FUZZ_CHECK(convert_failure == expected.convert_failure,
+             "a number is refused exactly when the reference refuses it",
+             shown + "\nrefused: " +
+                 (convert_failure ? Printable(*convert_failure) : "nothing") +
+                 "\nexpected: " +
+                 (expected.convert_failure ? Printable(*expected.convert_failure)
+                                           : "nothing"));
+  FUZZ_CHECK(settings.TextFileName == expected.file_name &&
+                 settings.BoxTitle == expected.title &&
+                 settings.TitleSource == expected.title_source &&
+                 settings.BoxStyle == expected.style &&
+                 (settings.BadOption == 1) == expected.bad_option,
+             "the settings are those of the reference option table",
+             shown + "\nfile " + Printable(settings.TextFileName) + " / " +
+                 Printable(expected.file_name) + "\ntitle " +
+                 Printable(settings.BoxTitle) + " / " +
+                 Printable(expected.title) + "\nsource " +
+                 std::to_string(settings.TitleSource) + " / " +
+                 std::to_string(expected.title_source) + "\nstyle " +
+                 std::to_string(settings.BoxStyle) + " / " +
+                 std::to_string(expected.style) + "\nbad option " +
+                 std::to_string(settings.BadOption) + " / " +
+                 std::to_string(expected.bad_option));
+  return 0;
+}
