@@ -1,0 +1,279 @@
+#include "platform/linux/terminal/TerminalBox.h"
+
+#include <curses.h>
+
+#include <algorithm>
+#include <cwctype>
+
+#include "platform/linux/terminal/TerminalSession.h"
+
+namespace vosperin {
+namespace {
+
+// Columns between the frame and the text, on either side.
+constexpr int kPadding = 1;
+// The icon mark (three cells) and the gap after it.
+constexpr int kIconWidth = 3;
+constexpr int kIconGap = 2;
+// Spaces between two buttons, and inside a button around its caption.
+constexpr int kButtonGap = 2;
+constexpr int kButtonInset = 1;
+// The error dialog's label never gets narrower than this.
+constexpr int kMinLabelWidth = 20;
+constexpr wchar_t kEscape = 27;
+
+enum ColorPair : short {
+  kErrorPair = 1,
+  kQuestionPair,
+  kWarningPair,
+  kInformationPair,
+};
+
+// What each icon looks like: a letter on a coloured ground, as short as the
+// pictures on Windows are simple.
+struct IconMark {
+  BoxIcon icon;
+  const wchar_t* mark;
+  short foreground;
+  short background;
+  ColorPair pair;
+};
+
+constexpr IconMark kIconMarks[] = {
+    {BoxIcon::kError, L" X ", COLOR_WHITE, COLOR_RED, kErrorPair},
+    {BoxIcon::kQuestion, L" ? ", COLOR_WHITE, COLOR_BLUE, kQuestionPair},
+    {BoxIcon::kWarning, L" ! ", COLOR_BLACK, COLOR_YELLOW, kWarningPair},
+    {BoxIcon::kInformation, L" i ", COLOR_WHITE, COLOR_BLUE, kInformationPair},
+};
+
+// Where things go on the screen for the current size.
+struct Placement {
+  int top = 0, left = 0, height = 0, width = 0;
+  int text_left = 0;                // Screen column of the text.
+  std::vector<GlyphRow> text_rows;  // The rows that fit, the mark included.
+  GlyphRow caption;
+  std::vector<GlyphRow> button_captions;
+  int button_width = 0;  // Each button, brackets included.
+  int buttons_left = 0;
+};
+
+// Puts `glyph` at (`y`, `x`) unless it would reach `limit`; returns the
+// column after it, or -1 when it did not fit.
+int DrawGlyph(int y, int x, const Glyph& glyph, attr_t attributes, int limit) {
+  if (x + glyph.width > limit) return -1;
+  if (glyph.underlined) attributes |= A_UNDERLINE;
+  if (glyph.visible_control) {
+    // The spelling is plain ASCII, one cell per character.
+    for (wchar_t c : glyph.chars) {
+      const wchar_t one[2] = {c, 0};
+      cchar_t cell;
+      setcchar(&cell, one, attributes | A_REVERSE, 0, nullptr);
+      mvadd_wch(y, x++, &cell);
+    }
+    return x;
+  }
+  cchar_t cell;
+  setcchar(&cell, glyph.chars.c_str(), attributes, 0, nullptr);
+  mvadd_wch(y, x, &cell);
+  return x + glyph.width;
+}
+
+int DrawRow(int y, int x, const GlyphRow& row, attr_t attributes, int limit) {
+  for (const Glyph& glyph : row) {
+    const int next = DrawGlyph(y, x, glyph, attributes, limit);
+    if (next < 0) break;
+    x = next;
+  }
+  return x;
+}
+
+// The caption on one row: its lines joined by a space.
+GlyphRow CaptionRow(const std::string& caption) {
+  GlyphRow row;
+  for (const GlyphRow& line :
+       TextLines(WideFromUtf8(caption), AmpersandRule::kAsItStands)) {
+    if (!row.empty()) row.push_back({L" ", 1, false, false});
+    row.insert(row.end(), line.begin(), line.end());
+  }
+  return row;
+}
+
+Placement Place(const TerminalBoxContent& content, int screen_height,
+                int screen_width) {
+  Placement place;
+  const int icon_width =
+      content.icon == BoxIcon::kNone ? 0 : kIconWidth + kIconGap;
+  // Frame and padding on both sides.
+  const int chrome = 2 + 2 * kPadding;
+
+  int wrap_width = screen_width - chrome - icon_width;
+  if (content.half_width_text)
+    wrap_width =
+        std::min(wrap_width, std::max(screen_width / 2, kMinLabelWidth));
+  wrap_width = std::max(wrap_width, 1);
+  std::vector<GlyphRow> rows = WrapLines(
+      TextLines(WideFromUtf8(content.text), content.text_rule), wrap_width);
+  int text_width = 0;
+  for (const GlyphRow& row : rows)
+    text_width = std::max(text_width, RowWidth(row));
+
+  place.caption = CaptionRow(content.caption);
+  int caption_width = 0;
+  for (const BoxButton& button : content.buttons) {
+    place.button_captions.push_back(TextLines(WideFromUtf8(button.caption),
+                                              AmpersandRule::kAccelerator)[0]);
+    caption_width =
+        std::max(caption_width, RowWidth(place.button_captions.back()));
+  }
+  // "[ Cancel ]": every button as wide as the widest, as on Windows.
+  place.button_width = caption_width + 2 + 2 * kButtonInset;
+  const int count = static_cast<int>(content.buttons.size());
+  const int buttons_width =
+      count * place.button_width + std::max(count - 1, 0) * kButtonGap;
+
+  // The caption sits in the top border between "─ " and " ─".
+  const int inner = std::max(
+      {text_width + icon_width, buttons_width, RowWidth(place.caption) + 2});
+  place.width = std::min(inner + chrome, screen_width);
+
+  // Frame, a blank row, the text, a blank row, the buttons, frame.
+  const int room = std::max(screen_height - 5, 1);
+  if (static_cast<int>(rows.size()) > room) {
+    rows.resize(room);
+    // The last row that fits says that there is more.
+    rows.back() = {{L"[...]", 5, true, false}};
+  }
+  place.text_rows = std::move(rows);
+  place.height =
+      std::min(static_cast<int>(place.text_rows.size()) + 5, screen_height);
+  place.top = std::max((screen_height - place.height) / 2, 0);
+  place.left = std::max((screen_width - place.width) / 2, 0);
+  place.text_left = place.left + 1 + kPadding + icon_width;
+  place.buttons_left = place.left + (place.width - buttons_width) / 2;
+  return place;
+}
+
+void DrawFrame(const Placement& place) {
+  const int bottom = place.top + place.height - 1;
+  const int right = place.left + place.width - 1;
+  for (int y = place.top; y <= bottom; ++y)
+    mvhline(y, place.left, ' ', place.width);
+  mvhline(place.top, place.left + 1, ACS_HLINE, place.width - 2);
+  mvhline(bottom, place.left + 1, ACS_HLINE, place.width - 2);
+  mvvline(place.top + 1, place.left, ACS_VLINE, place.height - 2);
+  mvvline(place.top + 1, right, ACS_VLINE, place.height - 2);
+  mvaddch(place.top, place.left, ACS_ULCORNER);
+  mvaddch(place.top, right, ACS_URCORNER);
+  mvaddch(bottom, place.left, ACS_LLCORNER);
+  mvaddch(bottom, right, ACS_LRCORNER);
+  // " Caption " in the top border, cut where the border ends.
+  const int limit = right - 1;
+  if (place.left + 3 < limit) {
+    mvaddch(place.top, place.left + 2, ' ');
+    const int end =
+        DrawRow(place.top, place.left + 3, place.caption, A_BOLD, limit);
+    if (end < limit) mvaddch(place.top, end, ' ');
+  }
+}
+
+void DrawIcon(const Placement& place, BoxIcon icon) {
+  for (const IconMark& mark : kIconMarks) {
+    if (mark.icon != icon) continue;
+    attr_t attributes = A_BOLD;
+    if (has_colors()) {
+      init_pair(mark.pair, mark.foreground, mark.background);
+      attributes |= COLOR_PAIR(mark.pair);
+    } else {
+      attributes |= A_REVERSE;
+    }
+    attron(attributes);
+    mvaddnwstr(place.top + 2, place.left + 1 + kPadding, mark.mark, -1);
+    attroff(attributes);
+  }
+}
+
+void Draw(const TerminalBoxContent& content, std::size_t selected) {
+  erase();
+  const Placement place = Place(content, LINES, COLS);
+  DrawFrame(place);
+  if (place.height >= 5) DrawIcon(place, content.icon);
+  const int right_limit = place.left + place.width - 1 - kPadding;
+  for (std::size_t i = 0; i < place.text_rows.size(); ++i) {
+    const int y = place.top + 2 + static_cast<int>(i);
+    if (y >= place.top + place.height - 3) break;
+    DrawRow(y, place.text_left, place.text_rows[i], A_NORMAL, right_limit);
+  }
+  const int button_row = place.top + place.height - 2;
+  if (button_row <= place.top) return;
+  int x = place.buttons_left;
+  for (std::size_t i = 0; i < content.buttons.size(); ++i) {
+    const attr_t attributes = i == selected ? A_REVERSE | A_BOLD : A_NORMAL;
+    const GlyphRow& caption = place.button_captions[i];
+    const int spare = place.button_width - 2 - RowWidth(caption);
+    attron(attributes);
+    mvaddch(button_row, x, '[');
+    mvhline(button_row, x + 1, ' ', place.button_width - 2);
+    DrawRow(button_row, x + 1 + spare / 2, caption, attributes,
+            x + place.button_width - 1);
+    mvaddch(button_row, x + place.button_width - 1, ']');
+    attroff(attributes);
+    x += place.button_width + kButtonGap;
+  }
+  refresh();
+}
+
+}  // namespace
+
+std::int32_t RunTerminalBox(const TerminalBoxContent& content) {
+  const std::size_t count = content.buttons.size();
+  if (count == 0) return 0;
+  std::size_t selected =
+      content.default_index < count ? content.default_index : 0;
+  // Pressing Help asks the owner for help, and there is none: the box stays.
+  auto press = [&](std::size_t index) -> std::int32_t {
+    return content.buttons[index].id == kIdHelp ? 0 : content.buttons[index].id;
+  };
+  Draw(content, selected);
+  for (;;) {
+    if (TerminalSession::Interrupted()) return 0;
+    wint_t key = 0;
+    const int kind = get_wch(&key);
+    if (kind == ERR) continue;
+    std::int32_t result = 0;
+    if (kind == KEY_CODE_YES) {
+      switch (key) {
+        case KEY_LEFT:
+        case KEY_UP:
+        case KEY_BTAB:
+          selected = (selected + count - 1) % count;
+          break;
+        case KEY_RIGHT:
+        case KEY_DOWN:
+          selected = (selected + 1) % count;
+          break;
+        case KEY_ENTER:
+          result = press(selected);
+          break;
+        default:  // KEY_RESIZE and the rest: draw again.
+          break;
+      }
+    } else if (key == L'\t') {
+      selected = (selected + 1) % count;
+    } else if (key == L'\r' || key == L'\n' || key == L' ') {
+      result = press(selected);
+    } else if (key == kEscape) {
+      result = content.escape_result;
+    } else if (key < 0x80 && std::iswalpha(key)) {
+      const char letter = static_cast<char>(std::towupper(key));
+      for (std::size_t i = 0; i < count && i < content.letters.size(); ++i)
+        if (content.letters[i] == letter) {
+          selected = i;
+          result = press(i);
+        }
+    }
+    if (result != 0) return result;
+    Draw(content, selected);
+  }
+}
+
+}  // namespace vosperin

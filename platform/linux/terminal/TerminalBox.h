@@ -1,0 +1,38 @@
+// The message box drawn with curses: a frame centred on the screen with the
+// caption in its top border, the icon as a short coloured mark, the text
+// wrapped to the screen and cut at its height, and the buttons in a row.
+#ifndef VOSPERIN_PLATFORM_LINUX_TERMINAL_TERMINALBOX_H_
+#define VOSPERIN_PLATFORM_LINUX_TERMINAL_TERMINALBOX_H_
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/linux/BoxStyle.h"
+#include "platform/linux/terminal/TerminalText.h"
+
+namespace vosperin {
+
+/// Everything one box shows and how its keys answer.
+struct TerminalBoxContent {
+  std::string caption;  ///< UTF-8, shown as it stands.
+  std::string text;     ///< UTF-8.
+  AmpersandRule text_rule = AmpersandRule::kAsItStands;
+  /// The error dialog's label breaks its lines at half the screen's width;
+  /// the message box uses the whole width.
+  bool half_width_text = false;
+  BoxIcon icon = BoxIcon::kNone;
+  std::vector<BoxButton> buttons;  ///< Captions in the user's language.
+  std::vector<char> letters;       ///< The key for each button, or 0.
+  std::size_t default_index = 0;
+  std::int32_t escape_result = 0;  ///< 0: Escape does nothing.
+};
+
+/// Shows the box on the current curses screen until a button closes it;
+/// returns that button's ID. Help never closes it. Returns 0 when a signal
+/// ends the wait (TerminalSession::Interrupted).
+std::int32_t RunTerminalBox(const TerminalBoxContent& content);
+
+}  // namespace vosperin
+
+#endif  // VOSPERIN_PLATFORM_LINUX_TERMINAL_TERMINALBOX_H_

@@ -1,0 +1,98 @@
+#include "platform/linux/terminal/TerminalSession.h"
+
+#include <curses.h>
+#include <term.h>
+#include <unistd.h>
+
+namespace vosperin {
+namespace {
+
+// The signal that asked the program to end while a box was open, or 0.
+volatile std::sig_atomic_t g_pending_signal = 0;
+
+void OnSignal(int signal_number) { g_pending_signal = signal_number; }
+
+// How long ncurses waits after an Escape byte for the rest of a key's
+// sequence; its default of a second would make Escape feel dead.
+constexpr int kEscapeDelayMs = 25;
+
+}  // namespace
+
+TerminalSession::TerminalSession(int tty_fd) {
+  // Our own handlers go in first: ncurses then leaves these signals alone
+  // instead of installing its handler, which would exit with status 1.
+  CatchSignals();
+  const int in_fd = dup(tty_fd);
+  const int out_fd = dup(tty_fd);
+  if (in_fd >= 0) in_ = fdopen(in_fd, "r");
+  if (out_fd >= 0) out_ = fdopen(out_fd, "w");
+  if (in_ == nullptr || out_ == nullptr) {
+    if (in_ == nullptr && in_fd >= 0) close(in_fd);
+    if (out_ == nullptr && out_fd >= 0) close(out_fd);
+    return;
+  }
+  screen_ = newterm(nullptr, out_, in_);
+  if (screen_ == nullptr) return;
+  set_term(screen_);
+  // cbreak, not raw: Ctrl+C still reaches the program as SIGINT.
+  cbreak();
+  noecho();
+  nonl();
+  keypad(stdscr, TRUE);
+  set_escdelay(kEscapeDelayMs);
+  curs_set(0);
+  if (has_colors()) {
+    start_color();
+    use_default_colors();
+  }
+  // Wake up now and then to see whether a signal has arrived.
+  timeout(100);
+}
+
+TerminalSession::~TerminalSession() {
+  if (screen_ != nullptr) {
+    endwin();
+    delscreen(screen_);
+  }
+  if (out_ != nullptr) std::fclose(out_);
+  if (in_ != nullptr) std::fclose(in_);
+  RestoreSignals();
+  const int pending = g_pending_signal;
+  if (pending != 0) {
+    std::signal(pending, SIG_DFL);
+    std::raise(pending);
+  }
+}
+
+bool TerminalSession::CanDrawOn(int tty_fd) {
+  int error = 0;
+  if (setupterm(nullptr, tty_fd, &error) != OK) return false;
+  const char* addressing = tigetstr(const_cast<char*>("cup"));
+  const bool can_address =
+      addressing != nullptr && addressing != reinterpret_cast<char*>(-1);
+  del_curterm(cur_term);
+  return can_address;
+}
+
+bool TerminalSession::Interrupted() { return g_pending_signal != 0; }
+
+void TerminalSession::CatchSignals() {
+  g_pending_signal = 0;
+  for (int i = 0; i < 3; ++i) {
+    if (sigaction(kSignals[i], nullptr, &saved_[i]) != 0) continue;
+    // A signal the program was started with ignored stays ignored
+    // (nohup, a job started in the background by a script).
+    if (saved_[i].sa_handler == SIG_IGN) continue;
+    struct sigaction action = {};
+    action.sa_handler = OnSignal;
+    sigemptyset(&action.sa_mask);
+    caught_[i] = sigaction(kSignals[i], &action, nullptr) == 0;
+  }
+}
+
+void TerminalSession::RestoreSignals() {
+  for (int i = 0; i < 3; ++i)
+    if (caught_[i]) sigaction(kSignals[i], &saved_[i], nullptr);
+}
+
+}  // namespace vosperin

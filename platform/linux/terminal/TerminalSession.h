@@ -1,0 +1,54 @@
+// One curses session on the controlling terminal, for as long as one box is
+// open. It leaves the terminal as it found it on every way out: when the
+// box closes, and when SIGINT, SIGTERM or SIGHUP arrives while it is open
+// (the terminal is restored first, then the signal is raised again with its
+// default action, so the program ends as any terminal program would).
+#ifndef VOSPERIN_PLATFORM_LINUX_TERMINAL_TERMINALSESSION_H_
+#define VOSPERIN_PLATFORM_LINUX_TERMINAL_TERMINALSESSION_H_
+
+#include <csignal>
+#include <cstdio>
+
+struct screen;
+
+namespace vosperin {
+
+class TerminalSession {
+ public:
+  /// Starts curses on `tty_fd` (an open terminal; it stays open and owned
+  /// by the caller). Check Started() before drawing.
+  explicit TerminalSession(int tty_fd);
+  /// Ends curses, restores the terminal and the signal actions, then
+  /// raises a signal that arrived meanwhile.
+  ~TerminalSession();
+
+  TerminalSession(const TerminalSession&) = delete;
+  TerminalSession& operator=(const TerminalSession&) = delete;
+
+  /// False when curses could not start on the terminal.
+  bool Started() const { return screen_ != nullptr; }
+
+  /// True when the terminal's type is known and can place the cursor,
+  /// which a box needs. Reads the terminal's description, writes nothing.
+  static bool CanDrawOn(int tty_fd);
+
+  /// True once SIGINT, SIGTERM or SIGHUP has arrived: the box must give up
+  /// at once so that the signal can take its course.
+  static bool Interrupted();
+
+ private:
+  void CatchSignals();
+  void RestoreSignals();
+
+  static constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+  std::FILE* out_ = nullptr;
+  std::FILE* in_ = nullptr;
+  screen* screen_ = nullptr;
+  struct sigaction saved_[3];
+  bool caught_[3] = {false, false, false};
+};
+
+}  // namespace vosperin
+
+#endif  // VOSPERIN_PLATFORM_LINUX_TERMINAL_TERMINALSESSION_H_
