@@ -1,10 +1,81 @@
-// FIXME: the Qt box is not written yet; without it no display is used.
+// The desktop box on Qt Widgets.
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <memory>
+#include <string>
+
 #include "platform/linux/BoxBackend.h"
+#include "platform/linux/BoxStyle.h"
+#include "platform/linux/qt/Dialogs.h"
+#include "platform/linux/qt/DisplayCheck.h"
 
 namespace vosperin {
+namespace {
 
-bool DisplayIsAvailable() { return false; }
+// Starts Qt with an argument list of our own: the program name and the
+// platform found to work. No user argument reaches Qt, so none can be taken
+// for one of its options.
+std::unique_ptr<QApplication> StartQt() {
+  if (QApplication::instance() != nullptr) return nullptr;
+  static std::string platform = DesktopPlatformName();
+  static char program[] = "vosperin";
+  static char platform_option[] = "-platform";
+  static char* argv[] = {program, platform_option, platform.data(), nullptr};
+  static int argc = platform.empty() ? 1 : 3;
+  auto application = std::make_unique<QApplication>(argc, argv);
+  // An empty caption must give an empty title bar: Qt puts the application
+  // name into an empty title, so there is none.
+  QCoreApplication::setApplicationName(QString());
+  return application;
+}
 
-std::unique_ptr<BoxBackend> MakeDesktopBackend() { return nullptr; }
+class DesktopBackend : public BoxBackend {
+ public:
+  DesktopBackend() : application_(StartQt()) {}
+
+  void SetApplicationTitle(const std::string& title) override {
+    title_ = QString::fromStdString(title);
+  }
+
+  std::int32_t ShowMessageBox(const std::string& text,
+                              const std::string& caption,
+                              std::uint32_t style) override {
+    const BoxLayout layout = LayoutForStyle(style, UserButtonLanguage());
+    // Windows refuses the box for a set it does not know.
+    if (!layout.valid || QGuiApplication::primaryScreen() == nullptr) return 0;
+    return Run(*BuildMessageBox(text, caption, layout));
+  }
+
+  void ShowErrorForm(const std::string& message, const std::string& caption,
+                     const std::string& button) override {
+    if (QGuiApplication::primaryScreen() == nullptr) return;
+    Run(*BuildErrorForm(message, caption, button));
+  }
+
+  void ShowFailureBox(const std::string& text,
+                      const std::string& caption) override {
+    if (QGuiApplication::primaryScreen() == nullptr) return;
+    // Error icon, OK, task-modal: what the failure report asks for.
+    const BoxLayout layout = LayoutForStyle(0x2010, UserButtonLanguage());
+    Run(*BuildMessageBox(text, caption, layout));
+  }
+
+ private:
+  // Shows `dialog` labelled with the program's title and waits for it.
+  std::int32_t Run(BoxDialog& dialog) {
+    dialog.setWindowIconText(title_);
+    return dialog.exec();
+  }
+
+  std::unique_ptr<QApplication> application_;
+  QString title_;
+};
+
+}  // namespace
+
+std::unique_ptr<BoxBackend> MakeDesktopBackend() {
+  return std::make_unique<DesktopBackend>();
+}
 
 }  // namespace vosperin

@@ -1,0 +1,164 @@
+#include "platform/linux/qt/BoxDialog.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace vosperin {
+namespace {
+
+constexpr int kIconSize = 32;
+
+QStyle::StandardPixmap PixmapOf(BoxIcon icon) {
+  switch (icon) {
+    case BoxIcon::kError:
+      return QStyle::SP_MessageBoxCritical;
+    case BoxIcon::kQuestion:
+      return QStyle::SP_MessageBoxQuestion;
+    case BoxIcon::kWarning:
+      return QStyle::SP_MessageBoxWarning;
+    default:
+      return QStyle::SP_MessageBoxInformation;
+  }
+}
+
+}  // namespace
+
+BoxDialog::BoxDialog(const BoxLayout& layout, const std::string& caption,
+                     std::string copied_text)
+    : layout_(layout), caption_(caption), copied_text_(std::move(copied_text)) {
+  Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint |
+                          Qt::MSWindowsFixedSizeDialogHint;
+  // Sets 2 and 4 have no way out but their buttons: no close button.
+  if (layout_.escape_result != 0) flags |= Qt::WindowCloseButtonHint;
+  if (layout_.stays_on_top) flags |= Qt::WindowStaysOnTopHint;
+  setWindowFlags(flags);
+  setWindowTitle(QString::fromStdString(caption_));
+
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->setSpacing(0);
+  // The box cannot be resized; it is as large as its parts.
+  outer->setSizeConstraint(QLayout::SetFixedSize);
+
+  // The text panel is drawn in the colour of a text field, as on Windows.
+  auto* text_panel = new QWidget(this);
+  text_panel->setBackgroundRole(QPalette::Base);
+  text_panel->setAutoFillBackground(true);
+  text_row_ = new QHBoxLayout(text_panel);
+  text_row_->setContentsMargins(kBoxMargin, kBoxMargin * 2, kBoxMargin * 2,
+                                kBoxMargin * 2);
+  text_row_->setSpacing(kBoxMargin);
+  icon_ = new QLabel(text_panel);
+  if (layout_.icon != BoxIcon::kNone) {
+    icon_->setPixmap(style()
+                         ->standardIcon(PixmapOf(layout_.icon))
+                         .pixmap(kIconSize, kIconSize));
+    icon_->setFixedSize(kIconSize, kIconSize);
+  } else {
+    icon_->hide();
+  }
+  text_row_->addWidget(icon_, 0, Qt::AlignTop);
+  outer->addWidget(text_panel);
+
+  button_panel_ = new QWidget(this);
+  auto* button_row = new QHBoxLayout(button_panel_);
+  button_row->setContentsMargins(kBoxMargin, kBoxMargin, kBoxMargin,
+                                 kBoxMargin);
+  button_row->addStretch();
+  const int min_width = fontMetrics().horizontalAdvance(QLatin1Char('x')) * 13;
+  for (std::size_t i = 0; i < layout_.buttons.size(); ++i) {
+    const BoxButton& button = layout_.buttons[i];
+    auto* push =
+        new QPushButton(QString::fromStdString(button.caption), button_panel_);
+    push->setMinimumWidth(min_width);
+    // Enter presses the button that has the focus, as on Windows.
+    push->setAutoDefault(true);
+    const ButtonId id = button.id;
+    connect(push, &QPushButton::clicked, this, [this, id] { OnButton(id); });
+    button_row->addWidget(push);
+    buttons_.push_back(push);
+  }
+  button_row->addStretch();
+  outer->addWidget(button_panel_);
+
+  if (!buttons_.empty()) {
+    QPushButton* chosen = buttons_[layout_.default_index];
+    chosen->setDefault(true);
+    chosen->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+void BoxDialog::SetTextWidget(QWidget* text) {
+  text->setParent(text_row_->parentWidget());
+  text_row_->addWidget(text, 1, Qt::AlignTop);
+}
+
+int BoxDialog::ChromeHeight() const {
+  const QMargins margins = text_row_->contentsMargins();
+  return margins.top() + margins.bottom() + button_panel_->sizeHint().height();
+}
+
+int BoxDialog::ChromeWidth() const {
+  const QMargins margins = text_row_->contentsMargins();
+  const int icon =
+      icon_->isHidden() ? 0 : icon_->width() + text_row_->spacing();
+  return margins.left() + margins.right() + icon;
+}
+
+void BoxDialog::CenterOnScreen() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  adjustSize();
+  QRect frame = geometry();
+  frame.moveCenter(screen->availableGeometry().center());
+  move(frame.topLeft());
+}
+
+void BoxDialog::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Copy)) {
+    CopyToClipboard();
+    return;
+  }
+  // A button's underlined letter presses it, with or without Alt.
+  const Qt::KeyboardModifiers chords = Qt::ControlModifier | Qt::MetaModifier;
+  const QString typed = event->text();
+  if (!(event->modifiers() & chords) && typed.size() == 1 &&
+      typed[0].unicode() < 0x80) {
+    const char letter = static_cast<char>(typed[0].toUpper().unicode());
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
+      const char mark = AcceleratorOf(layout_.buttons[i].caption);
+      if (mark != 0 && QChar(mark).toUpper() == QChar(letter)) {
+        buttons_[i]->setFocus(Qt::ShortcutFocusReason);
+        buttons_[i]->click();
+        return;
+      }
+    }
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void BoxDialog::reject() {
+  if (layout_.escape_result != 0) done(layout_.escape_result);
+}
+
+void BoxDialog::OnButton(ButtonId id) {
+  // Help asks the owner for help; the box stays open.
+  if (id == kIdHelp) return;
+  done(id);
+}
+
+void BoxDialog::CopyToClipboard() const {
+  const std::string text =
+      ClipboardText(caption_, copied_text_, layout_.buttons);
+  QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+}  // namespace vosperin

@@ -1,0 +1,368 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTest>
+#include <QTimer>
+
+#include "platform/linux/BoxBackend.h"
+#include "platform/linux/BoxStyle.h"
+#include "platform/linux/qt/Dialogs.h"
+
+namespace vosperin {
+namespace {
+
+std::unique_ptr<BoxDialog> ShownBox(std::uint32_t style,
+                                    ButtonLanguage language,
+                                    const std::string& text = "Text") {
+  auto dialog =
+      BuildMessageBox(text, "Caption", LayoutForStyle(style, language));
+  dialog->show();
+  return dialog;
+}
+
+std::vector<std::string> CaptionsOf(const BoxDialog& dialog) {
+  std::vector<std::string> captions;
+  for (const QPushButton* button : dialog.Buttons())
+    captions.push_back(button->text().toStdString());
+  return captions;
+}
+
+// Presses `key` where the keyboard is: the widget that has the focus.
+void Press(BoxDialog& dialog, Qt::Key key,
+           Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QWidget* target = dialog.focusWidget() ? dialog.focusWidget() : &dialog;
+  QTest::keyClick(target, key, modifiers);
+}
+
+struct StyleCase {
+  std::uint32_t style;
+  ButtonLanguage language;
+  std::vector<std::string> captions;  // Left to right.
+  int icon;             // A QStyle::StandardPixmap, or -1 for none.
+  std::size_t focused;  // The default button, which Enter presses.
+  std::int32_t on_enter;
+  std::int32_t on_escape;  // 0: Escape and the close button do nothing.
+};
+
+constexpr ButtonLanguage kEn = ButtonLanguage::kEnglish;
+constexpr ButtonLanguage kJa = ButtonLanguage::kJapanese;
+
+const StyleCase kStyleCases[] = {
+    {0x0, kEn, {"OK"}, -1, 0, 1, 1},
+    {0x1, kEn, {"OK", "Cancel"}, -1, 0, 1, 2},
+    {0x2, kEn, {"&Abort", "&Retry", "&Ignore"}, -1, 0, 3, 0},
+    {0x3, kEn, {"&Yes", "&No", "Cancel"}, -1, 0, 6, 2},
+    {0x4, kEn, {"&Yes", "&No"}, -1, 0, 6, 0},
+    {0x5, kEn, {"&Retry", "Cancel"}, -1, 0, 4, 2},
+    {0x6, kEn, {"Cancel", "&Try Again", "&Continue"}, -1, 0, 2, 2},
+    {0x10, kEn, {"OK"}, QStyle::SP_MessageBoxCritical, 0, 1, 1},
+    {0x21, kEn, {"OK", "Cancel"}, QStyle::SP_MessageBoxQuestion, 0, 1, 2},
+    {0x30, kEn, {"OK"}, QStyle::SP_MessageBoxWarning, 0, 1, 1},
+    {0x40, kEn, {"OK"}, QStyle::SP_MessageBoxInformation, 0, 1, 1},
+    {0x80, kEn, {"OK"}, -1, 0, 1, 1},  // No icon drawn, box not refused.
+    {0x103, kEn, {"&Yes", "&No", "Cancel"}, -1, 1, 7, 2},
+    {0x206, kEn, {"Cancel", "&Try Again", "&Continue"}, -1, 2, 11, 2},
+    {0x204, kEn, {"&Yes", "&No"}, -1, 0, 6, 0},   // Past the last: first.
+    {0x1004, kEn, {"&Yes", "&No"}, -1, 0, 6, 0},  // System-modal.
+    {0x2102, kEn, {"&Abort", "&Retry", "&Ignore"}, -1, 1, 4, 0},
+    {0x4001, kEn, {"OK", "Cancel", "Help"}, -1, 0, 1, 2},
+    {0x24,
+     kJa,
+     {"はい(&Y)", "いいえ(&N)"},
+     QStyle::SP_MessageBoxQuestion,
+     0,
+     6,
+     0},
+    {0x3, kJa, {"はい(&Y)", "いいえ(&N)", "キャンセル"}, -1, 0, 6, 2},
+};
+
+TEST(BoxDialogTest, FollowsTheStyleTable) {
+  for (const StyleCase& c : kStyleCases) {
+    SCOPED_TRACE(testing::Message() << "style 0x" << std::hex << c.style);
+    std::unique_ptr<BoxDialog> box = ShownBox(c.style, c.language);
+    EXPECT_EQ(CaptionsOf(*box), c.captions);
+
+    // The icon, 32 by 32, or none.
+    const QPixmap icon = box->IconLabel()->pixmap();
+    if (c.icon < 0) {
+      EXPECT_TRUE(icon.isNull());
+    } else {
+      const QPixmap wanted =
+          box->style()
+              ->standardIcon(static_cast<QStyle::StandardPixmap>(c.icon))
+              .pixmap(32, 32);
+      EXPECT_EQ(icon.toImage(), wanted.toImage());
+      EXPECT_EQ(box->IconLabel()->size(), QSize(32, 32));
+    }
+
+    // The default button has the focus and is the only default one.
+    for (std::size_t i = 0; i < box->Buttons().size(); ++i)
+      EXPECT_EQ(box->Buttons()[i]->isDefault(), i == c.focused) << i;
+    EXPECT_EQ(box->focusWidget(), box->Buttons()[c.focused]);
+    EXPECT_EQ(box->windowFlags().testFlag(Qt::WindowStaysOnTopHint),
+              (c.style & 0x3000) == 0x1000);
+
+    Press(*box, Qt::Key_Return);
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_EQ(box->result(), c.on_enter);
+
+    box = ShownBox(c.style, c.language);
+    Press(*box, Qt::Key_Escape);
+    EXPECT_EQ(box->isVisible(), c.on_escape == 0);
+    if (c.on_escape != 0) {
+      EXPECT_EQ(box->result(), c.on_escape);
+    }
+
+    // The close button: there and returning the escape result, or gone.
+    box = ShownBox(c.style, c.language);
+    EXPECT_EQ(box->windowFlags().testFlag(Qt::WindowCloseButtonHint),
+              c.on_escape != 0);
+    EXPECT_EQ(box->close(), c.on_escape != 0);
+    if (c.on_escape != 0) {
+      EXPECT_EQ(box->result(), c.on_escape);
+    }
+  }
+}
+
+TEST(BoxDialogTest, EnterPressesTheButtonTheFocusMovedTo) {
+  std::unique_ptr<BoxDialog> box = ShownBox(0x3, kEn);
+  Press(*box, Qt::Key_Tab);
+  ASSERT_EQ(box->focusWidget(), box->Buttons()[1]);
+  Press(*box, Qt::Key_Return);
+  EXPECT_EQ(box->result(), kIdNo);
+}
+
+struct LetterCase {
+  std::uint32_t style;
+  ButtonLanguage language;
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+  std::int32_t result;  // 0: the box stays open.
+};
+
+const LetterCase kLetterCases[] = {
+    {0x4, kEn, Qt::Key_Y, Qt::NoModifier, kIdYes},
+    {0x4, kEn, Qt::Key_N, Qt::ShiftModifier, kIdNo},  // Upper case too.
+    {0x4, kEn, Qt::Key_N, Qt::AltModifier, kIdNo},    // With Alt too.
+    {0x4, kEn, Qt::Key_Y, Qt::ControlModifier, 0},    // Ctrl+Y is not Y.
+    {0x2, kEn, Qt::Key_I, Qt::NoModifier, kIdIgnore},
+    {0x2, kEn, Qt::Key_R, Qt::NoModifier, kIdRetry},
+    {0x6, kEn, Qt::Key_C, Qt::NoModifier, kIdContinue},  // Not Cancel.
+    {0x6, kEn, Qt::Key_T, Qt::NoModifier, kIdTryAgain},
+    {0x1, kEn, Qt::Key_O, Qt::NoModifier, 0},  // OK has no letter.
+    {0x3, kJa, Qt::Key_N, Qt::NoModifier, kIdNo},
+    {0x4, kEn, Qt::Key_F1, Qt::NoModifier, 0},  // Help never closes.
+};
+
+TEST(BoxDialogTest, AcceleratorLetterPressesItsButton) {
+  for (const LetterCase& c : kLetterCases) {
+    SCOPED_TRACE(testing::Message()
+                 << "style 0x" << std::hex << c.style << " key 0x" << c.key);
+    std::unique_ptr<BoxDialog> box = ShownBox(c.style, c.language);
+    Press(*box, c.key, c.modifiers);
+    EXPECT_EQ(box->isVisible(), c.result == 0);
+    if (c.result != 0) {
+      EXPECT_EQ(box->result(), c.result);
+    }
+  }
+}
+
+TEST(BoxDialogTest, HelpButtonLeavesTheBoxOpen) {
+  std::unique_ptr<BoxDialog> box = ShownBox(0x4000, kEn);
+  ASSERT_EQ(box->Buttons().size(), 2u);
+  box->Buttons()[1]->click();
+  EXPECT_TRUE(box->isVisible());
+  box->Buttons()[0]->click();
+  EXPECT_EQ(box->result(), kIdOk);
+}
+
+TEST(BoxDialogTest, CtrlCCopiesTheBoxAndLeavesItOpen) {
+  auto box =
+      BuildMessageBox("one\r\ntwo & <b>", "Caption", LayoutForStyle(0x3, kEn));
+  box->show();
+  QGuiApplication::clipboard()->clear();
+  Press(*box, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_TRUE(box->isVisible());
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
+            "---------------------------\r\n"
+            "Caption\r\n"
+            "---------------------------\r\n"
+            "one\r\ntwo & <b>\r\n"
+            "---------------------------\r\n"
+            "Yes   No   Cancel   \r\n"
+            "---------------------------\r\n");
+}
+
+TEST(BoxDialogTest, ShowsTheTextAsPlainText) {
+  auto box = BuildMessageBox("<b>bold</b> & R&D\r\nnext\rlast", "",
+                             LayoutForStyle(0, kEn));
+  QLabel* text = nullptr;
+  for (QLabel* candidate : box->findChildren<QLabel*>())
+    if (candidate != box->IconLabel()) text = candidate;
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->textFormat(), Qt::PlainText);
+  EXPECT_EQ(text->text().toStdString(), "<b>bold</b> & R&D\nnext\nlast");
+  EXPECT_TRUE(text->wordWrap());
+  EXPECT_TRUE(box->windowTitle().isEmpty());
+}
+
+std::string Words(std::size_t count) {
+  std::string text;
+  for (std::size_t i = 0; i < count; ++i)
+    text += "word" + std::to_string(i % 97) + ' ';
+  return text;
+}
+
+std::string Lines(std::size_t count) {
+  std::string text;
+  for (std::size_t i = 0; i < count; ++i)
+    text += "line " + std::to_string(i) + "\r\n";
+  return text;
+}
+
+struct SizeCase {
+  const char* what;
+  std::string text;
+  bool scrolls;  // Shown in the scrolling view rather than a label.
+};
+
+TEST(BoxDialogTest, StaysWithinTheScreenAndKeepsItsButtonsInView) {
+  const SizeCase cases[] = {
+      {"a short text", "Hello", false},
+      {"a long line of words", Words(300), false},
+      {"more lines than fit", Lines(200), true},
+      {"a paragraph too long to measure", Words(20000), true},
+      {"a megabyte of lines", Lines(70000), true},
+      {"one word longer than the screen", std::string(3000, 'x'), false},
+  };
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  for (const SizeCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto box = BuildMessageBox(c.text, "Caption", LayoutForStyle(0x3, kEn));
+    box->show();
+    EXPECT_TRUE(area.contains(box->frameGeometry()))
+        << box->frameGeometry().width() << "x" << box->frameGeometry().height();
+    for (QPushButton* button : box->Buttons()) {
+      const QRect inside(button->mapTo(box.get(), QPoint(0, 0)),
+                         button->size());
+      EXPECT_TRUE(box->rect().contains(inside));
+      EXPECT_TRUE(button->isVisible());
+    }
+    const auto* view = box->findChild<QPlainTextEdit*>();
+    EXPECT_EQ(view != nullptr, c.scrolls);
+    if (view != nullptr) {
+      EXPECT_GT(view->verticalScrollBar()->maximum(), 0);
+      EXPECT_EQ(view->toPlainText().size(),
+                QString::fromStdString(c.text).size() -
+                    QString::fromStdString(c.text).count(u'\r'));
+    }
+  }
+}
+
+TEST(ErrorFormTest, OneButtonIsDefaultAndCancel) {
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+    auto form = BuildErrorForm("Message", "ｴﾗｰ", "OK");
+    form->show();
+    EXPECT_EQ(form->windowTitle().toStdString(), "ｴﾗｰ");
+    ASSERT_EQ(form->Buttons().size(), 1u);
+    EXPECT_TRUE(form->Buttons()[0]->isDefault());
+    EXPECT_EQ(form->Buttons()[0]->text().toStdString(), "OK");
+    EXPECT_FALSE(form->IconLabel()->pixmap().isNull());
+    Press(*form, key);
+    EXPECT_FALSE(form->isVisible()) << "key 0x" << std::hex << key;
+  }
+}
+
+TEST(ErrorFormTest, IsFixedAndBreaksLinesAtHalfTheScreen) {
+  const int half = QGuiApplication::primaryScreen()->geometry().width() / 2;
+  auto form = BuildErrorForm("Vosperin: " + Words(200), "ｴﾗｰ", "OK");
+  form->show();
+  EXPECT_EQ(form->minimumSize(), form->maximumSize());
+  QLabel* text = nullptr;
+  for (QLabel* candidate : form->findChildren<QLabel*>())
+    if (candidate != form->IconLabel()) text = candidate;
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->width(), half);
+  EXPECT_GT(text->height(), 3 * text->fontMetrics().height());
+  const QRect area = QGuiApplication::primaryScreen()->geometry();
+  EXPECT_LE(std::abs(form->geometry().center().x() - area.center().x()), 2);
+}
+
+TEST(ErrorFormTest, CtrlCCopiesTheMessageWithItsAmpersand) {
+  auto form = BuildErrorForm("not found:\rR&D.txt", "ｴﾗｰ", "OK");
+  form->show();
+  Press(*form, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
+            "---------------------------\r\n"
+            "ｴﾗｰ\r\n"
+            "---------------------------\r\n"
+            "not found:\rR&D.txt\r\n"
+            "---------------------------\r\n"
+            "OK   \r\n"
+            "---------------------------\r\n");
+}
+
+// The backend runs each box modally; these drive it from a timer.
+TEST(DesktopBackendTest, RunsTheBoxAndReturnsTheButtonId) {
+  std::unique_ptr<BoxBackend> backend = MakeDesktopBackend();
+  backend->SetApplicationTitle("Title");
+  QString title = QStringLiteral("unset");
+  QString icon_text;
+  QTimer::singleShot(0, [&] {
+    QWidget* box = QApplication::activeModalWidget();
+    ASSERT_NE(box, nullptr);
+    title = box->windowTitle();
+    icon_text = box->windowIconText();
+    QTest::keyClick(box->focusWidget(), Qt::Key_N);
+  });
+  EXPECT_EQ(backend->ShowMessageBox("Text", "", 0x24), kIdNo);
+  EXPECT_EQ(title, QString());
+  EXPECT_EQ(icon_text, QStringLiteral("Title"));
+}
+
+TEST(DesktopBackendTest, RefusesAnUnknownButtonSetWithoutAWindow) {
+  std::unique_ptr<BoxBackend> backend = MakeDesktopBackend();
+  bool window_seen = false;
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    if (QApplication::activeModalWidget() != nullptr) {
+      window_seen = true;
+      QApplication::activeModalWidget()->close();
+    }
+  });
+  timer.start(0);
+  for (std::uint32_t style : {0x7u, 0xFu, 0x47u})
+    EXPECT_EQ(backend->ShowMessageBox("Text", "Caption", style), 0) << style;
+  EXPECT_FALSE(window_seen);
+}
+
+TEST(DesktopBackendTest, FailureBoxHasTheErrorIconAndOk) {
+  std::unique_ptr<BoxBackend> backend = MakeDesktopBackend();
+  std::vector<std::string> captions;
+  bool has_icon = false;
+  QTimer::singleShot(0, [&] {
+    auto* box = dynamic_cast<BoxDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    captions = CaptionsOf(*box);
+    has_icon = !box->IconLabel()->pixmap().isNull();
+    QTest::keyClick(box->focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(box->focusWidget(), Qt::Key_Return);
+  });
+  backend->ShowFailureBox("EConvertError", "ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ");
+  EXPECT_EQ(captions, std::vector<std::string>{"OK"});
+  EXPECT_TRUE(has_icon);
+  EXPECT_NE(QGuiApplication::clipboard()->text().indexOf(
+                QStringLiteral("EConvertError")),
+            -1);
+}
+
+}  // namespace
+}  // namespace vosperin

@@ -1,0 +1,83 @@
+#include "platform/linux/qt/DisplayCheck.h"
+
+#include <sys/stat.h>
+#include <xcb/xcb.h>
+
+#include <QDir>
+#include <QLibraryInfo>
+#include <cstdlib>
+#include <string_view>
+
+#include "platform/linux/BoxBackend.h"
+
+namespace vosperin {
+namespace {
+
+std::string Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? value : "";
+}
+
+bool XDisplayOpens() {
+  if (Environment("DISPLAY").empty()) return false;
+  xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+  const bool opened = xcb_connection_has_error(connection) == 0;
+  xcb_disconnect(connection);
+  return opened;
+}
+
+bool WaylandSocketExists() {
+  std::string name = Environment("WAYLAND_DISPLAY");
+  if (name.empty()) return false;
+  if (name[0] != '/') {
+    const std::string folder = Environment("XDG_RUNTIME_DIR");
+    if (folder.empty()) return false;
+    name = folder + "/" + name;
+  }
+  struct stat info;
+  return stat(name.c_str(), &info) == 0 && S_ISSOCK(info.st_mode);
+}
+
+// Without its Wayland plugin Qt cannot use a Wayland display at all.
+bool QtHasWayland() {
+  const QDir platforms(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                       QStringLiteral("/platforms"));
+  return !platforms.entryList({QStringLiteral("*qwayland*")}, QDir::Files)
+              .isEmpty();
+}
+
+bool WaylandOpens() { return WaylandSocketExists() && QtHasWayland(); }
+
+// Whether the Qt platform `entry` (a QT_QPA_PLATFORM entry, options after
+// ":") can start here.
+bool PlatformCanStart(std::string_view entry) {
+  const std::string_view name = entry.substr(0, entry.find(':'));
+  if (name == "offscreen" || name == "minimal") return true;
+  if (name == "xcb") return XDisplayOpens();
+  if (name.substr(0, 7) == "wayland") return WaylandOpens();
+  return false;
+}
+
+}  // namespace
+
+std::string DesktopPlatformName() {
+  const std::string chosen = Environment("QT_QPA_PLATFORM");
+  if (!chosen.empty()) {
+    // Qt tries the ";"-separated entries in order.
+    std::string_view rest = chosen;
+    while (!rest.empty()) {
+      const std::size_t end = rest.find(';');
+      const std::string_view entry = rest.substr(0, end);
+      if (PlatformCanStart(entry)) return std::string(entry);
+      rest = end == std::string_view::npos ? "" : rest.substr(end + 1);
+    }
+    return "";
+  }
+  if (XDisplayOpens()) return "xcb";
+  if (WaylandOpens()) return "wayland";
+  return "";
+}
+
+bool DisplayIsAvailable() { return !DesktopPlatformName().empty(); }
+
+}  // namespace vosperin

@@ -1,0 +1,19 @@
+// Which Qt platform can show a window here, found without starting Qt, so
+// that Qt is never started where it would abort for want of a display.
+#ifndef VOSPERIN_PLATFORM_LINUX_QT_DISPLAYCHECK_H_
+#define VOSPERIN_PLATFORM_LINUX_QT_DISPLAYCHECK_H_
+
+#include <string>
+
+namespace vosperin {
+
+/// "xcb" when the X display in DISPLAY accepts a connection, "wayland" when
+/// WAYLAND_DISPLAY names a socket that exists and Qt has its Wayland
+/// platform; empty when neither. When QT_QPA_PLATFORM is set, its first
+/// entry that can run here (offscreen and minimal need no display); empty
+/// when none can.
+std::string DesktopPlatformName();
+
+}  // namespace vosperin
+
+#endif  // VOSPERIN_PLATFORM_LINUX_QT_DISPLAYCHECK_H_
