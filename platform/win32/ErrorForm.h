@@ -1,0 +1,24 @@
+// The modal error dialog: the system's error icon, a word-wrapped message
+// and one button that both Enter and Escape press.
+#ifndef VOSPERIN_PLATFORM_WIN32_ERRORFORM_H_
+#define VOSPERIN_PLATFORM_WIN32_ERRORFORM_H_
+
+#include <windows.h>
+
+namespace vosperin {
+
+/// Control IDs, so that a test program can read the dialog as it reads a
+/// message box.
+constexpr int kErrorFormIconId = 20;
+constexpr int kErrorFormMessageId = 0xFFFF;
+
+/// Shows the dialog owned by `owner` and returns when it is closed. The
+/// texts are ANSI bytes; "&" in `message` marks an accelerator, as in any
+/// static control. The dialog is centred on the screen, in the system's
+/// message font, its message broken into lines at half the screen's width.
+void ShowErrorFormDialog(HWND owner, const char* message, const char* caption,
+                         const char* button);
+
+}  // namespace vosperin
+
+#endif  // VOSPERIN_PLATFORM_WIN32_ERRORFORM_H_

@@ -1,0 +1,146 @@
+#include "platform/win32/Win32Platform.h"
+
+#include <cstring>
+
+#include "platform/win32/ErrorForm.h"
+#include "ui/MessageBox.h"
+
+namespace vosperin {
+namespace {
+
+constexpr DWORD kModulePathSize = 256;
+
+HANDLE HandleOf(FileHandle handle) { return reinterpret_cast<HANDLE>(handle); }
+
+// The program file's path, at most 256 bytes, as GetModuleFileNameA gives
+// it (cut when longer).
+std::string ProgramPath() {
+  char path[kModulePathSize];
+  const DWORD length = GetModuleFileNameA(nullptr, path, kModulePathSize);
+  return std::string(path, strnlen(path, length));
+}
+
+BOOL CALLBACK DisableIfVisibleAndEnabled(HWND window, LPARAM disabled) {
+  if (IsWindowVisible(window) && IsWindowEnabled(window)) {
+    EnableWindow(window, FALSE);
+    reinterpret_cast<std::vector<HWND>*>(disabled)->push_back(window);
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+std::string ProgramFileTitle(const std::string& module_path) {
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < module_path.size(); ++i) {
+    if (IsDBCSLeadByte(static_cast<BYTE>(module_path[i])))
+      ++i;
+    else if (module_path[i] == '\\')
+      start = i + 1;
+  }
+  std::string name = module_path.substr(start);
+  // OemToCharA converts in place; the ANSI text is never longer.
+  OemToCharA(name.c_str(), name.data());
+  name.resize(std::char_traits<char>::length(name.c_str()));
+  return InitialApplicationTitle(name);
+}
+
+std::vector<HWND> DisableThreadWindows() {
+  std::vector<HWND> disabled;
+  EnumThreadWindows(GetCurrentThreadId(), &DisableIfVisibleAndEnabled,
+                    reinterpret_cast<LPARAM>(&disabled));
+  return disabled;
+}
+
+void EnableWindowsThatExist(const std::vector<HWND>& windows) {
+  for (HWND window : windows)
+    if (IsWindow(window)) EnableWindow(window, TRUE);
+}
+
+Win32Platform::Win32Platform(HINSTANCE instance)
+    : application_window_(instance, ProgramFileTitle(ProgramPath()).c_str()) {}
+
+std::string_view Win32Platform::CommandLineText() { return GetCommandLineA(); }
+
+bool Win32Platform::IsLeadByte(unsigned char byte) {
+  return IsDBCSLeadByte(byte) != FALSE;
+}
+
+std::string Win32Platform::ProgramText(std::string_view cp932) {
+  // The texts are code-page-932 bytes already, as a Japanese Windows shows
+  // them.
+  return std::string(cp932);
+}
+
+EntryKind Win32Platform::FindFirstEntry(const std::string& name) {
+  WIN32_FIND_DATAA found;
+  const HANDLE search = FindFirstFileA(name.c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return EntryKind::kNone;
+  FindClose(search);
+  return (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0
+             ? EntryKind::kDirectory
+             : EntryKind::kFile;
+}
+
+SystemError Win32Platform::OpenTextFile(const std::string& name,
+                                        FileHandle* handle) {
+  // Sharing for writing only: the open fails while another handle can read
+  // the file, or does not let others read it.
+  const HANDLE file =
+      CreateFileA(name.c_str(), GENERIC_READ, FILE_SHARE_WRITE, nullptr,
+                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return GetLastError();
+  *handle = reinterpret_cast<FileHandle>(file);
+  return kNoError;
+}
+
+SystemError Win32Platform::ReadBlock(FileHandle handle, char* buffer,
+                                     std::size_t size,
+                                     std::size_t* bytes_read) {
+  DWORD read = 0;
+  if (!ReadFile(HandleOf(handle), buffer, static_cast<DWORD>(size), &read,
+                nullptr))
+    return GetLastError();
+  *bytes_read = read;
+  return kNoError;
+}
+
+SystemError Win32Platform::CloseTextFile(FileHandle handle) {
+  if (!CloseHandle(HandleOf(handle))) return GetLastError();
+  return kNoError;
+}
+
+void Win32Platform::SetApplicationTitle(const char* title) {
+  SetWindowTextA(application_window_.Handle(), title);
+}
+
+std::int32_t Win32Platform::ShowMessageBox(const char* text,
+                                           const char* caption,
+                                           std::uint32_t style) {
+  const HWND active = GetActiveWindow();
+  const std::vector<HWND> disabled = DisableThreadWindows();
+  const int result =
+      MessageBoxA(application_window_.Handle(), text, caption, style);
+  // Whether the box was shown or not.
+  EnableWindowsThatExist(disabled);
+  SetActiveWindow(active);
+  return result;
+}
+
+void Win32Platform::ShowErrorForm(const char* message, const char* caption,
+                                  const char* button) {
+  ShowErrorFormDialog(application_window_.Handle(), message, caption, button);
+}
+
+void Win32Platform::ShowFailureBox(const char* text, const char* caption) {
+  // No owner, the error icon, task modality.
+  MessageBoxA(nullptr, text, caption, MB_ICONHAND | MB_TASKMODAL);
+}
+
+std::string Win32Platform::ModuleFileName() { return ProgramPath(); }
+
+std::uintptr_t Win32Platform::ModuleBase() {
+  return reinterpret_cast<std::uintptr_t>(GetModuleHandleA(nullptr));
+}
+
+}  // namespace vosperin

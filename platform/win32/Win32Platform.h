@@ -1,0 +1,59 @@
+// The platform on Windows: the Win32 API in its ANSI forms, so that every
+// text stays a byte string in the system's ANSI code page.
+#ifndef VOSPERIN_PLATFORM_WIN32_WIN32PLATFORM_H_
+#define VOSPERIN_PLATFORM_WIN32_WIN32PLATFORM_H_
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Platform.h"
+#include "platform/win32/ApplicationWindow.h"
+
+namespace vosperin {
+
+/// The application's title before the program sets one, from the program
+/// file's full path: the part after the last backslash (lead bytes step
+/// over the byte after them), converted from the OEM to the ANSI character
+/// set, cut before its first dot, every byte after the first in lower case.
+std::string ProgramFileTitle(const std::string& module_path);
+
+/// Disables every visible and enabled top-level window of the calling
+/// thread and returns them.
+std::vector<HWND> DisableThreadWindows();
+
+/// Enables again those of `windows` that still exist.
+void EnableWindowsThatExist(const std::vector<HWND>& windows);
+
+class Win32Platform : public Platform {
+ public:
+  /// Creates the application window, titled with the program file's name.
+  explicit Win32Platform(HINSTANCE instance);
+
+  std::string_view CommandLineText() override;
+  bool IsLeadByte(unsigned char byte) override;
+  std::string ProgramText(std::string_view cp932) override;
+  EntryKind FindFirstEntry(const std::string& name) override;
+  SystemError OpenTextFile(const std::string& name,
+                           FileHandle* handle) override;
+  SystemError ReadBlock(FileHandle handle, char* buffer, std::size_t size,
+                        std::size_t* bytes_read) override;
+  SystemError CloseTextFile(FileHandle handle) override;
+  void SetApplicationTitle(const char* title) override;
+  std::int32_t ShowMessageBox(const char* text, const char* caption,
+                              std::uint32_t style) override;
+  void ShowErrorForm(const char* message, const char* caption,
+                     const char* button) override;
+  void ShowFailureBox(const char* text, const char* caption) override;
+  std::string ModuleFileName() override;
+  std::uintptr_t ModuleBase() override;
+
+ private:
+  ApplicationWindow application_window_;
+};
+
+}  // namespace vosperin
+
+#endif  // VOSPERIN_PLATFORM_WIN32_WIN32PLATFORM_H_

@@ -1,0 +1,60 @@
+# Wine for the tests, sourced by the scripts beside it: a prefix of our own,
+# code page 932, and a private Xvfb display.
+#   wine_prefix_ready DIR   the prefix DIR/prefix, made once (wineboot -i)
+#   wine_display_start DIR  a free Xvfb display; sets DISPLAY
+#   wine_display_stop       ends the prefix's Wine processes, then the display
+# Wine's desktop process keeps the display it started on, so every Wine
+# process ends before its display does: the tests that use these run one at
+# a time (RUN_SERIAL).
+WINE64=${WINE64:-/usr/lib/wine/wine64}
+WINESERVER=${WINESERVER:-/usr/lib/wine/wineserver}
+
+wine_prefix_ready() {
+  local dir
+  dir="$(mkdir -p "$1" && cd "$1" && pwd)"  # Wine wants it absolute.
+  export WINEPREFIX="$dir/prefix" WINEDEBUG=-all LC_ALL=ja_JP.UTF-8
+  # No Mono or Gecko: nothing here needs them, and asking for them hangs.
+  export WINEDLLOVERRIDES="mscoree,mshtml="
+  (
+    flock -w 600 9 || exit 1
+    if [ ! -e "$WINEPREFIX/.vosperin-ready" ]; then
+      timeout 300 "$WINE64" wineboot -i >/dev/null 2>&1
+      # Unmanaged windows: no 2-second wait for a window manager when a box
+      # closes.
+      timeout 60 "$WINE64" reg add 'HKCU\Software\Wine\X11 Driver' \
+        /v Managed /d N /f >/dev/null 2>&1
+      timeout 60 "$WINESERVER" -w
+      touch "$WINEPREFIX/.vosperin-ready"
+    fi
+  ) 9>"$dir/prefix.lock"
+}
+
+wine_display_start() {
+  local dir=$1 number_file
+  number_file=$(mktemp "$dir/display.XXXXXX")
+  # -displayfd: Xvfb picks a free display and writes its number when ready.
+  Xvfb -displayfd 8 -screen 0 1024x768x24 -nolisten tcp \
+    8>"$number_file" >/dev/null 2>&1 &
+  XVFB_PID=$!
+  local i
+  for i in $(seq 100); do
+    [ -s "$number_file" ] && break
+    sleep 0.1
+  done
+  if [ ! -s "$number_file" ]; then
+    echo "Xvfb did not start" >&2
+    rm -f "$number_file"
+    return 1
+  fi
+  export DISPLAY=":$(head -n1 "$number_file")"
+  rm -f "$number_file"
+}
+
+wine_display_stop() {
+  timeout 30 "$WINESERVER" -k 2>/dev/null || true
+  if [ -n "${XVFB_PID:-}" ]; then
+    kill "$XVFB_PID" 2>/dev/null || true
+    wait "$XVFB_PID" 2>/dev/null || true
+    XVFB_PID=
+  fi
+}
