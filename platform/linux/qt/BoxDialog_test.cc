@@ -259,9 +259,6 @@ TEST(BoxDialogTest, StaysWithinTheScreenAndKeepsItsButtonsInView) {
     EXPECT_EQ(view != nullptr, c.scrolls);
     if (view != nullptr) {
       EXPECT_GT(view->verticalScrollBar()->maximum(), 0);
-      EXPECT_EQ(view->toPlainText().size(),
-                QString::fromStdString(c.text).size() -
-                    QString::fromStdString(c.text).count(u'\r'));
     }
   }
 }

@@ -9,6 +9,7 @@
 #include "platform/linux/BoxStyle.h"
 #include "platform/linux/qt/Dialogs.h"
 #include "platform/linux/qt/DisplayCheck.h"
+#include "platform/linux/qt/EmptyTitle.h"
 
 namespace vosperin {
 namespace {
@@ -23,11 +24,7 @@ std::unique_ptr<QApplication> StartQt() {
   static char platform_option[] = "-platform";
   static char* argv[] = {program, platform_option, platform.data(), nullptr};
   static int argc = platform.empty() ? 1 : 3;
-  auto application = std::make_unique<QApplication>(argc, argv);
-  // An empty caption must give an empty title bar: Qt puts the application
-  // name into an empty title, so there is none.
-  QCoreApplication::setApplicationName(QString());
-  return application;
+  return std::make_unique<QApplication>(argc, argv);
 }
 
 class DesktopBackend : public BoxBackend {
@@ -65,6 +62,7 @@ class DesktopBackend : public BoxBackend {
   // Shows `dialog` labelled with the program's title and waits for it.
   std::int32_t Run(BoxDialog& dialog) {
     dialog.setWindowIconText(title_);
+    if (dialog.windowTitle().isEmpty()) ClearNativeTitle(dialog);
     return dialog.exec();
   }
 

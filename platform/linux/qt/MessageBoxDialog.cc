@@ -3,12 +3,12 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScreen>
-#include <QScrollBar>
 #include <QStyle>
 #include <algorithm>
 
 #include "platform/linux/qt/BoxText.h"
 #include "platform/linux/qt/Dialogs.h"
+#include "platform/linux/qt/ScrollingText.h"
 
 namespace vosperin {
 namespace {
@@ -23,28 +23,6 @@ QRect AvailableArea() {
 // Room kept for the title bar and frame the window manager adds.
 int FrameAllowance(const QWidget& dialog) {
   return dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight) + kBoxMargin;
-}
-
-// A text that does not fit the screen: a view styled like the label that
-// scrolls. It lays out only the lines in sight, so megabytes cost little
-// before the box appears.
-QWidget* ScrollingText(BoxDialog& dialog, const QString& lines, int width,
-                       int height) {
-  auto* view = new QPlainTextEdit;
-  dialog.SetTextWidget(view);
-  view->setReadOnly(true);
-  view->setUndoRedoEnabled(false);
-  view->setFrameShape(QFrame::NoFrame);
-  view->setFocusPolicy(Qt::NoFocus);
-  view->setTextInteractionFlags(Qt::NoTextInteraction);
-  view->setWordWrapMode(QTextOption::WordWrap);
-  view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  view->document()->setDocumentMargin(0);
-  view->setPlainText(lines);
-  const int bar = view->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-  view->setFixedSize(width + bar, height);
-  return view;
 }
 
 }  // namespace
@@ -79,7 +57,8 @@ std::unique_ptr<BoxDialog> BuildMessageBox(const std::string& text,
     }
     delete label;
   }
-  ScrollingText(*dialog, lines, max_width, max_height);
+  dialog->SetTextWidget(
+      MakeScrollingText(lines, max_width, max_height, dialog.get()));
   dialog->CenterOnScreen();
   return dialog;
 }
