@@ -31,10 +31,22 @@ for package in "${wanted[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' ||
     missing+=("$package")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update
-"${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo[@]}" apt-get update
+  "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+# The tests also run in Japanese locales: UTF-8, and Shift_JIS (code page
+# 932). localedef warns that Shift_JIS is not ASCII compatible; -c makes it
+# write the locale anyway.
+if [ "$1" = test ]; then
+  for wanted_locale in ja_JP.UTF-8:UTF-8 ja_JP.SJIS:SHIFT_JIS; do
+    name=${wanted_locale%%:*}
+    locale -a | grep -qix "$(echo "$name" | sed 's/UTF-8/utf8/')" ||
+      "${sudo[@]}" localedef -c -f "${wanted_locale#*:}" -i ja_JP "$name" ||
+      true
+  done
+fi

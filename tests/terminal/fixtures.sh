@@ -1,0 +1,18 @@
+# The files the terminal tests show, made in a scratch folder:
+#   with/   VOSPERIN.TXT and the text files
+#   empty/  nothing, so that VOSPERIN.TXT is missing
+make_fixtures() {
+  local root=$1
+  mkdir -p "$root/with" "$root/empty"
+  cd "$root/with" || return 1
+  printf 'Hello from VOSPERIN.TXT\r\n' >VOSPERIN.TXT
+  printf 'Hello from notes.txt\r\nThe second line.\r\n' >notes.txt
+  local i
+  for i in $(seq 1 200); do printf 'line %d of 200\r\n' "$i"; done >long.txt
+  # An OSC that would retitle the terminal, a BEL, and a screen clear.
+  printf 'before\r\n\033]0;pwned\007\033[2J after\r\n' >escapes.txt
+  local sentence='これは日本語のテキストです。幅は二桁で数えます。'
+  printf '%s%s%s\r\n短い行\r\n' "$sentence" "$sentence" "$sentence" >japanese.txt
+  printf '日本語のテキスト\r\n' | iconv -f UTF-8 -t SHIFT_JIS >sjis.txt
+  cd - >/dev/null
+}

@@ -1,0 +1,345 @@
+#!/usr/bin/env bash
+# The terminal box end to end: vosperin runs in a tmux pane with no display,
+# its standard input, output and error redirected, so everything it draws
+# must go to the controlling terminal. Each row of the table below starts
+# it with some arguments, then keys are sent and the pane is read.
+#
+# Usage: terminal_box_test.sh path/to/vosperin
+set -uo pipefail
+
+program=$(realpath "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/fixtures.sh"
+
+# Every wait ends after this many tenths of a second.
+readonly kPatience=50
+
+socket="vosperin-terminal-$$-0"
+work=$(mktemp -d)
+tmux_() { tmux -L "$socket" -f /dev/null "$@"; }
+trap 'tmux_ kill-server 2>/dev/null; rm -rf "$work"' EXIT
+make_fixtures "$work"
+
+# The table. A row's first line holds three fields separated by "|":
+#   what the row shows
+#   folder to run in (under the fixtures), and environment settings
+#   the arguments, separated by spaces
+# and each further line one step:
+#     show TEXT      the pane shows TEXT (waits for it)
+#     gone TEXT      the pane does not show TEXT
+#     selected TEXT  the button showing TEXT is drawn selected (reverse)
+#     key KEYS       tmux send-keys KEYS
+#     open           the program is still running (after a short pause)
+#     signal NAME    sends signal NAME to the program
+#     resize WxH     resizes the pane's window
+#     centred        the box's frame is centred in the pane
+#     title          the pane's title is still the one it had at the start
+#     raw BYTES      the bytes written to the pane contain BYTES (printf
+#                    escapes), e.g. a Shift-JIS text as Shift-JIS
+#     exit N         the program ends with status N; the terminal is back as
+#                    it was (modes, main screen, visible cursor)
+#     stderr TEXT    standard error holds TEXT
+cases=(
+  # No arguments: VOSPERIN.TXT from the current folder, captioned VOSPERIN.
+  "no arguments, VOSPERIN.TXT|with|
+   show ─ VOSPERIN ─
+   show Hello from VOSPERIN.TXT
+   selected OK
+   key Enter
+   exit 0"
+  # No arguments and no VOSPERIN.TXT: the missing-file dialog names it.
+  "no arguments, no file|empty|
+   show ─ ｴﾗｰ ─
+   show Vosperin：この ﾌｧｲﾙ が見つかりません。
+   show VOSPERIN.TXT
+   key Escape
+   exit 0
+   stderr VOSPERIN.TXT"
+  # Yes/No: Y presses Yes, and the box closes.
+  "/F=4, Y|with|/F=4 notes.txt
+   show [ Yes ]
+   selected Yes
+   key y
+   exit 0"
+  # Yes/No: Escape is ignored there, the box stays; then N presses No.
+  "/F=4, Escape then N|with|/F=4 notes.txt
+   show [ Yes ]
+   key Escape
+   open
+   show [ Yes ]
+   key N
+   exit 0"
+  # Arrows and Tab move the selection; Enter presses the selected button.
+  "/F=3, Right, Tab, Left|with|/F=3 notes.txt
+   show Cancel
+   selected Yes
+   key Right
+   selected No
+   key Tab
+   selected Cancel
+   key Right
+   selected Yes
+   key Left
+   selected Cancel
+   key Enter
+   exit 0"
+  # Yes/No/Cancel: Escape gives Cancel and closes the box.
+  "/F=3, Escape|with|/F=3 notes.txt
+   show Cancel
+   key Escape
+   exit 0"
+  # The default button comes from the style: 0x100 is the second.
+  "/F=\$103, default No|with|/F=\$103 notes.txt
+   show Cancel
+   selected No
+   key Enter
+   exit 0"
+  # Help never closes the box: its letter selects it, Enter on it does
+  # nothing more.
+  "/F=\$4000, Help|with|/F=\$4000 notes.txt
+   show Help
+   selected OK
+   key h
+   open
+   selected Help
+   key Enter
+   open
+   key o
+   exit 0"
+  # The icon is a short mark before the text.
+  "/F=48, warning|with|/F=48 notes.txt
+   show  !   Hello
+   key Enter
+   exit 0"
+  # A long file is cut at the screen's height, with a mark.
+  "long file|with|long.txt
+   show line 1 of 200
+   show [...]
+   gone line 40 of 200
+   centred
+   key Enter
+   exit 0"
+  # Escape sequences in a file are shown, not obeyed.
+  "escape sequences|with|escapes.txt
+   show ^[]0;pwned^G
+   show ^[[2J
+   show before
+   title
+   key Enter
+   exit 0
+   title"
+  # Japanese in a UTF-8 locale: buttons in Japanese, centred by width.
+  "Japanese, UTF-8|with LC_ALL=ja_JP.UTF-8|/T=日本語 /F=4 japanese.txt
+   show ─ 日本語 ─
+   show はい(Y)
+   show いいえ(N)
+   centred
+   key n
+   exit 0"
+  # A Shift-JIS file in a Shift-JIS locale reaches the terminal in
+  # Shift-JIS: 日本語 is 93 FA 96 7B 8C EA there, never the UTF-8 bytes.
+  "Shift-JIS locale|with LC_ALL=ja_JP.SJIS|/T=sjis sjis.txt
+   show sjis
+   raw \x93\xfa\x96\x7b\x8c\xea
+   key Enter
+   exit 0"
+  # Resizing redraws the box centred in the new size.
+  "resize|with|/F=1 notes.txt
+   show Hello
+   centred
+   resize 50x14
+   show Hello
+   centred
+   resize 100x30
+   show Hello
+   centred
+   key Enter
+   exit 0"
+  # A style Windows refuses: the box-failure dialog, in the terminal.
+  "/F=7 refused|with|/F=7 notes.txt
+   show ─ ｴﾗｰ ─
+   show Vosperin：ﾒｯｾｰｼﾞﾎﾞｯｸｽ を作成する
+   show 足りません。
+   key Enter
+   exit 0
+   stderr ﾒﾓﾘ が足りません"
+  # The error dialog's "&" rule: R&D.txt shows as RD.txt.
+  "missing R&D.txt|with|R&D.txt
+   show ─ ｴﾗｰ ─
+   show RD.txt
+   gone R&D.txt
+   key Enter
+   exit 0"
+  # A bad style number: the failure report, then status 1.
+  "/F=abc failure report|with|/F=abc notes.txt
+   show ─ ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ ─
+   show EConvertError
+   show 'abc' は整数ではありません.
+   show  X 
+   key Enter
+   exit 1
+   stderr 'abc' は整数ではありません"
+  # Ctrl+C interrupts as in any terminal program; the terminal is restored.
+  "Ctrl+C|with|/F=1 notes.txt
+   show Cancel
+   key C-c
+   exit 130"
+  # SIGTERM and SIGHUP restore the terminal, then end the program.
+  "SIGTERM|with|/F=1 notes.txt
+   show Cancel
+   signal TERM
+   exit 143"
+  "SIGHUP|with|/F=1 notes.txt
+   show Cancel
+   signal HUP
+   exit 129"
+  # A terminal that cannot place the cursor: nothing is drawn, the box
+  # counts as not created, and the texts go to standard error.
+  "TERM=dumb|with TERM=dumb|notes.txt
+   exit 0
+   stderr Hello from notes
+   stderr ﾒﾓﾘ が足りません"
+)
+
+failures=0
+row_name=""
+row_failed=0
+fail() {
+  echo "FAIL [$row_name]: $*" >&2
+  row_failed=1
+}
+
+pane() { tmux_ capture-pane -p -t test 2>/dev/null; }
+
+# The captions of the buttons drawn in reverse video.
+selected_buttons() {
+  tmux_ capture-pane -e -p -t test 2>/dev/null | sed 's/\x1b\[0m/\n/g' |
+    grep -E $'\x1b\\[([0-9;]*;)?7(;[0-9;]*)?m' |
+    sed 's/\x1b\[[0-9;]*m//g'
+}
+
+wait_until() {  # command...: true once the command succeeds.
+  local tries=0
+  until "$@"; do
+    ((++tries > kPatience)) && return 1
+    sleep 0.1
+  done
+}
+
+pane_shows() { pane | grep -qF -- "$1"; }
+status_written() { [ -e "$run/status" ]; }
+
+# True when the frame ("┌...┐" to "└...┘") is centred in the pane.
+frame_centred() {
+  local width height top="" bottom="" left="" right="" i=0 line
+  width=$(tmux_ display -p -t test '#{pane_width}')
+  height=$(tmux_ display -p -t test '#{pane_height}')
+  while IFS= read -r line; do
+    if [ -z "$top" ] && [[ $line == *┌* ]]; then
+      top=$i
+      local before=${line%%┌*} through=${line%┐*}┐
+      left=$(printf '%s' "$before" | LC_ALL=C.UTF-8 wc -L)
+      right=$((width - $(printf '%s' "$through" | LC_ALL=C.UTF-8 wc -L)))
+    fi
+    [[ $line == *└* ]] && bottom=$i
+    i=$((i + 1))
+  done < <(pane)
+  [ -n "$top" ] && [ -n "$bottom" ] || return 1
+  local below=$((height - 1 - bottom))
+  ((left - right <= 1 && right - left <= 1 && top - below <= 1 &&
+    below - top <= 1))
+}
+
+run_step() {
+  local verb=${1%% *} argument=""
+  [[ $1 == *" "* ]] && argument=${1#* }
+  case $verb in
+    show) wait_until pane_shows "$argument" ||
+      fail "the pane does not show '$argument':"$'\n'"$(pane)" ;;
+    gone) pane_shows "$argument" && fail "the pane shows '$argument'" ;;
+    selected) wait_until eval 'selected_buttons | grep -qF -- "$argument"' ||
+      fail "'$argument' is not selected; selected: $(selected_buttons)" ;;
+    key) tmux_ send-keys -t test $argument; sleep 0.1 ;;
+    open) sleep 0.3; status_written && fail "the box closed" ;;
+    signal) kill -s "$argument" "$(cat "$run/pid")" ;;
+    resize) tmux_ resize-window -t test -x "${argument%x*}" -y "${argument#*x}"
+      sleep 0.3 ;;
+    centred) wait_until frame_centred ||
+      fail "the box is not centred:"$'\n'"$(pane)" ;;
+    title) [ "$(tmux_ display -p -t test '#{pane_title}')" = before ] ||
+      fail "the pane's title changed to" \
+        "'$(tmux_ display -p -t test '#{pane_title}')'" ;;
+    raw) local bytes
+      bytes=$(printf "$argument")
+      wait_until eval 'LC_ALL=C grep -qaF -- "$bytes" "$run/raw"' ||
+        fail "the pane was not sent the bytes $argument" ;;
+    exit) if ! wait_until status_written; then
+        fail "the program did not end"
+        return
+      fi
+      [ "$(cat "$run/status")" = "$argument" ] ||
+        fail "exit status $(cat "$run/status"), expected $argument"
+      wait_until [ -e "$run/after" ]
+      cmp -s "$run/before" "$run/after" ||
+        fail "terminal modes not restored: $(cat "$run/before") -> $(cat "$run/after")"
+      [ "$(tmux_ display -p -t test '#{alternate_on}')" = 0 ] ||
+        fail "still on the alternate screen"
+      [ "$(tmux_ display -p -t test '#{cursor_flag}')" = 1 ] ||
+        fail "the cursor is still hidden" ;;
+    stderr) grep -qF -- "$argument" "$run/stderr" ||
+      fail "standard error lacks '$argument': $(cat "$run/stderr")" ;;
+    *) fail "unknown step '$1'" ;;
+  esac
+}
+
+number=0
+for row in "${cases[@]}"; do
+  IFS='|' read -r row_name place arguments <<<"${row%%$'\n'*}"
+  steps=${row#*$'\n'}
+  row_failed=0
+  number=$((number + 1))
+  run="$work/run$number"
+  mkdir -p "$run"
+  read -r folder settings <<<"$place"
+  read -r -a argv <<<"$arguments"
+
+  # The pane waits for "go" so that its title and the copy of its output
+  # are in place before the program starts.
+  {
+    echo 'trap : INT'  # Ctrl+C must end the program, not this script.
+    printf 'cd %q\n' "$work/$folder"
+    printf 'while [ ! -e %q ]; do sleep 0.05; done\n' "$run/go"
+    printf 'stty -g > %q\n' "$run/before"
+    printf 'env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=C.UTF-8 %s sh -c %q vosperin' \
+      "$settings" 'echo $$ > "$1"; shift; exec "$@"'
+    printf ' %q' "$run/pid" "$program" "${argv[@]}"
+    printf ' < /dev/null > %q 2> %q\n' "$run/stdout" "$run/stderr"
+    printf 'echo $? > %q\n' "$run/status.tmp"
+    printf 'mv %q %q\n' "$run/status.tmp" "$run/status"
+    printf 'stty -g > %q\n' "$run/after"
+    echo 'exec sleep 600'
+  } >"$run/pane.sh"
+
+  tmux_ kill-server 2>/dev/null
+  socket="vosperin-terminal-$$-$number"
+  LC_ALL=C.UTF-8 tmux_ new-session -d -s test -x 80 -y 24 "bash $run/pane.sh"
+  tmux_ select-pane -t test -T before
+  tmux_ pipe-pane -t test -o "cat > $run/raw"
+  touch "$run/go"
+
+  while IFS= read -r step; do
+    step=${step#   }
+    [ -n "$step" ] && run_step "$step"
+    ((row_failed)) && break
+  done <<<"$steps"
+  if ((row_failed)); then
+    failures=$((failures + 1))
+    echo "  arguments: $arguments  settings: $place" >&2
+  else
+    echo "ok   [$row_name]"
+  fi
+done
+
+tmux_ kill-server 2>/dev/null
+echo "$failures of ${#cases[@]} rows failed"
+((failures == 0))
