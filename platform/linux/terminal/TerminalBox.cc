@@ -98,8 +98,8 @@ GlyphRow CaptionRow(const std::string& caption) {
   return row;
 }
 
-Placement Place(const TerminalBoxContent& content, int screen_height,
-                int screen_width) {
+Placement Place(const TerminalBoxContent& content, const std::wstring& text,
+                int screen_height, int screen_width) {
   Placement place;
   const int icon_width =
       content.icon == BoxIcon::kNone ? 0 : kIconWidth + kIconGap;
@@ -111,8 +111,15 @@ Placement Place(const TerminalBoxContent& content, int screen_height,
     wrap_width =
         std::min(wrap_width, std::max(screen_width / 2, kMinLabelWidth));
   wrap_width = std::max(wrap_width, 1);
-  std::vector<GlyphRow> rows = WrapLines(
-      TextLines(WideFromUtf8(content.text), content.text_rule), wrap_width);
+  // Frame, a blank row, the text, a blank row, the buttons, frame.
+  const int room = std::max(screen_height - 5, 1);
+  // One row more than fits tells that there is more. Each row of a line
+  // holds up to wrap_width glyphs and drops at most one space at its end.
+  TextLimits limits;
+  limits.max_lines = room + 1;
+  limits.max_glyphs_per_line = (room + 1) * (wrap_width + 1);
+  std::vector<GlyphRow> rows =
+      WrapLines(TextLines(text, content.text_rule, limits), wrap_width);
   int text_width = 0;
   for (const GlyphRow& row : rows)
     text_width = std::max(text_width, RowWidth(row));
@@ -136,8 +143,6 @@ Placement Place(const TerminalBoxContent& content, int screen_height,
       {text_width + icon_width, buttons_width, RowWidth(place.caption) + 2});
   place.width = std::min(inner + chrome, screen_width);
 
-  // Frame, a blank row, the text, a blank row, the buttons, frame.
-  const int room = std::max(screen_height - 5, 1);
   if (static_cast<int>(rows.size()) > room) {
     rows.resize(room);
     // The last row that fits says that there is more.
@@ -192,9 +197,10 @@ void DrawIcon(const Placement& place, BoxIcon icon) {
   }
 }
 
-void Draw(const TerminalBoxContent& content, std::size_t selected) {
+void Draw(const TerminalBoxContent& content, const std::wstring& text,
+          std::size_t selected) {
   erase();
-  const Placement place = Place(content, LINES, COLS);
+  const Placement place = Place(content, text, LINES, COLS);
   DrawFrame(place);
   if (place.height >= 5) DrawIcon(place, content.icon);
   const int right_limit = place.left + place.width - 1 - kPadding;
@@ -233,7 +239,8 @@ std::int32_t RunTerminalBox(const TerminalBoxContent& content) {
   auto press = [&](std::size_t index) -> std::int32_t {
     return content.buttons[index].id == kIdHelp ? 0 : content.buttons[index].id;
   };
-  Draw(content, selected);
+  const std::wstring text = WideFromUtf8(content.text);
+  Draw(content, text, selected);
   for (;;) {
     if (TerminalSession::Interrupted()) return 0;
     wint_t key = 0;
@@ -272,7 +279,7 @@ std::int32_t RunTerminalBox(const TerminalBoxContent& content) {
         }
     }
     if (result != 0) return result;
-    Draw(content, selected);
+    Draw(content, text, selected);
   }
 }
 

@@ -67,21 +67,26 @@ std::wstring WideFromUtf8(const std::string& utf8) {
   return wide;
 }
 
-std::vector<GlyphRow> TextLines(const std::wstring& text, AmpersandRule rule) {
+std::vector<GlyphRow> TextLines(const std::wstring& text, AmpersandRule rule,
+                                TextLimits limits) {
   const wchar_t replacement = wcwidth(kReplacement) > 0 ? kReplacement : L'?';
   std::vector<GlyphRow> lines(1);
+  int column = 0;  // Of the current line, for tabs.
   bool underline_next = false;
   for (std::size_t i = 0; i < text.size(); ++i) {
     wchar_t c = text[i];
     GlyphRow& line = lines.back();
     if (c == L'\r' || c == L'\n') {
+      if (lines.size() >= limits.max_lines) break;
       // CR LF and LF CR are one break, as are CR and LF alone.
       const wchar_t partner = c == L'\r' ? L'\n' : L'\r';
       if (i + 1 < text.size() && text[i + 1] == partner) ++i;
       lines.emplace_back();
+      column = 0;
       underline_next = false;
       continue;
     }
+    if (line.size() >= limits.max_glyphs_per_line) continue;
     if (rule == AmpersandRule::kAccelerator && c == L'&' &&
         i + 1 < text.size()) {
       if (text[i + 1] != L'&') {
@@ -93,14 +98,15 @@ std::vector<GlyphRow> TextLines(const std::wstring& text, AmpersandRule rule) {
     const bool underlined = underline_next;
     underline_next = false;
     if (c == L'\t') {
-      for (int n = kTabStop - RowWidth(line) % kTabStop; n > 0; --n)
+      for (int n = kTabStop - column % kTabStop; n > 0; --n, ++column)
         line.push_back({L" ", 1, false, underlined});
       continue;
     }
     if (IsControl(c)) {
       const std::wstring spelling = ControlSpelling(c);
-      line.push_back(
-          {spelling, static_cast<int>(spelling.size()), true, underlined});
+      const int width = static_cast<int>(spelling.size());
+      line.push_back({spelling, width, true, underlined});
+      column += width;
       continue;
     }
     int width = wcwidth(c);
@@ -117,6 +123,7 @@ std::vector<GlyphRow> TextLines(const std::wstring& text, AmpersandRule rule) {
       width = wcwidth(c) > 0 ? wcwidth(c) : 1;
     }
     line.push_back({std::wstring(1, c), width, false, underlined});
+    column += width;
   }
   return lines;
 }

@@ -30,15 +30,27 @@ enum class AmpersandRule {
   kAccelerator,  ///< The error dialog's label: "&x" underlines x, "&&" is "&".
 };
 
+/// How much of a text a box can use: it shows no more lines than the screen
+/// has rows, nor more of a line than those rows hold. Whatever lies beyond
+/// is not turned into glyphs, so a file of many megabytes costs no more
+/// than a screenful.
+struct TextLimits {
+  std::size_t max_lines = static_cast<std::size_t>(-1);
+  std::size_t max_glyphs_per_line = static_cast<std::size_t>(-1);
+};
+
 /// UTF-8 as wide characters. Bytes that are not UTF-8 become U+FFFD (the
 /// platform layer has already replaced them, so this is a safety net).
 std::wstring WideFromUtf8(const std::string& utf8);
 
 /// The text split into its lines. Tabs become spaces up to the next multiple
 /// of eight columns; a character the terminal's character set cannot show
-/// becomes U+FFFD, or "?" where even that cannot be shown. Uses the
-/// locale's wcwidth, so call setlocale first.
-std::vector<GlyphRow> TextLines(const std::wstring& text, AmpersandRule rule);
+/// becomes U+FFFD, or "?" where even that cannot be shown. At most
+/// `limits.max_lines` lines come back, each cut after
+/// `limits.max_glyphs_per_line` glyphs. Uses the locale's wcwidth, so call
+/// setlocale first.
+std::vector<GlyphRow> TextLines(const std::wstring& text, AmpersandRule rule,
+                                TextLimits limits = TextLimits());
 
 /// Columns that `row` takes.
 int RowWidth(const GlyphRow& row);

@@ -107,6 +107,20 @@ TEST(TerminalTextTest, SplitsLinesAndShowsControlsVisibly) {
   }
 }
 
+TEST(TerminalTextTest, StopsAtItsLimits) {
+  ASSERT_TRUE(kUtf8Locale);
+  TextLimits limits;
+  limits.max_lines = 2;
+  limits.max_glyphs_per_line = 3;
+  // Lines are cut after three glyphs; a third line is not made.
+  EXPECT_EQ(RenderAll(TextLines(L"abcdef\r\nxy\r\nz",
+                                AmpersandRule::kAsItStands, limits)),
+            (std::vector<std::string>{"abc", "xy"}));
+  // A tab counts whole toward the cut, each of its spaces a glyph.
+  EXPECT_EQ(RenderAll(TextLines(L"\tb\nc", AmpersandRule::kAsItStands, limits)),
+            (std::vector<std::string>{"        ", "c"}));
+}
+
 TEST(TerminalTextTest, MeasuresByDisplayWidth) {
   ASSERT_TRUE(kUtf8Locale);
   EXPECT_EQ(RowWidth(Lines("abc")[0]), 3);
@@ -162,9 +176,8 @@ TEST(TerminalTextTest, WrapsByDisplayWidth) {
                                     << " width " << c.width);
     const std::vector<GlyphRow> rows = WrapLine(Lines(c.text)[0], c.width);
     EXPECT_EQ(RenderAll(rows), c.rows);
-    for (const GlyphRow& row : rows) {
-      if (row.size() > 1) EXPECT_LE(RowWidth(row), c.width);
-    }
+    for (const GlyphRow& row : rows)
+      EXPECT_TRUE(row.size() <= 1 || RowWidth(row) <= c.width) << Render(row);
   }
 }
 
