@@ -155,6 +155,21 @@ cases=(
    centred
    key Enter
    exit 0"
+  # A screen too small for the box: the text is cut to its mark, the
+  # buttons close up and the selected one stays in sight.
+  "small screen|with|/F=3 notes.txt
+   show Hello from notes
+   resize 24x6
+   show [...]
+   gone Hello from notes
+   key Right
+   key Right
+   show [Cancel]
+   selected Cancel
+   resize 80x24
+   show Hello from notes
+   key Escape
+   exit 0"
   # A style Windows refuses: the box-failure dialog, in the terminal.
   "/F=7 refused|with|/F=7 notes.txt
    show ─ ｴﾗｰ ─
@@ -184,7 +199,7 @@ cases=(
    show Cancel
    key C-c
    exit 130"
-  # SIGTERM and SIGHUP restore the terminal, then end the program.
+  # SIGTERM, SIGHUP and SIGQUIT restore the terminal, then end the program.
   "SIGTERM|with|/F=1 notes.txt
    show Cancel
    signal TERM
@@ -193,6 +208,10 @@ cases=(
    show Cancel
    signal HUP
    exit 129"
+  "SIGQUIT|with|/F=1 notes.txt
+   show Cancel
+   signal QUIT
+   exit 131"
   # A terminal that cannot place the cursor: nothing is drawn, the box
   # counts as not created, and the texts go to standard error.
   "TERM=dumb|with TERM=dumb|notes.txt

@@ -15,9 +15,12 @@ constexpr int kPadding = 1;
 // The icon mark (three cells) and the gap after it.
 constexpr int kIconWidth = 3;
 constexpr int kIconGap = 2;
-// Spaces between two buttons, and inside a button around its caption.
+// Spaces between two buttons, and inside a button around its caption; when
+// the buttons do not fit, they close up to the compact spacing.
 constexpr int kButtonGap = 2;
 constexpr int kButtonInset = 1;
+constexpr int kCompactButtonGap = 1;
+constexpr int kCompactButtonInset = 0;
 // The error dialog's label never gets narrower than this.
 constexpr int kMinLabelWidth = 20;
 constexpr wchar_t kEscape = 27;
@@ -54,10 +57,11 @@ struct Placement {
   GlyphRow caption;
   std::vector<GlyphRow> button_captions;
   int button_width = 0;  // Each button, brackets included.
-  int buttons_left = 0;
+  int button_gap = kButtonGap;
+  int buttons_width = 0;  // The whole row.
 };
 
-// Puts `glyph` at (`y`, `x`) unless it would reach `limit`; returns the
+// Puts `glyph` at (`y`, `x`) unless it would pass `limit`; returns the
 // column after it, or -1 when it did not fit.
 int DrawGlyph(int y, int x, const Glyph& glyph, attr_t attributes, int limit) {
   if (x + glyph.width > limit) return -1;
@@ -78,8 +82,15 @@ int DrawGlyph(int y, int x, const Glyph& glyph, attr_t attributes, int limit) {
   return x + glyph.width;
 }
 
-int DrawRow(int y, int x, const GlyphRow& row, attr_t attributes, int limit) {
+// Draws `row` from column `x`, only the glyphs that lie wholly between
+// `first` and `limit`.
+int DrawRow(int y, int x, const GlyphRow& row, attr_t attributes, int limit,
+            int first = 0) {
   for (const Glyph& glyph : row) {
+    if (x < first) {
+      x += glyph.width;
+      continue;
+    }
     const int next = DrawGlyph(y, x, glyph, attributes, limit);
     if (next < 0) break;
     x = next;
@@ -133,10 +144,19 @@ Placement Place(const TerminalBoxContent& content, const std::wstring& text,
         std::max(caption_width, RowWidth(place.button_captions.back()));
   }
   // "[ Cancel ]": every button as wide as the widest, as on Windows.
-  place.button_width = caption_width + 2 + 2 * kButtonInset;
   const int count = static_cast<int>(content.buttons.size());
-  const int buttons_width =
-      count * place.button_width + std::max(count - 1, 0) * kButtonGap;
+  auto row_width = [&](int inset, int gap) {
+    return count * (caption_width + 2 + 2 * inset) +
+           std::max(count - 1, 0) * gap;
+  };
+  int inset = kButtonInset;
+  if (row_width(kButtonInset, kButtonGap) > screen_width - chrome) {
+    inset = kCompactButtonInset;
+    place.button_gap = kCompactButtonGap;
+  }
+  place.button_width = caption_width + 2 + 2 * inset;
+  place.buttons_width = row_width(inset, place.button_gap);
+  const int buttons_width = place.buttons_width;
 
   // The caption sits in the top border between "─ " and " ─".
   const int inner = std::max(
@@ -154,7 +174,6 @@ Placement Place(const TerminalBoxContent& content, const std::wstring& text,
   place.top = std::max((screen_height - place.height) / 2, 0);
   place.left = std::max((screen_width - place.width) / 2, 0);
   place.text_left = place.left + 1 + kPadding + icon_width;
-  place.buttons_left = place.left + (place.width - buttons_width) / 2;
   return place;
 }
 
@@ -211,19 +230,30 @@ void Draw(const TerminalBoxContent& content, const std::wstring& text,
   }
   const int button_row = place.top + place.height - 2;
   if (button_row <= place.top) return;
-  int x = place.buttons_left;
-  for (std::size_t i = 0; i < content.buttons.size(); ++i) {
+  // Centred; where the row is wider than the box, it starts at the left
+  // and moves over so that the selected button is in sight.
+  const int first = place.left + 1;
+  const int limit = place.left + place.width - 1;
+  const int step = place.button_width + place.button_gap;
+  int x = place.left + (place.width - place.buttons_width) / 2;
+  if (place.buttons_width > limit - first) {
+    x = first;
+    const int selected_end =
+        x + static_cast<int>(selected) * step + place.button_width;
+    if (selected_end > limit) x -= selected_end - limit;
+  }
+  for (std::size_t i = 0; i < content.buttons.size(); ++i, x += step) {
     const attr_t attributes = i == selected ? A_REVERSE | A_BOLD : A_NORMAL;
     const GlyphRow& caption = place.button_captions[i];
     const int spare = place.button_width - 2 - RowWidth(caption);
+    GlyphRow button = {{L"[", 1, false, false}};
+    button.insert(button.end(), spare / 2, {L" ", 1, false, false});
+    button.insert(button.end(), caption.begin(), caption.end());
+    button.insert(button.end(), spare - spare / 2, {L" ", 1, false, false});
+    button.push_back({L"]", 1, false, false});
     attron(attributes);
-    mvaddch(button_row, x, '[');
-    mvhline(button_row, x + 1, ' ', place.button_width - 2);
-    DrawRow(button_row, x + 1 + spare / 2, caption, attributes,
-            x + place.button_width - 1);
-    mvaddch(button_row, x + place.button_width - 1, ']');
+    DrawRow(button_row, x, button, attributes, limit, first);
     attroff(attributes);
-    x += place.button_width + kButtonGap;
   }
   refresh();
 }

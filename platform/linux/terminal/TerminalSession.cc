@@ -78,7 +78,7 @@ bool TerminalSession::Interrupted() { return g_pending_signal != 0; }
 
 void TerminalSession::CatchSignals() {
   g_pending_signal = 0;
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < kSignalCount; ++i) {
     if (sigaction(kSignals[i], nullptr, &saved_[i]) != 0) continue;
     // A signal the program was started with ignored stays ignored
     // (nohup, a job started in the background by a script).
@@ -91,7 +91,7 @@ void TerminalSession::CatchSignals() {
 }
 
 void TerminalSession::RestoreSignals() {
-  for (int i = 0; i < 3; ++i)
+  for (int i = 0; i < kSignalCount; ++i)
     if (caught_[i]) sigaction(kSignals[i], &saved_[i], nullptr);
 }
 

@@ -1,8 +1,10 @@
 // One curses session on the controlling terminal, for as long as one box is
 // open. It leaves the terminal as it found it on every way out: when the
-// box closes, and when SIGINT, SIGTERM or SIGHUP arrives while it is open
-// (the terminal is restored first, then the signal is raised again with its
-// default action, so the program ends as any terminal program would).
+// box closes, and when SIGINT, SIGTERM, SIGHUP or SIGQUIT arrives while it
+// is open (the terminal is restored first, then the signal is raised again
+// with its default action, so the program ends as any terminal program
+// would). Ctrl+Z is left to ncurses, which restores the terminal before the
+// program stops and redraws when it goes on.
 #ifndef VOSPERIN_PLATFORM_LINUX_TERMINAL_TERMINALSESSION_H_
 #define VOSPERIN_PLATFORM_LINUX_TERMINAL_TERMINALSESSION_H_
 
@@ -32,7 +34,7 @@ class TerminalSession {
   /// which a box needs. Reads the terminal's description, writes nothing.
   static bool CanDrawOn(int tty_fd);
 
-  /// True once SIGINT, SIGTERM or SIGHUP has arrived: the box must give up
+  /// True once one of those signals has arrived: the box must give up
   /// at once so that the signal can take its course.
   static bool Interrupted();
 
@@ -40,13 +42,14 @@ class TerminalSession {
   void CatchSignals();
   void RestoreSignals();
 
-  static constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
+  static constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+  static constexpr int kSignalCount = sizeof kSignals / sizeof kSignals[0];
 
   std::FILE* out_ = nullptr;
   std::FILE* in_ = nullptr;
   screen* screen_ = nullptr;
-  struct sigaction saved_[3];
-  bool caught_[3] = {false, false, false};
+  struct sigaction saved_[kSignalCount];
+  bool caught_[kSignalCount] = {};
 };
 
 }  // namespace vosperin
