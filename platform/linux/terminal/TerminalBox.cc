@@ -24,6 +24,7 @@ constexpr int kCompactButtonInset = 0;
 // The error dialog's label never gets narrower than this.
 constexpr int kMinLabelWidth = 20;
 constexpr wchar_t kEscape = 27;
+constexpr wchar_t kRedrawKey = 12;  // Ctrl+L, as in other terminal programs.
 
 enum ColorPair : short {
   kErrorPair = 1,
@@ -300,6 +301,8 @@ std::int32_t RunTerminalBox(const TerminalBoxContent& content) {
       result = press(selected);
     } else if (key == kEscape) {
       result = content.escape_result;
+    } else if (key == kRedrawKey) {
+      clearok(curscr, TRUE);
     } else if (key < 0x80 && std::iswalpha(key)) {
       const char letter = static_cast<char>(std::towupper(key));
       for (std::size_t i = 0; i < count && i < content.letters.size(); ++i)
