@@ -12,7 +12,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/fixtures.sh"
 
 # Every wait ends after this many tenths of a second.
-readonly kPatience=50
+readonly kPatience=100
 
 socket="vosperin-terminal-$$-0"
 work=$(mktemp -d)

@@ -59,6 +59,8 @@ int RowWidth(const GlyphRow& row);
 /// spaces (which are dropped at the break) and on either side of a
 /// double-width character; a word longer than a whole row is broken where
 /// the row ends, since a terminal cannot scroll it sideways.
+/// FIXME: Japanese line-breaking rules (no "。" or "、" at the start of a
+/// row) are not applied.
 std::vector<GlyphRow> WrapLine(const GlyphRow& line, int width);
 
 /// Every line of `lines` wrapped to `width` columns, in order.
