@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running or testing Vosperin
 # needs, and only those that are missing. Usage:
-#   scripts/install-packages.sh run|test
+#   scripts/install-packages.sh run|test|bench
 set -euo pipefail
 
 # To build and run the Linux program.
@@ -19,11 +19,19 @@ test_packages=(
   g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine wine64
   clang libclang-rt-14-dev
 )
+# For ./bench.sh only (never CI): Google Benchmark, the window watcher, the
+# peers the box is timed against, peak memory, the profiler and the plot.
+bench_packages=(
+  "${run_packages[@]}"
+  libbenchmark-dev libx11-dev xvfb x11-utils gxmessage zenity yad
+  time valgrind gnuplot-nox
+)
 
 case "${1:-}" in
   run) wanted=("${run_packages[@]}") ;;
   test) wanted=("${test_packages[@]}") ;;
-  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+  bench) wanted=("${bench_packages[@]}") ;;
+  *) echo "usage: $0 run|test|bench" >&2; exit 2 ;;
 esac
 
 missing=()

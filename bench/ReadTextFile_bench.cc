@@ -1,0 +1,98 @@
+// What joining the lines costs: ReadTextFile through the real Linux platform
+// against a bare loop of 128-byte reads of the same file through the same
+// platform calls, on a 10 MB and a 100 MB file (the second should take ten
+// times the first). The files are made once in a temporary folder, so both
+// loops read them from the page cache.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/linux/BoxBackend.h"
+#include "platform/linux/LinuxPlatform.h"
+#include "text/TextFile.h"
+
+namespace vosperin {
+namespace {
+
+// The files made so far, by size in megabytes, and their folders.
+std::map<std::size_t, std::string> made_files;
+std::vector<std::string> made_folders;
+
+// Text in lines of 10 to 109 bytes ended by CR LF, like prose.
+std::string TextFileOf(std::size_t megabytes) {
+  std::string& name = made_files[megabytes];
+  if (!name.empty()) return name;
+  char folder[] = "/tmp/vosperin-bench-XXXXXX";
+  if (mkdtemp(folder) == nullptr) std::abort();
+  made_folders.push_back(folder);
+  name = std::string(folder) + "/" + std::to_string(megabytes) + "mb.txt";
+  std::ofstream out(name, std::ios::binary);
+  const std::size_t size = megabytes * 1024 * 1024;
+  std::string line;
+  for (std::size_t written = 0, n = 0; written < size; ++n) {
+    line.assign(10 + n * 37 % 100, static_cast<char>('a' + n % 26));
+    line += "\r\n";
+    line.resize(std::min(line.size(), size - written));
+    out << line;
+    written += line.size();
+  }
+  return name;
+}
+
+LinuxPlatform MakePlatform() {
+  return LinuxPlatform({"vosperin"}, CodePage::kUtf8, MakeHeadlessBackend());
+}
+
+void BM_ReadTextFile(benchmark::State& state) {
+  const std::string name = TextFileOf(static_cast<std::size_t>(state.range(0)));
+  LinuxPlatform platform = MakePlatform();
+  for (auto _ : state) {
+    const std::string text = ReadTextFile(name, platform);
+    benchmark::DoNotOptimize(text.data());
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.range(0)) * 1024 *
+                          1024 * state.iterations());
+}
+
+void BM_BareReadLoop(benchmark::State& state) {
+  const std::string name = TextFileOf(static_cast<std::size_t>(state.range(0)));
+  LinuxPlatform platform = MakePlatform();
+  char buffer[kReadBlockSize];
+  for (auto _ : state) {
+    FileHandle handle = 0;
+    if (platform.OpenTextFile(name, &handle) != kNoError) std::abort();
+    std::size_t got = 0;
+    do {
+      if (platform.ReadBlock(handle, buffer, sizeof buffer, &got) != kNoError)
+        std::abort();
+      benchmark::DoNotOptimize(buffer);
+    } while (got != 0);
+    platform.CloseTextFile(handle);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.range(0)) * 1024 *
+                          1024 * state.iterations());
+}
+
+BENCHMARK(BM_BareReadLoop)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadTextFile)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace vosperin
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  for (const auto& [megabytes, name] : vosperin::made_files)
+    std::remove(name.c_str());
+  for (const std::string& folder : vosperin::made_folders)
+    rmdir(folder.c_str());
+  return 0;
+}
