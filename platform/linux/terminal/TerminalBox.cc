@@ -132,6 +132,11 @@ Placement Place(const TerminalBoxContent& content, const std::wstring& text,
   limits.max_glyphs_per_line = (room + 1) * (wrap_width + 1);
   std::vector<GlyphRow> rows =
       WrapLines(TextLines(text, content.text_rule, limits), wrap_width);
+  if (static_cast<int>(rows.size()) > room) {
+    rows.resize(room);
+    // The last row that fits says that there is more.
+    rows.back() = {{L"[...]", 5, true, false}};
+  }
   int text_width = 0;
   for (const GlyphRow& row : rows)
     text_width = std::max(text_width, RowWidth(row));
@@ -164,11 +169,6 @@ Placement Place(const TerminalBoxContent& content, const std::wstring& text,
       {text_width + icon_width, buttons_width, RowWidth(place.caption) + 2});
   place.width = std::min(inner + chrome, screen_width);
 
-  if (static_cast<int>(rows.size()) > room) {
-    rows.resize(room);
-    // The last row that fits says that there is more.
-    rows.back() = {{L"[...]", 5, true, false}};
-  }
   place.text_rows = std::move(rows);
   place.height =
       std::min(static_cast<int>(place.text_rows.size()) + 5, screen_height);
