@@ -43,7 +43,8 @@ if command -v convert >/dev/null; then
     perl -CSD -pe 's/([\p{Ea=W}\p{Ea=F}]+)/<span letter_spacing="2714">$1<\/span>/g')
   convert -background '#101010' \
     pango:"<span font='DejaVu Sans Mono, Noto Sans Mono CJK JP 13' foreground='#e0e0e0'>$text</span>" \
-    -bordercolor '#101010' -border 12 "$out/terminal-box.png"
+    -bordercolor '#101010' -border 12 -strip -define png:exclude-chunks=date,time \
+    "$out/terminal-box.png"
   made=" and terminal-box.png"
 fi
 echo "wrote $out/terminal-box.txt$made"
