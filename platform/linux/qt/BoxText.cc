@@ -6,20 +6,23 @@
 namespace vosperin {
 
 QString WithLineBreaks(const QString& text) {
-  QString out;
-  out.reserve(text.size());
-  const qsizetype size = text.size();
-  for (qsizetype i = 0; i < size; ++i) {
-    const QChar c = text[i];
+  // Written in place through a pointer: texts run to megabytes.
+  QString out(text.size(), Qt::Uninitialized);
+  QChar* write = out.data();
+  const QChar* read = text.constData();
+  const QChar* const end = read + text.size();
+  while (read != end) {
+    const QChar c = *read++;
     if (c != u'\r' && c != u'\n') {
-      out += c;
+      *write++ = c;
       continue;
     }
     // A CR LF or LF CR pair is one break; the same character twice is two.
     const QChar other = c == u'\r' ? u'\n' : u'\r';
-    if (i + 1 < size && text[i + 1] == other) ++i;
-    out += u'\n';
+    if (read != end && *read == other) ++read;
+    *write++ = u'\n';
   }
+  out.truncate(write - out.constData());
   return out;
 }
 
