@@ -16,17 +16,22 @@ class TempFolder : public testing::Test {
   void SetUp() override {
     char base[MAX_PATH];
     ASSERT_NE(GetTempPathA(MAX_PATH, base), 0u);
-    folder_ = std::string(base) + "vosperin-win32-" +
-              std::to_string(GetCurrentProcessId());
-    ASSERT_TRUE(CreateDirectoryA(folder_.c_str(), nullptr)) << folder_;
+    // A name no other run holds, even one that left its folder behind.
+    for (unsigned tries = 0;; ++tries) {
+      folder_ = std::string(base) + "vosperin-win32-" +
+                std::to_string(GetTickCount() + tries);
+      if (CreateDirectoryA(folder_.c_str(), nullptr)) break;
+      ASSERT_EQ(GetLastError(), DWORD{ERROR_ALREADY_EXISTS}) << folder_;
+    }
     GetCurrentDirectoryA(MAX_PATH, previous_);
     SetCurrentDirectoryA(folder_.c_str());
   }
   void TearDown() override {
-    SetCurrentDirectoryA(previous_);
     for (const std::string& file : files_) DeleteFileA(file.c_str());
     for (const std::string& folder : folders_)
       RemoveDirectoryA(folder.c_str());
+    // A process's current folder cannot be removed.
+    SetCurrentDirectoryA(previous_);
     RemoveDirectoryA(folder_.c_str());
   }
 

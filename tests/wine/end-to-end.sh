@@ -1,0 +1,158 @@
+#!/usr/bin/env bash
+# The Windows program end to end under Wine: each row of the table starts
+# it with a command line, reads the box or dialog it shows through the probe,
+# closes it and checks what was seen and the exit status. Texts are compared
+# as code-page-932 bytes: the table is written in UTF-8 and converted.
+#   end-to-end.sh PROGRAM.exe PROBE.exe WORK-DIR
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+source "$here/session.sh"
+program=$(realpath "$1")
+probe=$(realpath "$2")
+work=$(mkdir -p "$3" && cd "$3" && pwd)
+
+# A Unix path as Wine's drive Z: names it.
+windows_path() { printf 'Z:%s' "${1//\//\\}"; }
+
+names=() setups=() arguments=() actions=() expectations=()
+# row NAME SETUP ARGUMENTS ACTION EXPECTED
+#   SETUP      shell commands run in the case's own empty folder
+#   ARGUMENTS  the command line after the program, as typed
+#   ACTION     probe options (press=ID, key=escape, hold=FILE), and
+#              program=NAME to run a copy of the program by that name
+#   EXPECTED   the probe's lines joined with "|"; the position in a failure
+#              report is written XXXXXXXX
+row() {
+  names+=("$1") setups+=("$2") arguments+=("$3") actions+=("$4")
+  expectations+=("$5")
+}
+
+hello="printf 'Hello\r\nWorld' > VOSPERIN.TXT"
+notes="printf 'Notes' > notes.txt"
+missing_text='text=Vosperin：この ﾌｧｲﾙ が見つかりません。\r'
+
+# No arguments: VOSPERIN.TXT from the current folder, style 0.
+row no-arguments "$hello" '' '' \
+  'title=VOSPERIN|caption=VOSPERIN|text=Hello\r\nWorld\r\n|button=1* OK|exit=0'
+# No arguments and no VOSPERIN.TXT: the missing-file dialog.
+row no-file ':' '' '' \
+  "title=VOSPERIN|caption=ｴﾗｰ|icon|${missing_text}VOSPERIN.TXT|button=1* OK|exit=0"
+# /T= with quotes; the caption is the task-bar title too.
+row caption-given "$notes" '/T="Two words" notes.txt' '' \
+  'title=Two words|caption=Two words|text=Notes\r\n|button=1* OK|exit=0'
+# /TT: the program's name.
+row caption-program "$notes" '/TT notes.txt' '' \
+  'title=Vosperin|caption=Vosperin|text=Notes\r\n|button=1* OK|exit=0'
+# /TE: the name with its extension, without its folder.
+row caption-extension "mkdir sub && $notes && mv notes.txt sub" \
+  '/TE sub\notes.txt' '' \
+  'title=notes.txt|caption=notes.txt|text=Notes\r\n|button=1* OK|exit=0'
+# /TF: the name exactly as passed.
+row caption-as-passed "mkdir sub && $notes && mv notes.txt sub" \
+  '/tf sub\notes.txt' '' \
+  'title=sub\notes.txt|caption=sub\notes.txt|text=Notes\r\n|button=1* OK|exit=0'
+# A given caption wins over /TE, whatever the order.
+row caption-given-wins "$notes" '/T=Mine /TE notes.txt' '' \
+  'title=Mine|caption=Mine|text=Notes\r\n|button=1* OK|exit=0'
+# /F=4: Yes and No; either button ends the program with status 0.
+row yes-no-yes "$notes" '/F=4 notes.txt' press=6 \
+  'title=notes|caption=notes|text=Notes\r\n|button=6* はい(&Y)|button=7 いいえ(&N)|exit=0'
+row yes-no-no "$notes" '/F=4 notes.txt' press=7 \
+  'title=notes|caption=notes|text=Notes\r\n|button=6* はい(&Y)|button=7 いいえ(&N)|exit=0'
+# /F=16: the error icon.
+row error-icon "$notes" '/F=16 notes.txt' '' \
+  'title=notes|caption=notes|icon|text=Notes\r\n|button=1* OK|exit=0'
+# /F=$124: Yes No, question icon, second button the default; Enter
+# presses it.
+row hex-style-default "$notes" '/F=$124 notes.txt' key=enter \
+  'title=notes|caption=notes|icon|text=Notes\r\n|button=6 はい(&Y)|button=7* いいえ(&N)|exit=0'
+# Not an integer: the failure report, while the title is still the
+# program file's name; status 1.
+row bad-style "$notes" '/F=abc notes.txt' '' \
+  "title=vosperin|caption=ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ|icon|text=EConvertErrorがﾓｼﾞｭｰﾙ vosperin.exe の\nXXXXXXXX で発生しました。\n'abc' は整数ではありません.\n|button=1* OK|exit=1"
+# The initial title from another program file name: cut at its first dot,
+# lower case after the first byte; the report names the file as it is.
+row program-name "$notes" '/F=x notes.txt' program=VosPer.In.EXE \
+  "title=Vosper|caption=ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ|icon|text=EConvertErrorがﾓｼﾞｭｰﾙ VosPer.In.EXE の\nXXXXXXXX で発生しました。\n'x' は整数ではありません.\n|button=1* OK|exit=1"
+# Held open for reading elsewhere: the open fails with a sharing
+# violation.
+row held-open "$notes" 'notes.txt' hold=notes.txt \
+  "title=notes|caption=ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ|icon|text=EInOutErrorがﾓｼﾞｭｰﾙ vosperin.exe の\nXXXXXXXX で発生しました。\nI/O ｴﾗｰ (32).\n|button=1* OK|exit=1"
+# A wildcard: the search finds notes.txt, the open refuses the name.
+row wildcard "$notes" '*.txt' '' \
+  "title=*|caption=ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ|icon|text=EInOutErrorがﾓｼﾞｭｰﾙ vosperin.exe の\nXXXXXXXX で発生しました。\nI/O ｴﾗｰ (123).\n|button=1* OK|exit=1"
+# A folder of the name is no file; Escape closes the dialog.
+row folder "mkdir notes.txt" 'notes.txt' key=escape \
+  "title=notes|caption=ｴﾗｰ|icon|${missing_text}notes.txt|button=1* OK|exit=0"
+# "&" reaches the dialog as it is: the label makes it an accelerator mark.
+row ampersand ':' 'R&D.txt' '' \
+  "title=R&D|caption=ｴﾗｰ|icon|${missing_text}R&D.txt|button=1* OK|exit=0"
+# A stray argument: only the bad-argument dialog, the file is not looked at.
+row stray-argument ':' 'a.txt b.txt' '' \
+  'title=b|caption=ｴﾗｰ|icon|text=Vosperin：起動時オプションが不正です。|button=1* OK|exit=0'
+# 表 is 0x95 0x5C: its second byte is no backslash.
+row double-byte-name "printf 'Hyo' > 表.txt" '表.txt' '' \
+  'title=表|caption=表|text=Hyo\r\n|button=1* OK|exit=0'
+# A NUL byte ends the text shown. (Not nul.txt: NUL with any extension
+# names the null device.)
+row nul-byte "printf 'AB\\0CD\\r\\nEF' > zero.txt" 'zero.txt' '' \
+  'title=zero|caption=zero|text=AB|button=1* OK|exit=0'
+# Ctrl-Z ends the text; CR alone ends a line.
+row ctrl-z "printf 'A\\rB\\032C' > z.txt" 'z.txt' '' \
+  'title=z|caption=z|text=A\r\nB\r\n|button=1* OK|exit=0'
+# An empty file: an empty box.
+row empty-file ": > empty.txt" 'empty.txt' '' \
+  'title=empty|caption=empty|text=|button=1* OK|exit=0'
+
+# One prefix, one display and one wineserver for the whole table.
+wine_prefix_ready "$work"
+wine_display_start "$work"
+trap wine_display_stop EXIT
+"$WINESERVER" -p
+# Wine's background processes start now, away from the cases' output.
+timeout 120 "$WINE64" wineboot >/dev/null 2>&1 </dev/null || true
+
+failures=0
+rm -rf "$work/cases"
+for i in "${!names[@]}"; do
+  name=${names[$i]}
+  folder="$work/cases/$i-$name"
+  mkdir -p "$folder"
+  (cd "$folder" && eval "${setups[$i]}")
+
+  run_program=$program
+  options=()
+  for option in ${actions[$i]}; do
+    case $option in
+      program=*)
+        run_program="$folder/${option#program=}"
+        cp "$program" "$run_program"
+        ;;
+      *) options+=("$option") ;;
+    esac
+  done
+  tail=""
+  [ -n "${arguments[$i]}" ] && tail=" ${arguments[$i]}"
+  tail_hex=$(printf '%s' "$tail" | iconv -f UTF-8 -t CP932 | od -An -v -tx1 | tr -d ' \n')
+
+  # Into a file: Wine's own background processes may keep a pipe open.
+  (cd "$folder" && timeout 60 "$WINE64" "$probe" \
+    "$(windows_path "$run_program")" "$tail_hex" "${options[@]}" \
+    >"$folder/seen" 2>&1 </dev/null) || true
+  seen=$(LC_ALL=C sed -E 's/\\n[0-9A-F]{8} /\\nXXXXXXXX /' "$folder/seen" |
+    LC_ALL=C tr '\n' '|')
+  seen=${seen%|}
+  expected=$(printf '%s' "${expectations[$i]}" | iconv -f UTF-8 -t CP932)
+  if [ "$seen" == "$expected" ]; then
+    echo "ok   $name"
+  else
+    failures=$((failures + 1))
+    echo "FAIL $name: vosperin$tail"
+    echo "  expected: ${expectations[$i]}"
+    echo "  seen:     $(printf '%s' "$seen" | iconv -f CP932 -t UTF-8 2>/dev/null ||
+      printf '%s' "$seen" | od -An -c)"
+  fi
+done
+
+echo "${#names[@]} cases, $failures failed"
+[ "$failures" -eq 0 ]
