@@ -19,12 +19,14 @@ namespace {
 // for one of its options.
 std::unique_ptr<QApplication> StartQt() {
   if (QApplication::instance() != nullptr) return nullptr;
-  static std::string platform = DesktopPlatformName();
+  static std::string platform = ChosenPlatformName();
   static char program[] = "vosperin";
   static char platform_option[] = "-platform";
   static char* argv[] = {program, platform_option, platform.data(), nullptr};
   static int argc = platform.empty() ? 1 : 3;
-  return std::make_unique<QApplication>(argc, argv);
+  auto application = std::make_unique<QApplication>(argc, argv);
+  ReleaseDisplayCheck();
+  return application;
 }
 
 class DesktopBackend : public BoxBackend {

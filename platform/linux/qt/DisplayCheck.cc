@@ -18,12 +18,21 @@ std::string Environment(const char* name) {
   return value != nullptr ? value : "";
 }
 
+// The connection that found the X display open. It stays open until Qt
+// has its own: an X server with no other client resets when its last
+// client leaves, and would turn Qt away while it does.
+xcb_connection_t* held_connection = nullptr;
+
 bool XDisplayOpens() {
   if (Environment("DISPLAY").empty()) return false;
   xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-  const bool opened = xcb_connection_has_error(connection) == 0;
-  xcb_disconnect(connection);
-  return opened;
+  if (xcb_connection_has_error(connection) != 0) {
+    xcb_disconnect(connection);
+    return false;
+  }
+  ReleaseDisplayCheck();
+  held_connection = connection;
+  return true;
 }
 
 bool WaylandSocketExists() {
@@ -78,6 +87,17 @@ std::string DesktopPlatformName() {
   return "";
 }
 
-bool DisplayIsAvailable() { return !DesktopPlatformName().empty(); }
+const std::string& ChosenPlatformName() {
+  static const std::string name = DesktopPlatformName();
+  return name;
+}
+
+void ReleaseDisplayCheck() {
+  if (held_connection == nullptr) return;
+  xcb_disconnect(held_connection);
+  held_connection = nullptr;
+}
+
+bool DisplayIsAvailable() { return !ChosenPlatformName().empty(); }
 
 }  // namespace vosperin

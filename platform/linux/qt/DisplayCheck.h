@@ -14,6 +14,14 @@ namespace vosperin {
 /// when none can.
 std::string DesktopPlatformName();
 
+/// DesktopPlatformName as found the first time it was asked in this
+/// process: the display is looked at once.
+const std::string& ChosenPlatformName();
+
+/// Closes the connection the check left open to the X display; call it once
+/// Qt has connected.
+void ReleaseDisplayCheck();
+
 }  // namespace vosperin
 
 #endif  // VOSPERIN_PLATFORM_LINUX_QT_DISPLAYCHECK_H_

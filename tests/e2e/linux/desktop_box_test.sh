@@ -1,0 +1,136 @@
+#!/usr/bin/env bash
+# The desktop box end to end: the built program on its own Xvfb display,
+# driven from a table of command lines and files. For each row it reads the
+# box's title, copies the box with Ctrl+C and reads the clipboard, presses
+# the keys, and checks the exit status.
+#   desktop_box_test.sh path/to/vosperin
+set -u
+program=$(realpath "$1")
+for tool in Xvfb xdotool xclip iconv; do
+  command -v "$tool" >/dev/null || { echo "missing: $tool" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display number itself and writes it to fd 3.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" \
+  >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$work/display")"
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 0700 "$XDG_RUNTIME_DIR"
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM LANG LANGUAGE LC_MESSAGES
+
+# Fixtures: a folder without VOSPERIN.TXT, one with it, and the files.
+mkdir "$work/empty" "$work/default" "$work/files"
+printf 'Default text\r\nline 2' >"$work/default/VOSPERIN.TXT"
+cd "$work/files"
+printf 'Hello\r\nworld & <b>\r\n' >notes.txt
+printf 'x' >.txt
+# «日本語のテキスト» and «２行目» in Shift_JIS, in a file named «日本語.txt».
+sjis_name=$(printf '日本語.txt' | iconv -f UTF-8 -t CP932)
+printf '日本語のテキスト\r\n２行目' | iconv -f UTF-8 -t CP932 >"$sjis_name"
+printf 'こんにちは、世界\r\nUTF-8 の行' >utf8.txt
+
+dashes='---------------------------'
+# What Ctrl+C copies: caption, text, buttons (each followed by three
+# spaces), between dash lines, every line ended by CR LF.
+copied() {
+  printf '%s\r\n%s\r\n%s\r\n%s\r\n%s\r\n%s\r\n%s\r\n' \
+    "$dashes" "$1" "$dashes" "$2" "$dashes" "$3" "$dashes"
+}
+
+not_found='Vosperin：この ﾌｧｲﾙ が見つかりません。'
+bad_option='Vosperin：起動時オプションが不正です。'
+no_memory='Vosperin：ﾒｯｾｰｼﾞﾎﾞｯｸｽ を作成する ﾒﾓﾘ が足りません。'
+failures=0
+rows=0
+
+# row NAME FOLDER LOCALE ARGS KEYS STATUS TITLE TEXT BUTTONS
+#   ARGS are split at spaces; KEYS are xdotool key names pressed in turn.
+#   TEXT is a pattern ("*" matches anything) for the copied text.
+row() {
+  local name=$1 folder=$2 locale=$3 args=$4 keys=$5 status=$6 title=$7
+  local text=$8 buttons=$9
+  rows=$((rows + 1))
+  local fail=() pid window='' got_title got_copy want_copy
+  (cd "$work/$folder" && LC_ALL=$locale exec "$program" $args \
+    >/dev/null 2>"$work/stderr") &
+  pid=$!
+  for _ in $(seq 100); do
+    window=$(xdotool search --onlyvisible --class vosperin 2>/dev/null | head -n1)
+    [ -n "$window" ] && break
+    sleep 0.1
+  done
+  if [ -z "$window" ]; then
+    fail+=("no window appeared")
+  else
+    got_title=$(xdotool getwindowname "$window")
+    [ "$got_title" = "$title" ] || fail+=("title «$got_title», wanted «$title»")
+    xdotool windowfocus --sync "$window"
+    want_copy=$(copied "$title" "$text" "$buttons")
+    for _ in $(seq 50); do
+      xdotool key --clearmodifiers ctrl+c
+      got_copy=$(timeout 5 xclip -o -selection clipboard 2>/dev/null)
+      # shellcheck disable=SC2053  # the wanted text is a pattern
+      [[ $got_copy == $want_copy ]] && break
+      sleep 0.1
+    done
+    [[ $got_copy == $want_copy ]] ||
+      fail+=("copied:" "$(printf '%s' "$got_copy" | od -c | head -20)"
+             "wanted:" "$(printf '%s' "$want_copy" | od -c | head -20)")
+    for key in $keys; do
+      xdotool windowfocus --sync "$window" 2>/dev/null
+      xdotool key --clearmodifiers "$key"
+      sleep 0.1
+    done
+  fi
+  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$pid" 2>/dev/null; then
+    fail+=("still running after the keys «$keys»")
+    kill "$pid"
+  fi
+  wait "$pid"
+  local got_status=$?
+  [ "$got_status" = "$status" ] || fail+=("status $got_status, wanted $status")
+  if [ ${#fail[@]} -eq 0 ]; then
+    echo "ok   $name"
+  else
+    failures=$((failures + 1))
+    echo "FAIL $name: LC_ALL=$locale vosperin $args (in $folder), keys «$keys»"
+    printf '     %s\n' "${fail[@]}"
+    sed 's/^/     stderr: /' "$work/stderr"
+  fi
+}
+
+#   name                   folder  locale       args           keys    status title  text  buttons
+row "no arguments, no VOSPERIN.TXT" \
+                            empty   C.UTF-8      ""             Return  0 "ｴﾗｰ" "$not_found"$'\r'VOSPERIN.TXT "OK   "
+row "no arguments, VOSPERIN.TXT" \
+                            default C.UTF-8      ""             Return  0 VOSPERIN $'Default text\r\nline 2\r\n' "OK   "
+row "stray argument, missing file" \
+                            files   C.UTF-8      "stray gone.txt" Escape 0 "ｴﾗｰ" "$bad_option" "OK   "
+row "style not a number"    files   C.UTF-8      "/F=abc notes.txt" Return 1 "ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ" \
+    "EConvertErrorがﾓｼﾞｭｰﾙ vosperin の"$'\n'"* で発生しました。"$'\n'"'abc' は整数ではありません."$'\n' "OK   "
+row "Yes No, pressing Yes"  files   C.UTF-8      "/F=4 notes.txt" y     0 notes $'Hello\r\nworld & <b>\r\n' "Yes   No   "
+row "Yes No, pressing No"   files   C.UTF-8      "/F=4 /T=Ask notes.txt" n 0 Ask $'Hello\r\nworld & <b>\r\n' "Yes   No   "
+row "Yes No Cancel, Escape" files   C.UTF-8      "/F=3 notes.txt" Escape 0 notes $'Hello\r\nworld & <b>\r\n' "Yes   No   Cancel   "
+row "Shift_JIS file, Shift_JIS locale" \
+                            files   ja_JP.SJIS   "/F=4 $sjis_name" y   0 "日本語" $'日本語のテキスト\r\n２行目\r\n' "はい(Y)   いいえ(N)   "
+row "UTF-8 file, UTF-8 locale" \
+                            files   ja_JP.UTF-8  "/F=\$40 /T=挨拶 utf8.txt" Return 0 "挨拶" $'こんにちは、世界\r\nUTF-8 の行\r\n' "OK   "
+row "R&D.txt missing"       files   C.UTF-8      "R&D.txt"      Return  0 "ｴﾗｰ" "$not_found"$'\r'"R&D.txt" "OK   "
+row "empty caption"         files   C.UTF-8      ".txt"         Return  0 "" $'x\r\n' "OK   "
+row "button set Windows refuses" \
+                            files   C.UTF-8      "/F=7 notes.txt" Return 0 "ｴﾗｰ" "$no_memory" "OK   "
+
+echo "$((rows - failures)) of $rows rows passed"
+[ "$failures" -eq 0 ]
