@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Captures the desktop box and the missing-file dialog for the README, each
+# as its own window on a private Xvfb display (no window manager, so no
+# title bar):
+#   docs/screenshots/linux-box.png    vosperin /T=Hello /F=64 notes.txt
+#   docs/screenshots/linux-error.png  vosperin missing.txt
+# Usage: tests/e2e/linux/screenshots.sh [path/to/vosperin]
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../../.." && pwd)
+program=$(realpath "${1:-$root/build/platform/linux/vosperin}")
+out="$root/docs/screenshots"
+mkdir -p "$out"
+
+work=$(mktemp -d)
+xvfb_pid=
+trap '[ -n "$xvfb_pid" ] && kill "$xvfb_pid"; rm -rf "$work"' EXIT
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
+  3>"$work/display" 2>/dev/null &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -n1 "$work/display")"
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 0700 "$XDG_RUNTIME_DIR"
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+
+printf '%s\r\n' \
+  'Vosperin shows a text file in one message box.' \
+  'On the desktop it is a Qt box laid out like the Windows one.' \
+  '' \
+  '日本語の文も、そのまま表示されます。' \
+  'Markup such as <b>this</b> & that shows as it stands.' >"$work/notes.txt"
+
+# shot NAME ARGS...: runs vosperin, captures its window, presses Enter.
+shot() {
+  local name=$1 window='' pid
+  shift
+  (cd "$work" && LC_ALL=C.UTF-8 exec "$program" "$@" 2>/dev/null) &
+  pid=$!
+  for _ in $(seq 100); do
+    window=$(xdotool search --onlyvisible --class vosperin 2>/dev/null | head -n1) || true
+    [ -n "$window" ] && break
+    sleep 0.1
+  done
+  [ -n "$window" ] || { echo "no window for $name" >&2; exit 1; }
+  sleep 0.3  # Let the first paint finish.
+  # Without the time stamps the same box gives the same file.
+  import -window "$window" -define png:exclude-chunks=date,time \
+    "$out/$name.png"
+  xdotool windowfocus --sync "$window" key Return
+  wait "$pid" || true
+  echo "$out/$name.png"
+}
+
+shot linux-box /T=Hello /F=64 notes.txt
+shot linux-error missing.txt
