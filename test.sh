@@ -28,3 +28,20 @@ cmake -S "$here" -B "$fuzz" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
   -DVOSPERIN_TESTS=OFF -DVOSPERIN_FUZZ=ON
 cmake --build "$fuzz" -j "$jobs" --target vosperin_fuzzers
 ctest --test-dir "$fuzz/fuzz" --output-on-failure -j "$jobs"
+
+# Windows: the 64-bit program and its tests cross-built with mingw-w64 and
+# run under Wine: the core and layer unit tests, the end-to-end table
+# (tests/wine) and the program's header. The 32-bit program is built and its
+# header checked; the kernel here cannot run it.
+win64="$here/build-win64"
+cmake -S "$here" -B "$win64" -G Ninja -DVOSPERIN_TESTS=ON \
+  -DCMAKE_TOOLCHAIN_FILE="$here/cmake/toolchains/mingw-x86_64.cmake"
+cmake --build "$win64" -j "$jobs"
+(source "$here/tests/wine/session.sh" && wine_prefix_ready "$win64/wine" &&
+  cd "$win64" && ctest --output-on-failure -j "$jobs")
+win32="$here/build-win32"
+cmake -S "$here" -B "$win32" -G Ninja -DVOSPERIN_TESTS=OFF \
+  -DCMAKE_TOOLCHAIN_FILE="$here/cmake/toolchains/mingw-i686.cmake"
+cmake --build "$win32" -j "$jobs" --target vosperin
+"$here/tests/wine/check-pe.sh" i686-w64-mingw32-objdump \
+  "$win32/platform/win32/vosperin.exe" i386

@@ -4,6 +4,7 @@
 # program runs with no DLL beside it.
 #   check-pe.sh OBJDUMP PROGRAM.exe i386|x86-64
 set -euo pipefail
+export LC_ALL=C  # objdump speaks the locale's language otherwise.
 objdump=$1 program=$2 machine=$3
 case $machine in
   i386) format='pei-i386' magic='010b' ;;    # PE32
