@@ -31,6 +31,9 @@ wine_prefix_ready() {
 
 wine_display_start() {
   local dir=$1 number_file
+  # A wineserver left by programs run without this display (the core tests)
+  # would keep their desktop: it goes first.
+  timeout 30 "$WINESERVER" -k 2>/dev/null || true
   number_file=$(mktemp "$dir/display.XXXXXX")
   # -displayfd: Xvfb picks a free display and writes its number when ready.
   Xvfb -displayfd 8 -screen 0 1024x768x24 -nolisten tcp \
