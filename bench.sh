@@ -61,7 +61,8 @@ verdict() { awk -v v="$1" -v limit="$2" 'BEGIN { print (v <= limit) ? "met" : "*
   echo "# Benchmark results"
   echo
   echo "Made by \`./bench.sh\` on $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores"
-  echo "($(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')), Release build."
+  echo "($(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')), Release build; load"
+  echo "average $(cut -d' ' -f1 /proc/loadavg) at the start (the machine may be shared)."
   echo "Where a target is missed, [profile.md](profile.md) says what costs the time."
   echo
   echo "## Reading and joining a file"
@@ -127,7 +128,7 @@ command_for() {  # tool size
     yad) echo yad --text-info --filename="$lf" ;;
   esac
 }
-echo "tool,size,run,ms,peak_kb" >"$work/box.csv"
+echo "tool,size,run,ms,peak_kb,window" >"$work/box.csv"
 for run in $(seq "$runs"); do
   for size in 1K 1M 10M; do
     for tool in "${tools[@]}"; do
@@ -135,13 +136,14 @@ for run in $(seq "$runs"); do
       if timing=$("$watch" 120 /usr/bin/time -v -o "$work/time.txt" \
           $(command_for "$tool" "$size") 2>>"$work/box.log"); then
         ms=${timing%% *}
+        window=${timing##* }
         kb=$(awk -F': ' '/Maximum resident set size/ { print $2 }' "$work/time.txt")
       else
-        ms=NaN kb=NaN
+        ms=NaN kb=NaN window=none
       fi
-      echo "$tool,$size,$run,$ms,$kb" >>"$work/box.csv"
-      printf '\rround %d/%d  %-9s %-3s %8s ms %8s KB' "$run" "$runs" "$tool" \
-        "$size" "$ms" "$kb"
+      echo "$tool,$size,$run,$ms,$kb,$window" >>"$work/box.csv"
+      printf 'round %d/%d  %-9s %-3s %8s ms %8s KB  %s\n' "$run" "$runs" \
+        "$tool" "$size" "$ms" "$kb" "$window"
     done
   done
 done
@@ -162,7 +164,8 @@ box_median() {
   echo "in which the programs take turns. Peak memory is the maximum resident"
   echo "set size that \`/usr/bin/time -v\` reports. The same text for all: prose"
   echo "lines, CR LF for Vosperin, LF for the peers. Raw figures:"
-  echo "[time-to-box.csv](time-to-box.csv)."
+  echo "[time-to-box.csv](time-to-box.csv) (with the size of the window that"
+  echo "mapped first)."
   echo
   echo "| Program | 1 KB (ms) | 1 MB (ms) | 10 MB (ms) | 1 KB peak (MB) | 1 MB peak (MB) | 10 MB peak (MB) |"
   echo "|---|---:|---:|---:|---:|---:|---:|"
@@ -189,7 +192,7 @@ box_median() {
   echo "| 1 KB no slower than xmessage (ratio <= 1.0) | $(ratio "$v1k" "$x1k") | $(verdict "$(ratio "$v1k" "$x1k")" 1.0) |"
   echo "| 1 KB at least 3x faster than zenity | $(ratio "$z1k" "$v1k")x | $(verdict "$(ratio "$v1k" "$z1k")" 0.3334) |"
   echo "| 10 MB box within 2x the 1 KB time | $(ratio "$v10m" "$v1k")x | $(verdict "$(ratio "$v10m" "$v1k")" 2.0) |"
-  echo "| 10 MB peak at most 3x the file plus the 1 KB peak ($((limit_kb / 1024)) MB) | $(awk -v k="$m10m" 'BEGIN { printf "%.1f MB", k / 1024 }') | $(verdict "$m10m" "$limit_kb") |"
+  echo "| 10 MB peak at most 3x the file plus the 1 KB peak ($(awk -v k="$limit_kb" 'BEGIN { printf "%.1f MB", k / 1024 }')) | $(awk -v k="$m10m" 'BEGIN { printf "%.1f MB", k / 1024 }') | $(verdict "$m10m" "$limit_kb") |"
 } >>"$results"
 sed -n '/^## Time to box/,$p' "$results"
 
