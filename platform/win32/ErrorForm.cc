@@ -1,6 +1,7 @@
 #include "platform/win32/ErrorForm.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 namespace vosperin {
