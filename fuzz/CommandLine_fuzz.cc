@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   platform.command_line.assign(reinterpret_cast<const char*>(data), size);
   const std::string shown = "command line: " + Printable(platform.command_line);
 
-  const std::vector<std::string> items = SplitCommandLine(platform.command_line);
+  const std::vector<std::string> items =
+      SplitCommandLine(platform.command_line);
   const std::size_t count = ArgumentCount(platform);
   FUZZ_CHECK(count == (items.empty() ? 0 : items.size() - 1),
              "the count is the number of non-empty arguments",
@@ -32,8 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   std::vector<std::string> arguments;
   for (std::size_t i = 0; i <= count + 2; ++i) {
     const std::string argument = ArgumentAt(platform, i);
-    const std::string at = shown + "\nargument " + std::to_string(i) + ": " +
-                           Printable(argument);
+    const std::string at =
+        shown + "\nargument " + std::to_string(i) + ": " + Printable(argument);
     FUZZ_CHECK(argument.find('"') == std::string::npos,
                "no argument holds a quote byte", at);
     if (i > count) {
@@ -56,13 +57,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   } catch (const EConvertError& error) {
     convert_failure = error.Text();
   }
-  FUZZ_CHECK(convert_failure == expected.convert_failure,
-             "a number is refused exactly when the reference refuses it",
-             shown + "\nrefused: " +
-                 (convert_failure ? Printable(*convert_failure) : "nothing") +
-                 "\nexpected: " +
-                 (expected.convert_failure ? Printable(*expected.convert_failure)
-                                           : "nothing"));
+  FUZZ_CHECK(
+      convert_failure == expected.convert_failure,
+      "a number is refused exactly when the reference refuses it",
+      shown + "\nrefused: " +
+          (convert_failure ? Printable(*convert_failure) : "nothing") +
+          "\nexpected: " +
+          (expected.convert_failure ? Printable(*expected.convert_failure)
+                                    : "nothing"));
   FUZZ_CHECK(settings.TextFileName == expected.file_name &&
                  settings.BoxTitle == expected.title &&
                  settings.TitleSource == expected.title_source &&

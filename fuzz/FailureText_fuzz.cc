@@ -30,7 +30,8 @@ constexpr std::string_view kAfterKind = "\x82\xAA\xD3\xBC\xDE\xAD\xB0\xD9 ";
 constexpr std::string_view kAfterModule = " \x82\xCC\n";
 // a space, で発生しました。 and a line break
 constexpr std::string_view kAfterPosition =
-    " \x82\xC5\x94\xAD\x90\xB6\x82\xB5\x82\xDC\x82\xB5\x82\xBD\x81" "B\n";
+    " \x82\xC5\x94\xAD\x90\xB6\x82\xB5\x82\xDC\x82\xB5\x82\xBD\x81"
+    "B\n";
 // ' は整数ではありません, after the refused text
 constexpr std::string_view kNotAnInteger =
     "' \x82\xCD\x90\xAE\x90\x94\x82\xC5\x82\xCD\x82\xA0\x82\xE8\x82\xDC\x82"
@@ -52,8 +53,7 @@ std::string ModuleNameOf(std::string_view file_name, bool double_byte) {
   std::size_t name_start = 0;
   for (std::size_t i = 0; i < path.size(); ++i)
     if (starts[i] && path[i] == '\\') name_start = i + 1;
-  return std::string(
-      CutAtCharacter(path.substr(name_start), 63, double_byte));
+  return std::string(CutAtCharacter(path.substr(name_start), 63, double_byte));
 }
 
 }  // namespace
@@ -81,9 +81,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   }
 
   char position[16];
-  std::snprintf(position, sizeof position, "%08X",
-                static_cast<unsigned>((address - platform.module_base) &
-                                      0xFFFFFFFFu));
+  std::snprintf(
+      position, sizeof position, "%08X",
+      static_cast<unsigned>((address - platform.module_base) & 0xFFFFFFFFu));
   const std::string whole =
       std::string(error->KindName()) + std::string(kAfterKind) +
       ModuleNameOf(platform.module_file_name, platform.code_page_932) +
@@ -97,10 +97,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
       "\ntext: " + Printable(text) + "\nwhole: " + Printable(whole);
   FUZZ_CHECK(text.size() <= kMaxFailureText,
              "the failure text holds at most 255 bytes", shown);
-  FUZZ_CHECK(text == CutAtCharacter(whole, kMaxFailureText,
-                                    platform.code_page_932),
-             "the failure text is the whole report, cut only where a "
-             "character ends",
-             shown);
+  FUZZ_CHECK(
+      text == CutAtCharacter(whole, kMaxFailureText, platform.code_page_932),
+      "the failure text is the whole report, cut only where a "
+      "character ends",
+      shown);
   return 0;
 }

@@ -36,8 +36,8 @@ inline std::string Printable(std::string_view bytes) {
 
 /// Aborts with `property` and `detail` (a std::string) when `condition` is
 /// false. The detail is only built when the check fails.
-#define FUZZ_CHECK(condition, property, detail) \
-  do {                                          \
+#define FUZZ_CHECK(condition, property, detail)                   \
+  do {                                                            \
     if (!(condition)) ::vosperin::fuzz::Fail(property, (detail)); \
   } while (false)
 

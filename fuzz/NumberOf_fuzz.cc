@@ -25,14 +25,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
     refused_text = error.Text();
   }
   const auto describe = [&] {
-    return "text: " + Printable(text) + "\nvalue: " +
-           (value ? std::to_string(*value) : "refused") + "\nexpected: " +
-           (expected ? std::to_string(*expected) : "refused");
+    return "text: " + Printable(text) +
+           "\nvalue: " + (value ? std::to_string(*value) : "refused") +
+           "\nexpected: " + (expected ? std::to_string(*expected) : "refused");
   };
   FUZZ_CHECK(value == expected, "the value is the reference's", describe());
   if (!value) {
-    FUZZ_CHECK(refused_text == text,
-               "a refused number reports the whole text",
+    FUZZ_CHECK(refused_text == text, "a refused number reports the whole text",
                describe() + "\nreported: " + Printable(refused_text));
   }
   return 0;

@@ -32,9 +32,9 @@ void CheckRange(const char* what, std::string_view path, std::size_t start,
                              " to " + std::to_string(end);
   FUZZ_CHECK(part.size() <= kLimit, "a path part holds at most 255 bytes",
              detail);
-  FUZZ_CHECK(start + part.size() <= end &&
-                 path.substr(start, part.size()) == part,
-             "a path part is a byte range of the path", detail);
+  FUZZ_CHECK(
+      start + part.size() <= end && path.substr(start, part.size()) == part,
+      "a path part is a byte range of the path", detail);
   FUZZ_CHECK(starts[start] && starts[start + part.size()],
              "a path part never splits a double-byte character", detail);
   FUZZ_CHECK(start + part.size() == end || part.size() + 1 >= kLimit,
@@ -55,7 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                             ", caption source " + std::to_string(source);
 
   // The separators and the dot, looked at only where a character starts.
-  const std::vector<bool> starts = CharacterStarts(path, platform.code_page_932);
+  const std::vector<bool> starts =
+      CharacterStarts(path, platform.code_page_932);
   std::size_t name_start = 0;
   std::size_t dot = std::string::npos;
   for (std::size_t i = 0; i < path.size(); ++i) {
@@ -72,7 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   CheckRange("name", path, name_start, path.size(), name, starts, shown);
   const std::string extension = ExtensionPart(path, platform);
   if (dot == std::string::npos) {
-    FUZZ_CHECK(extension.empty(), "no dot after the last separator, no extension",
+    FUZZ_CHECK(extension.empty(),
+               "no dot after the last separator, no extension",
                shown + "\nextension: " + Printable(extension));
   } else {
     CheckRange("extension", path, dot, path.size(), extension, starts, shown);
