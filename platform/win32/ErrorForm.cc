@@ -8,6 +8,9 @@ namespace vosperin {
 namespace {
 
 constexpr int kIconSize = 32;
+// The predefined control classes, as a dialog template names them.
+constexpr WORD kButtonClass = 0x0080;
+constexpr WORD kStaticClass = 0x0082;
 
 // The texts, the font and the dialog's state, attached to the dialog with
 // DWLP_USER for as long as it is open.
@@ -31,8 +34,7 @@ class DialogTemplate {
     Words({0, 0, 0});  // No menu, the dialog class "#32770", no title.
   }
 
-  // `class_atom` is one of the predefined control classes: 0x0080 button,
-  // 0x0082 static.
+  // `class_atom` is one of the predefined control classes.
   void AddItem(DWORD style, WORD id, WORD class_atom) {
     Align();
     DLGITEMTEMPLATE item = {};
@@ -70,9 +72,9 @@ SIZE DialogUnits(HDC dc, HFONT font) {
   TEXTMETRICA metrics = {};
   GetTextMetricsA(dc, &metrics);
   SIZE alphabet = {};
-  GetTextExtentPoint32A(
-      dc, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", 52,
-      &alphabet);
+  GetTextExtentPoint32A(dc,
+                        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz",
+                        52, &alphabet);
   SelectObject(dc, old_font);
   return SIZE{(alphabet.cx / 26 + 1) / 2, metrics.tmHeight};
 }
@@ -123,8 +125,8 @@ void LayOut(HWND dialog, HFONT font, const char* message) {
   const int button_top = vertical_margin + body_height + vertical_spacing;
   const int client_height = button_top + button_height + vertical_margin;
 
-  SetWindowPos(GetDlgItem(dialog, kErrorFormIconId), nullptr,
-               horizontal_margin, vertical_margin, kIconSize, kIconSize,
+  SetWindowPos(GetDlgItem(dialog, kErrorFormIconId), nullptr, horizontal_margin,
+               vertical_margin, kIconSize, kIconSize,
                SWP_NOZORDER | SWP_NOACTIVATE);
   SetWindowPos(GetDlgItem(dialog, kErrorFormMessageId), nullptr, text_left,
                vertical_margin, text_width, text_height,
@@ -134,10 +136,9 @@ void LayOut(HWND dialog, HFONT font, const char* message) {
                button_height, SWP_NOZORDER | SWP_NOACTIVATE);
 
   RECT frame = {0, 0, client_width, client_height};
-  AdjustWindowRectEx(&frame,
-                     static_cast<DWORD>(GetWindowLongPtrA(dialog, GWL_STYLE)),
-                     FALSE,
-                     static_cast<DWORD>(GetWindowLongPtrA(dialog, GWL_EXSTYLE)));
+  AdjustWindowRectEx(
+      &frame, static_cast<DWORD>(GetWindowLongPtrA(dialog, GWL_STYLE)), FALSE,
+      static_cast<DWORD>(GetWindowLongPtrA(dialog, GWL_EXSTYLE)));
   const int width = frame.right - frame.left;
   const int height = frame.bottom - frame.top;
   SetWindowPos(dialog, nullptr, (screen_width - width) / 2,
@@ -152,8 +153,8 @@ BOOL OnInitDialog(HWND dialog, ErrorForm* form) {
                    ? form->font
                    : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
   for (int id : {kErrorFormMessageId, static_cast<int>(IDOK)})
-    SendDlgItemMessageA(dialog, id, WM_SETFONT,
-                        reinterpret_cast<WPARAM>(font), FALSE);
+    SendDlgItemMessageA(dialog, id, WM_SETFONT, reinterpret_cast<WPARAM>(font),
+                        FALSE);
 
   SetWindowTextA(dialog, form->caption);
   SetDlgItemTextA(dialog, kErrorFormMessageId, form->message);
@@ -204,18 +205,16 @@ void ShowErrorFormDialog(HWND owner, const char* message, const char* caption,
   // A fixed frame with a caption and a close box; no DS_SETFONT, the font
   // is the system's message font, set on each control.
   DialogTemplate dialog_template(
-      WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-      WS_EX_DLGMODALFRAME);
-  dialog_template.AddItem(SS_ICON, kErrorFormIconId, 0x0082);
+      WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, WS_EX_DLGMODALFRAME);
+  dialog_template.AddItem(SS_ICON, kErrorFormIconId, kStaticClass);
   // SS_LEFT wraps at word breaks; without SS_NOPREFIX "&" marks the
   // accelerator.
-  dialog_template.AddItem(SS_LEFT, kErrorFormMessageId, 0x0082);
-  dialog_template.AddItem(BS_DEFPUSHBUTTON | WS_TABSTOP, IDOK, 0x0080);
+  dialog_template.AddItem(SS_LEFT, kErrorFormMessageId, kStaticClass);
+  dialog_template.AddItem(BS_DEFPUSHBUTTON | WS_TABSTOP, IDOK, kButtonClass);
 
   ErrorForm form{message, caption, button};
   DialogBoxIndirectParamA(GetModuleHandleA(nullptr), dialog_template.Get(),
-                          owner, &DialogProc,
-                          reinterpret_cast<LPARAM>(&form));
+                          owner, &DialogProc, reinterpret_cast<LPARAM>(&form));
 }
 
 }  // namespace vosperin

@@ -28,17 +28,16 @@ class TempFolder : public testing::Test {
   }
   void TearDown() override {
     for (const std::string& file : files_) DeleteFileA(file.c_str());
-    for (const std::string& folder : folders_)
-      RemoveDirectoryA(folder.c_str());
+    for (const std::string& folder : folders_) RemoveDirectoryA(folder.c_str());
     // A process's current folder cannot be removed.
     SetCurrentDirectoryA(previous_);
     RemoveDirectoryA(folder_.c_str());
   }
 
   void WriteFile(const std::string& name, const std::string& contents) {
-    const HANDLE file = CreateFileA(name.c_str(), GENERIC_WRITE, 0, nullptr,
-                                    CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                                    nullptr);
+    const HANDLE file =
+        CreateFileA(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                    FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(file, INVALID_HANDLE_VALUE) << name;
     DWORD written = 0;
     ::WriteFile(file, contents.data(), static_cast<DWORD>(contents.size()),
@@ -119,9 +118,9 @@ TEST_F(TempFolder, OpenSharesTheFileForWritingOnly) {
        FILE_SHARE_WRITE, ERROR_SHARING_VIOLATION},
   };
   for (const auto& c : cases) {
-    const HANDLE other = CreateFileA("held.txt", c.access, c.share, nullptr,
-                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                                     nullptr);
+    const HANDLE other =
+        CreateFileA("held.txt", c.access, c.share, nullptr, OPEN_EXISTING,
+                    FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(other, INVALID_HANDLE_VALUE) << c.comment;
     FileHandle handle = 0;
     EXPECT_EQ(platform_.OpenTextFile("held.txt", &handle), c.error)

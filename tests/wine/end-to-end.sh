@@ -104,6 +104,9 @@ row ctrl-z "printf 'A\\rB\\032C' > z.txt" 'z.txt' '' \
 row empty-file ": > empty.txt" 'empty.txt' '' \
   'title=empty|caption=empty|text=|button=1* OK|exit=0'
 
+# FIXME: the box-failure dialog (a style the system refuses, such as button
+# set 7) has no row: Wine 8 shows a box for every style.
+
 # One prefix, one display and one wineserver for the whole table.
 wine_prefix_ready "$work"
 wine_display_start "$work"
