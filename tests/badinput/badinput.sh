@@ -75,6 +75,7 @@ printf 'ok\r\n' >'back\slash.txt'
 printf 'ok\r\n' >'c:olon.txt'
 printf 'ok\r\n' >"$(printf '\x95\x5C.txt')"  # 表.txt: 0x5C is its second byte
 printf 'ok\r\n' >'quo"te.txt'
+printf 'ok\r\n' >$'tab\tand\nbreak.txt'
 mkdir folder wild
 printf 'ok\r\n' >wild/match.txt
 ln -s nowhere dangling
@@ -235,12 +236,15 @@ check 'a name with "&"' 0 - $'R&D: ok\n' "$no_memory" -- 'R&D.txt'
 check 'a name with "\"' 0 - $'slash: ok\n' "$no_memory" -- 'back\slash.txt'
 check 'a name with ":"' 0 - $'olon: ok\n' "$no_memory" -- 'c:olon.txt'
 check 'a name with a quote' 0 - "$not_found" $'quote.txt\n' -- 'quo"te.txt'
+check 'a name with a tab and a line break' 0 - $'tab\tand\nbreak: ok\n' \
+  "$no_memory" -- $'tab\tand\nbreak.txt'
 check 'Shift-JIS name, 0x5C second byte, Shift-JIS locale' 0 - \
   $'\x95\x5C: ok\n' "$sjis_no_memory" --sjis -- "$(printf '\x95\x5C.txt')"
 check 'Shift-JIS name, 0x5C second byte, UTF-8 locale' 0 - $': ok\n' \
   "$no_memory" -- "$(printf '\x95\x5C.txt')"
 
-# Arguments.
+# Arguments. An empty one stands for nothing: the default file is looked for.
+check 'an empty argument' 0 - "$not_found" $'VOSPERIN.TXT\n' -- ''
 check '10,000 arguments' 0 "$(byte_count "$bad_option")" "$bad_option" \
   "$bad_option" -- "${many_arguments[@]}"
 # The report is cut at 255 bytes; standard error holds the caption, ": ",
