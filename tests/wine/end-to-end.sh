@@ -21,7 +21,8 @@ names=() setups=() arguments=() actions=() expectations=()
 #   ACTION     probe options (press=ID, key=escape, hold=FILE), and
 #              program=NAME to run a copy of the program by that name
 #   EXPECTED   the probe's lines joined with "|"; the position in a failure
-#              report is written XXXXXXXX
+#              report is written XXXXXXXX. The application window has no
+#              size, and is disabled while any box is open.
 row() {
   names+=("$1") setups+=("$2") arguments+=("$3") actions+=("$4")
   expectations+=("$5")
@@ -33,76 +34,76 @@ missing_text='text=Vosperin：この ﾌｧｲﾙ が見つかりません。\r'
 
 # No arguments: VOSPERIN.TXT from the current folder, style 0.
 row no-arguments "$hello" '' '' \
-  'title=VOSPERIN|caption=VOSPERIN|text=Hello\r\nWorld\r\n|button=1* OK|exit=0'
+  'title=VOSPERIN|application=0x0 disabled|caption=VOSPERIN|text=Hello\r\nWorld\r\n|button=1* OK|exit=0'
 # No arguments and no VOSPERIN.TXT: the missing-file dialog.
 row no-file ':' '' '' \
-  "title=VOSPERIN|caption=ｴﾗｰ|icon|${missing_text}VOSPERIN.TXT|button=1* OK|exit=0"
+  "title=VOSPERIN|application=0x0 disabled|caption=ｴﾗｰ|icon|${missing_text}VOSPERIN.TXT|button=1* OK|exit=0"
 # /T= with quotes; the caption is the task-bar title too.
 row caption-given "$notes" '/T="Two words" notes.txt' '' \
-  'title=Two words|caption=Two words|text=Notes\r\n|button=1* OK|exit=0'
+  'title=Two words|application=0x0 disabled|caption=Two words|text=Notes\r\n|button=1* OK|exit=0'
 # /TT: the program's name.
 row caption-program "$notes" '/TT notes.txt' '' \
-  'title=Vosperin|caption=Vosperin|text=Notes\r\n|button=1* OK|exit=0'
+  'title=Vosperin|application=0x0 disabled|caption=Vosperin|text=Notes\r\n|button=1* OK|exit=0'
 # /TE: the name with its extension, without its folder.
 row caption-extension "mkdir sub && $notes && mv notes.txt sub" \
   '/TE sub\notes.txt' '' \
-  'title=notes.txt|caption=notes.txt|text=Notes\r\n|button=1* OK|exit=0'
+  'title=notes.txt|application=0x0 disabled|caption=notes.txt|text=Notes\r\n|button=1* OK|exit=0'
 # /TF: the name exactly as passed.
 row caption-as-passed "mkdir sub && $notes && mv notes.txt sub" \
   '/tf sub\notes.txt' '' \
-  'title=sub\notes.txt|caption=sub\notes.txt|text=Notes\r\n|button=1* OK|exit=0'
+  'title=sub\notes.txt|application=0x0 disabled|caption=sub\notes.txt|text=Notes\r\n|button=1* OK|exit=0'
 # A given caption wins over /TE, whatever the order.
 row caption-given-wins "$notes" '/T=Mine /TE notes.txt' '' \
-  'title=Mine|caption=Mine|text=Notes\r\n|button=1* OK|exit=0'
+  'title=Mine|application=0x0 disabled|caption=Mine|text=Notes\r\n|button=1* OK|exit=0'
 # /F=4: Yes and No; either button ends the program with status 0.
 row yes-no-yes "$notes" '/F=4 notes.txt' press=6 \
-  'title=notes|caption=notes|text=Notes\r\n|button=6* はい(&Y)|button=7 いいえ(&N)|exit=0'
+  'title=notes|application=0x0 disabled|caption=notes|text=Notes\r\n|button=6* はい(&Y)|button=7 いいえ(&N)|exit=0'
 row yes-no-no "$notes" '/F=4 notes.txt' press=7 \
-  'title=notes|caption=notes|text=Notes\r\n|button=6* はい(&Y)|button=7 いいえ(&N)|exit=0'
+  'title=notes|application=0x0 disabled|caption=notes|text=Notes\r\n|button=6* はい(&Y)|button=7 いいえ(&N)|exit=0'
 # /F=16: the error icon.
 row error-icon "$notes" '/F=16 notes.txt' '' \
-  'title=notes|caption=notes|icon|text=Notes\r\n|button=1* OK|exit=0'
+  'title=notes|application=0x0 disabled|caption=notes|icon|text=Notes\r\n|button=1* OK|exit=0'
 # /F=$124: Yes No, question icon, second button the default; Enter
 # presses it.
 row hex-style-default "$notes" '/F=$124 notes.txt' key=enter \
-  'title=notes|caption=notes|icon|text=Notes\r\n|button=6 はい(&Y)|button=7* いいえ(&N)|exit=0'
+  'title=notes|application=0x0 disabled|caption=notes|icon|text=Notes\r\n|button=6 はい(&Y)|button=7* いいえ(&N)|exit=0'
 # Not an integer: the failure report, while the title is still the
 # program file's name; status 1.
 row bad-style "$notes" '/F=abc notes.txt' '' \
-  "title=vosperin|caption=ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ|icon|text=EConvertErrorがﾓｼﾞｭｰﾙ vosperin.exe の\nXXXXXXXX で発生しました。\n'abc' は整数ではありません.\n|button=1* OK|exit=1"
+  "title=vosperin|application=0x0 disabled|caption=ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ|icon|text=EConvertErrorがﾓｼﾞｭｰﾙ vosperin.exe の\nXXXXXXXX で発生しました。\n'abc' は整数ではありません.\n|button=1* OK|exit=1"
 # The initial title from another program file name: cut at its first dot,
 # lower case after the first byte; the report names the file as it is.
 row program-name "$notes" '/F=x notes.txt' program=VosPer.In.EXE \
-  "title=Vosper|caption=ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ|icon|text=EConvertErrorがﾓｼﾞｭｰﾙ VosPer.In.EXE の\nXXXXXXXX で発生しました。\n'x' は整数ではありません.\n|button=1* OK|exit=1"
+  "title=Vosper|application=0x0 disabled|caption=ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ|icon|text=EConvertErrorがﾓｼﾞｭｰﾙ VosPer.In.EXE の\nXXXXXXXX で発生しました。\n'x' は整数ではありません.\n|button=1* OK|exit=1"
 # Held open for reading elsewhere: the open fails with a sharing
 # violation.
 row held-open "$notes" 'notes.txt' hold=notes.txt \
-  "title=notes|caption=ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ|icon|text=EInOutErrorがﾓｼﾞｭｰﾙ vosperin.exe の\nXXXXXXXX で発生しました。\nI/O ｴﾗｰ (32).\n|button=1* OK|exit=1"
+  "title=notes|application=0x0 disabled|caption=ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ|icon|text=EInOutErrorがﾓｼﾞｭｰﾙ vosperin.exe の\nXXXXXXXX で発生しました。\nI/O ｴﾗｰ (32).\n|button=1* OK|exit=1"
 # A wildcard: the search finds notes.txt, the open refuses the name.
 row wildcard "$notes" '*.txt' '' \
-  "title=*|caption=ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ|icon|text=EInOutErrorがﾓｼﾞｭｰﾙ vosperin.exe の\nXXXXXXXX で発生しました。\nI/O ｴﾗｰ (123).\n|button=1* OK|exit=1"
+  "title=*|application=0x0 disabled|caption=ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ|icon|text=EInOutErrorがﾓｼﾞｭｰﾙ vosperin.exe の\nXXXXXXXX で発生しました。\nI/O ｴﾗｰ (123).\n|button=1* OK|exit=1"
 # A folder of the name is no file; Escape closes the dialog.
 row folder "mkdir notes.txt" 'notes.txt' key=escape \
-  "title=notes|caption=ｴﾗｰ|icon|${missing_text}notes.txt|button=1* OK|exit=0"
+  "title=notes|application=0x0 disabled|caption=ｴﾗｰ|icon|${missing_text}notes.txt|button=1* OK|exit=0"
 # "&" reaches the dialog as it is: the label makes it an accelerator mark.
 row ampersand ':' 'R&D.txt' '' \
-  "title=R&D|caption=ｴﾗｰ|icon|${missing_text}R&D.txt|button=1* OK|exit=0"
+  "title=R&D|application=0x0 disabled|caption=ｴﾗｰ|icon|${missing_text}R&D.txt|button=1* OK|exit=0"
 # A stray argument: only the bad-argument dialog, the file is not looked at.
 row stray-argument ':' 'a.txt b.txt' '' \
-  'title=b|caption=ｴﾗｰ|icon|text=Vosperin：起動時オプションが不正です。|button=1* OK|exit=0'
+  'title=b|application=0x0 disabled|caption=ｴﾗｰ|icon|text=Vosperin：起動時オプションが不正です。|button=1* OK|exit=0'
 # 表 is 0x95 0x5C: its second byte is no backslash.
 row double-byte-name "printf 'Hyo' > 表.txt" '表.txt' '' \
-  'title=表|caption=表|text=Hyo\r\n|button=1* OK|exit=0'
+  'title=表|application=0x0 disabled|caption=表|text=Hyo\r\n|button=1* OK|exit=0'
 # A NUL byte ends the text shown. (Not nul.txt: NUL with any extension
 # names the null device.)
 row nul-byte "printf 'AB\\0CD\\r\\nEF' > zero.txt" 'zero.txt' '' \
-  'title=zero|caption=zero|text=AB|button=1* OK|exit=0'
+  'title=zero|application=0x0 disabled|caption=zero|text=AB|button=1* OK|exit=0'
 # Ctrl-Z ends the text; CR alone ends a line.
 row ctrl-z "printf 'A\\rB\\032C' > z.txt" 'z.txt' '' \
-  'title=z|caption=z|text=A\r\nB\r\n|button=1* OK|exit=0'
+  'title=z|application=0x0 disabled|caption=z|text=A\r\nB\r\n|button=1* OK|exit=0'
 # An empty file: an empty box.
 row empty-file ": > empty.txt" 'empty.txt' '' \
-  'title=empty|caption=empty|text=|button=1* OK|exit=0'
+  'title=empty|application=0x0 disabled|caption=empty|text=|button=1* OK|exit=0'
 
 # FIXME: the box-failure dialog (a style the system refuses, such as button
 # set 7) has no row: Wine 8 shows a box for every style.

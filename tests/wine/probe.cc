@@ -14,6 +14,7 @@
 // Output, one item a line, texts as the ANSI bytes GetWindowTextA gives,
 // control bytes written as \r, \n, \t or \xHH:
 //   title=<the program's application window>   (when it has one)
+//   application=<width>x<height> enabled|disabled   (of that window)
 //   caption=<the box's caption>
 //   icon                                        (when the box shows one)
 //   text=<the box's text: the static with ID 0xFFFF>
@@ -243,8 +244,16 @@ int main(int argc, char** argv) {
   if (windows.box != nullptr) {
     // The box is visible once its controls are made; let it settle.
     Sleep(200);
-    if (windows.application != nullptr)
+    if (windows.application != nullptr) {
       PrintItem("title", WindowText(windows.application));
+      RECT rect;
+      GetWindowRect(windows.application, &rect);
+      std::printf(
+          "application=%ldx%ld %s\n", rect.right - rect.left,
+          rect.bottom - rect.top,
+          IsWindowEnabled(windows.application) ? "enabled" : "disabled");
+      std::fflush(stdout);
+    }
     PrintBox(windows.box);
     if (print_rect) {
       RECT rect;
