@@ -3,6 +3,12 @@
 namespace vosperin {
 namespace {
 
+// A system icon or cursor ID as the ANSI functions take it, UNICODE or not.
+template <typename Id>
+LPCSTR SystemResource(Id id) {
+  return reinterpret_cast<LPCSTR>(id);
+}
+
 constexpr char kClassName[] = "VosperinApplication";
 
 ATOM RegisterApplicationClass(HINSTANCE instance, WNDPROC window_proc) {
@@ -17,8 +23,8 @@ ATOM RegisterApplicationClass(HINSTANCE instance, WNDPROC window_proc) {
   // The program's own module.
   window_class.hInstance = instance;
   // The task-bar entry shows the standard application icon.
-  window_class.hIcon = LoadIconA(nullptr, IDI_APPLICATION);
-  window_class.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+  window_class.hIcon = LoadIconA(nullptr, SystemResource(IDI_APPLICATION));
+  window_class.hCursor = LoadCursorA(nullptr, SystemResource(IDC_ARROW));
   // Nothing to paint: the window has no size.
   window_class.hbrBackground = nullptr;
   // No menu.

@@ -7,6 +7,12 @@
 namespace vosperin {
 namespace {
 
+// A system icon or cursor ID as the ANSI functions take it, UNICODE or not.
+template <typename Id>
+LPCSTR SystemResource(Id id) {
+  return reinterpret_cast<LPCSTR>(id);
+}
+
 constexpr int kIconSize = 32;
 // The predefined control classes, as a dialog template names them.
 constexpr WORD kButtonClass = 0x0080;
@@ -159,9 +165,10 @@ BOOL OnInitDialog(HWND dialog, ErrorForm* form) {
   SetWindowTextA(dialog, form->caption);
   SetDlgItemTextA(dialog, kErrorFormMessageId, form->message);
   SetDlgItemTextA(dialog, IDOK, form->button);
-  SendDlgItemMessageA(dialog, kErrorFormIconId, STM_SETICON,
-                      reinterpret_cast<WPARAM>(LoadIconA(nullptr, IDI_HAND)),
-                      0);
+  SendDlgItemMessageA(
+      dialog, kErrorFormIconId, STM_SETICON,
+      reinterpret_cast<WPARAM>(LoadIconA(nullptr, SystemResource(IDI_HAND))),
+      0);
   LayOut(dialog, font, form->message);
   // TRUE: the dialog manager gives the focus to the button, the first
   // control that takes it.
