@@ -1,6 +1,7 @@
 #include "platform/linux/qt/BoxDialog.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -97,6 +98,7 @@ BoxDialog::BoxDialog(const BoxLayout& layout, const std::string& caption,
 }
 
 void BoxDialog::SetTextWidget(QWidget* text) {
+  text_ = text;
   text->setParent(text_row_->parentWidget());
   text_row_->addWidget(text, 1, Qt::AlignTop);
 }
@@ -125,6 +127,12 @@ void BoxDialog::CenterOnScreen() {
 void BoxDialog::keyPressEvent(QKeyEvent* event) {
   if (event->matches(QKeySequence::Copy)) {
     CopyToClipboard();
+    return;
+  }
+  // The text never takes the focus; Page Up and Page Down still scroll it.
+  if ((event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) &&
+      text_ != nullptr) {
+    QCoreApplication::sendEvent(text_, event);
     return;
   }
   // A button's underlined letter presses it, with or without Alt.

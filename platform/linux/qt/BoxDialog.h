@@ -63,6 +63,7 @@ class BoxDialog : public QDialog {
   std::vector<QPushButton*> buttons_;
   QLabel* icon_ = nullptr;
   QHBoxLayout* text_row_ = nullptr;
+  QWidget* text_ = nullptr;
   QWidget* button_panel_ = nullptr;
 };
 

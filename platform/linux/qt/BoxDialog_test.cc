@@ -263,6 +263,18 @@ TEST(BoxDialogTest, StaysWithinTheScreenAndKeepsItsButtonsInView) {
   }
 }
 
+TEST(BoxDialogTest, PageDownScrollsALongText) {
+  auto box = BuildMessageBox(Lines(500), "Caption", LayoutForStyle(0x1, kEn));
+  box->show();
+  const auto* view = box->findChild<QPlainTextEdit*>();
+  ASSERT_NE(view, nullptr);
+  Press(*box, Qt::Key_PageDown);
+  EXPECT_GT(view->verticalScrollBar()->value(), 0);
+  EXPECT_TRUE(box->isVisible());
+  Press(*box, Qt::Key_PageUp);
+  EXPECT_EQ(view->verticalScrollBar()->value(), 0);
+}
+
 TEST(ErrorFormTest, OneButtonIsDefaultAndCancel) {
   for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
     auto form = BuildErrorForm("Message", "ｴﾗｰ", "OK");
@@ -307,9 +319,27 @@ TEST(ErrorFormTest, CtrlCCopiesTheMessageWithItsAmpersand) {
             "---------------------------\r\n");
 }
 
-// The backend runs each box modally; these drive it from a timer.
+// The backend runs each box modally; these drive it from a timer. Should a
+// key fail to close the box, the guard closes it with -1 so that the test
+// fails instead of hanging.
+class ModalGuard {
+ public:
+  ModalGuard() {
+    timer_.setSingleShot(true);
+    QObject::connect(&timer_, &QTimer::timeout, [] {
+      if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+        box->done(-1);
+    });
+    timer_.start(5000);
+  }
+
+ private:
+  QTimer timer_;
+};
+
 TEST(DesktopBackendTest, RunsTheBoxAndReturnsTheButtonId) {
   std::unique_ptr<BoxBackend> backend = MakeDesktopBackend();
+  ModalGuard guard;
   backend->SetApplicationTitle("Title");
   QString title = QStringLiteral("unset");
   QString icon_text;
@@ -327,6 +357,7 @@ TEST(DesktopBackendTest, RunsTheBoxAndReturnsTheButtonId) {
 
 TEST(DesktopBackendTest, RefusesAnUnknownButtonSetWithoutAWindow) {
   std::unique_ptr<BoxBackend> backend = MakeDesktopBackend();
+  ModalGuard guard;
   bool window_seen = false;
   QTimer timer;
   QObject::connect(&timer, &QTimer::timeout, [&] {
@@ -343,6 +374,7 @@ TEST(DesktopBackendTest, RefusesAnUnknownButtonSetWithoutAWindow) {
 
 TEST(DesktopBackendTest, FailureBoxHasTheErrorIconAndOk) {
   std::unique_ptr<BoxBackend> backend = MakeDesktopBackend();
+  ModalGuard guard;
   std::vector<std::string> captions;
   bool has_icon = false;
   QTimer::singleShot(0, [&] {
