@@ -39,6 +39,8 @@ printf 'x' >.txt
 sjis_name=$(printf '日本語.txt' | iconv -f UTF-8 -t CP932)
 printf '日本語のテキスト\r\n２行目' | iconv -f UTF-8 -t CP932 >"$sjis_name"
 printf 'こんにちは、世界\r\nUTF-8 の行' >utf8.txt
+# Far more lines than the screen holds: the box scrolls them.
+seq -f 'line %g of a long text' 20000 | sed 's/$/\r/' >long.txt
 
 dashes='---------------------------'
 # What Ctrl+C copies: caption, text, buttons (each followed by three
@@ -73,6 +75,12 @@ row() {
   if [ -z "$window" ]; then
     fail+=("no window appeared")
   else
+    # The whole box, buttons included, is on the 1024x768 screen.
+    local x y width height
+    eval "$(xdotool getwindowgeometry --shell "$window" | tr 'A-Z' 'a-z' |
+            grep -E '^(x|y|width|height)=')"
+    ((x >= 0 && y >= 0 && x + width <= 1024 && y + height <= 768)) ||
+      fail+=("window ${width}x${height} at $x,$y is not on the screen")
     got_title=$(xdotool getwindowname "$window")
     [ "$got_title" = "$title" ] || fail+=("title «$got_title», wanted «$title»")
     xdotool windowfocus --sync "$window"
@@ -128,6 +136,8 @@ row "Shift_JIS file, Shift_JIS locale" \
 row "UTF-8 file, UTF-8 locale" \
                             files   ja_JP.UTF-8  "/F=\$40 /T=挨拶 utf8.txt" Return 0 "挨拶" $'こんにちは、世界\r\nUTF-8 の行\r\n' "OK   "
 row "R&D.txt missing"       files   C.UTF-8      "R&D.txt"      Return  0 "ｴﾗｰ" "$not_found"$'\r'"R&D.txt" "OK   "
+row "more lines than the screen holds" \
+                            files   C.UTF-8      "/F=1 long.txt" Escape 0 long $'line 1 of a long text\r\n'*$'line 20000 of a long text\r\n' "OK   Cancel   "
 row "empty caption"         files   C.UTF-8      ".txt"         Return  0 "" $'x\r\n' "OK   "
 row "button set Windows refuses" \
                             files   C.UTF-8      "/F=7 notes.txt" Return 0 "ｴﾗｰ" "$no_memory" "OK   "
