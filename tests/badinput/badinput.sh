@@ -107,18 +107,21 @@ byte_count() {
 # indented.
 show() { tr '\000-\011\013-\037\177' '?' | sed 's/^/    | /'; echo; }
 
-# check NAME STATUS SIZE HEAD TAIL [--sjis] [--nobody] [--seconds N] -- ARGS
-# SIZE is the exact byte count of standard error, or "-" for any.
+# check NAME STATUS SIZE HEAD TAIL [--sjis] [--nobody] [--seconds N]
+#       [--memory KB] -- ARGS
+# SIZE is the exact byte count of standard error, or "-" for any; --memory
+# limits the program's address space (not for a sanitizer build).
 check() {
   local name=$1 status=$2 size=$3 head=$4 tail=$5
   shift 5
-  local locale=C.UTF-8 user=() seconds=60
+  local locale=C.UTF-8 user=() seconds=60 memory=()
   while [ "$1" != -- ]; do
     case $1 in
       --sjis) locale=ja_JP.SJIS ;;
       --nobody) [ "$(id -u)" -eq 0 ] &&
         user=(setpriv --reuid=nobody --regid=nogroup --clear-groups) ;;
       --seconds) seconds=$2; shift ;;
+      --memory) memory=(bash -c 'ulimit -v "$0" && exec "$@"' "$2"); shift ;;
     esac
     shift
   done
@@ -127,7 +130,8 @@ check() {
   local err=$work/stderr started
   started=$(date +%s%N)
   env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL="$locale" LOCPATH="$work/locale" \
-    setsid -w "${user[@]}" timeout -k 5 "$seconds" "$program" "$@" \
+    setsid -w "${user[@]}" timeout -k 5 "$seconds" "${memory[@]}" \
+    "$program" "$@" \
     </dev/null >/dev/null 2>"$err"
   local actual=$? problems=()
   local took=$((($(date +%s%N) - started) / 1000000))
@@ -195,6 +199,14 @@ yes "$(head -c 62 /dev/zero | tr '\0' y)"$'\r' | head -c 104857600 >big.txt
 check 'a 100 MB file' 0 \
   $((5 + 1638400 * 63 + $(byte_count "$no_memory"))) \
   'big: yyyyyyyy' $'yyyyyyyy\n'"$no_memory" --seconds 120 -- big.txt
+# FIXME: a file larger than the memory left ends the program with an
+# uncaught std::bad_alloc (abort, status 134) rather than the failure report
+# that ends every other error nothing catches. Shown with
+# VOSPERIN_KNOWN_GAPS=1 on a build without sanitizers.
+if [ -n "${VOSPERIN_KNOWN_GAPS:-}" ]; then
+  check 'a file larger than the memory left' 1 - 'ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ: ' '' \
+    --memory 250000 -- big.txt
+fi
 rm big.txt
 # The writer stops by itself if the program never opens the FIFO.
 timeout 30 sh -c "printf 'through a pipe\r\n' >fifo" &
