@@ -115,6 +115,10 @@ int BoxDialog::ChromeWidth() const {
   return margins.left() + margins.right() + icon;
 }
 
+void BoxDialog::SetMinimumBoxWidth(int width) {
+  button_panel_->setMinimumWidth(width);
+}
+
 void BoxDialog::CenterOnScreen() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (screen == nullptr) return;

@@ -45,6 +45,9 @@ class BoxDialog : public QDialog {
   /// The icon's label (no pixmap when the style has no icon).
   QLabel* IconLabel() const { return icon_; }
 
+  /// Makes the box at least `width` pixels wide, as for a long caption.
+  void SetMinimumBoxWidth(int width);
+
   /// Places the box in the middle of the screen's available area.
   void CenterOnScreen();
 

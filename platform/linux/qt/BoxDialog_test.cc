@@ -263,6 +263,18 @@ TEST(BoxDialogTest, StaysWithinTheScreenAndKeepsItsButtonsInView) {
   }
 }
 
+TEST(BoxDialogTest, IsWideEnoughForItsCaptionUpToTheScreen) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  const std::string fits(50, 'W');
+  auto box = BuildMessageBox("x", fits, LayoutForStyle(0, kEn));
+  box->show();
+  EXPECT_GE(box->width(),
+            box->fontMetrics().horizontalAdvance(QString::fromStdString(fits)));
+  box = BuildMessageBox("x", std::string(1000, 'W'), LayoutForStyle(0, kEn));
+  box->show();
+  EXPECT_TRUE(area.contains(box->frameGeometry()));
+}
+
 TEST(BoxDialogTest, PageDownScrollsALongText) {
   auto box = BuildMessageBox(Lines(500), "Caption", LayoutForStyle(0x1, kEn));
   box->show();

@@ -41,6 +41,14 @@ std::unique_ptr<BoxDialog> BuildMessageBox(const std::string& text,
       std::max(area.height() - FrameAllowance(*dialog) - dialog->ChromeHeight(),
                dialog->fontMetrics().lineSpacing());
 
+  // The box is wide enough for its caption and the title bar's buttons, up
+  // to the width of the screen less room for the frame.
+  const int title_bar =
+      dialog->fontMetrics().horizontalAdvance(dialog->windowTitle()) +
+      4 * dialog->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+  dialog->SetMinimumBoxWidth(
+      std::min(title_bar, area.width() - 2 * kBoxMargin));
+
   if (lines.size() <= kLabelTextLimit) {
     auto* label = new QLabel;
     dialog->SetTextWidget(label);
