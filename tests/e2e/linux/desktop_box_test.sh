@@ -83,7 +83,7 @@ row() {
       fail+=("window ${width}x${height} at $x,$y is not on the screen")
     got_title=$(xdotool getwindowname "$window")
     [ "$got_title" = "$title" ] || fail+=("title «$got_title», wanted «$title»")
-    xdotool windowfocus --sync "$window"
+    timeout 5 xdotool windowfocus --sync "$window"
     want_copy=$(copied "$title" "$text" "$buttons")
     for _ in $(seq 50); do
       xdotool key --clearmodifiers ctrl+c
@@ -96,7 +96,7 @@ row() {
       fail+=("copied:" "$(printf '%s' "$got_copy" | od -c | head -20)"
              "wanted:" "$(printf '%s' "$want_copy" | od -c | head -20)")
     for key in $keys; do
-      xdotool windowfocus --sync "$window" 2>/dev/null
+      timeout 5 xdotool windowfocus --sync "$window" 2>/dev/null
       xdotool key --clearmodifiers "$key"
       sleep 0.1
     done

@@ -47,7 +47,7 @@ shot() {
   # Without the time stamps the same box gives the same file.
   import -window "$window" -define png:exclude-chunks=date,time \
     "$out/$name.png"
-  xdotool windowfocus --sync "$window" key Return
+  timeout 5 xdotool windowfocus --sync "$window" key Return
   wait "$pid" || true
   echo "$out/$name.png"
 }
