@@ -60,7 +60,10 @@ verdict() { awk -v v="$1" -v limit="$2" 'BEGIN { print (v <= limit) ? "met" : "*
 {
   echo "# Benchmark results"
   echo
-  echo "Made by \`./bench.sh\` on $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores"
+  commit=$(git -C "$here" rev-parse --short HEAD 2>/dev/null || echo unknown)
+  git -C "$here" diff --quiet HEAD 2>/dev/null || commit+=" with local changes"
+  echo "Made by \`./bench.sh\` at commit $commit on $(date -u '+%Y-%m-%d %H:%M UTC'),"
+  echo "$(nproc) cores"
   echo "($(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')), Release build; load"
   echo "average $(cut -d' ' -f1 /proc/loadavg) at the start (the machine may be shared)."
   echo "Where a target is missed, [profile.md](profile.md) says what costs the time."
