@@ -16,6 +16,9 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 runs=${RUNS:-7}
+# What is measured, taken before this script writes its own results.
+commit=$(git -C "$here" rev-parse --short HEAD 2>/dev/null || echo unknown)
+git -C "$here" diff --quiet HEAD 2>/dev/null || commit+=" with local changes"
 "$here/scripts/install-packages.sh" bench
 
 build="$here/build-bench"
@@ -60,12 +63,10 @@ verdict() { awk -v v="$1" -v limit="$2" 'BEGIN { print (v <= limit) ? "met" : "*
 {
   echo "# Benchmark results"
   echo
-  commit=$(git -C "$here" rev-parse --short HEAD 2>/dev/null || echo unknown)
-  git -C "$here" diff --quiet HEAD 2>/dev/null || commit+=" with local changes"
-  echo "Made by \`./bench.sh\` at commit $commit on $(date -u '+%Y-%m-%d %H:%M UTC'),"
-  echo "$(nproc) cores"
-  echo "($(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')), Release build; load"
-  echo "average $(cut -d' ' -f1 /proc/loadavg) at the start (the machine may be shared)."
+  echo "Made by \`./bench.sh\` at commit $commit on $(date -u '+%Y-%m-%d %H:%M UTC'):"
+  echo "$(nproc) cores ($(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')),"
+  echo "Release build, load average $(cut -d' ' -f1 /proc/loadavg) at the start (the machine"
+  echo "may be shared)."
   echo "Where a target is missed, [profile.md](profile.md) says what costs the time."
   echo
   echo "## Reading and joining a file"
