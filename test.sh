@@ -19,7 +19,8 @@ cmake --build "$asan" -j "$jobs" \
   --target vosperin_core_tests vosperin_linux_tests vosperin
 "$asan/vosperin_core_tests"
 "$asan/platform/linux/vosperin_linux_tests"
-bash "$here/tests/badinput/badinput.sh" "$asan/platform/linux/vosperin"
+VOSPERIN_SANITIZED=1 bash "$here/tests/badinput/badinput.sh" \
+  "$asan/platform/linux/vosperin"
 
 # Fuzzing: each libFuzzer target (fuzz/) runs for 25 seconds from its seeds
 # in fuzz/corpus/, with the sanitizers on (clang).

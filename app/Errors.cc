@@ -33,6 +33,10 @@ std::string EInOutError::Message(Platform& platform) const {
   }
 }
 
+std::string EOutOfMemory::Message(Platform& platform) const {
+  return platform.ProgramText(SOutOfMemory);
+}
+
 VOSPERIN_NOINLINE void RaiseConvertError(const std::string& text) {
   throw EConvertError(text, VOSPERIN_CALLER());
 }

@@ -54,6 +54,15 @@ class EInOutError : public Exception {
   SystemError code_;
 };
 
+/// Memory ran out: the text was larger than the memory left. Where it ran
+/// out is not known, so the position counts as the origin.
+class EOutOfMemory : public Exception {
+ public:
+  explicit EOutOfMemory(std::uintptr_t origin) : Exception(origin) {}
+  const char* KindName() const override { return "EOutOfMemory"; }
+  std::string Message(Platform& platform) const override;
+};
+
 /// Raise the errors, recording the caller's position in the code.
 [[noreturn]] void RaiseConvertError(const std::string& text);
 [[noreturn]] void RaiseInOutError(SystemError code);

@@ -1,5 +1,7 @@
 #include "app/StartupPass.h"
 
+#include <new>
+
 #include "app/Errors.h"
 #include "app/RunSettings.h"
 #include "cmdline/Caption.h"
@@ -43,6 +45,11 @@ int RunProgram(Platform& platform) {
     RunStartupPass(settings, platform);
   } catch (const Exception& error) {
     ReportFailure(error, platform);
+    return 1;
+  } catch (const std::bad_alloc&) {
+    // A file larger than the memory left ends like any other error nothing
+    // catches, not in an abort. The text is freed by now.
+    ReportFailure(EOutOfMemory(platform.ModuleBase()), platform);
     return 1;
   }
   // The run phase: the title goes back to the program's name, and with no

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
+
 #include "platform/fake/FakePlatform.h"
 #include "ui/Messages.h"
 
@@ -102,6 +104,28 @@ TEST(RunProgramTest, EveryButtonEndsWithStatusZero) {
     EXPECT_EQ(RunProgram(platform), 0) << "button " << button;
     EXPECT_TRUE(platform.error_forms.empty());
   }
+}
+
+// A platform whose reads run out of memory, as a file larger than the memory
+// left does.
+class OutOfMemoryPlatform : public FakePlatform {
+ public:
+  SystemError ReadBlock(FileHandle, char*, std::size_t,
+                        std::size_t*) override {
+    throw std::bad_alloc();
+  }
+};
+
+TEST(RunProgramTest, RunningOutOfMemoryEndsInTheFailureReport) {
+  OutOfMemoryPlatform platform;
+  platform.command_line = "v big.txt";
+  platform.files["big.txt"].contents = "B";
+  EXPECT_EQ(RunProgram(platform), 1);
+  EXPECT_TRUE(platform.boxes.empty());
+  ASSERT_EQ(platform.failures.size(), 1u);
+  EXPECT_EQ(platform.failures[0].text,
+            FillPattern(SFailurePattern, {"EOutOfMemory", "VOSPERIN.EXE",
+                                          "00000000", SOutOfMemory, "."}));
 }
 
 TEST(RunProgramTest, FileIsSearchedOnceAndOpenedOnce) {

@@ -1,5 +1,7 @@
 #include "text/TextFile.h"
 
+#include <cstring>
+
 #include "app/Errors.h"
 #include "platform/Platform.h"
 
@@ -26,8 +28,13 @@ class BlockReader {
     while (Fill()) {
       const char* const start = buffer_ + position_;
       const char* const end = buffer_ + length_;
-      const char* stop = start;
-      while (stop != end && *stop != kCR && *stop != kCtrlZ) ++stop;
+      // The line ends at the first CR or Ctrl-Z, whichever comes first.
+      const char* stop = static_cast<const char*>(
+          std::memchr(start, kCR, static_cast<std::size_t>(end - start)));
+      if (stop == nullptr) stop = end;
+      if (const void* ctrl_z = std::memchr(
+              start, kCtrlZ, static_cast<std::size_t>(stop - start)))
+        stop = static_cast<const char*>(ctrl_z);
       out.append(start, stop);
       position_ += static_cast<std::size_t>(stop - start);
       if (stop != end) return;
@@ -88,6 +95,9 @@ std::string ReadTextFile(const std::string& name, Platform& platform) {
 
   error = platform.CloseTextFile(handle);
   if (error != kNoError) RaiseInOutError(error);
+  // The text is kept for as long as the box is open: give back the room
+  // that growing it line by line left over.
+  text.shrink_to_fit();
   return text;
 }
 

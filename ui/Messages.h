@@ -77,6 +77,10 @@ inline constexpr std::string_view SInvalidInput =
 // Any other code: I/O ｴﾗｰ (%d)
 inline constexpr std::string_view SInOutError = "I/O \xB4\xD7\xB0 (%d)";
 
+// Message of EOutOfMemory: ﾒﾓﾘが足りません
+inline constexpr std::string_view SOutOfMemory =
+    "\xD2\xD3\xD8\x82\xAA\x91\xAB\x82\xE8\x82\xDC\x82\xB9\x82\xF1";
+
 /// Fills the directives of `pattern` ("%s", "%d", "%p") in order with
 /// `values`, which are already formatted. Nothing in a value is read as a
 /// directive; "%%" stands for one "%".

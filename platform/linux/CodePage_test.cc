@@ -29,6 +29,7 @@ TEST(CodePageTest, ProgramTextsReadAsWritten) {
       {SDiskFull, "ﾃﾞｨｽｸがいっぱいです"},
       {SInvalidInput, "入力値が数値ではありません"},
       {SInOutError, "I/O ｴﾗｰ (%d)"},
+      {SOutOfMemory, "ﾒﾓﾘが足りません"},
   };
   for (const auto& c : cases) EXPECT_EQ(Cp932ToUtf8(c.cp932), c.utf8);
 }

@@ -96,6 +96,36 @@ bool WildcardMatches(std::string_view pattern, std::string_view name) {
   return p == pattern.size();
 }
 
+std::string TextForStandardError(std::string_view text, bool to_terminal,
+                                 CodePage code_page) {
+  std::string out;
+  out.reserve(text.size() + 1);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c == '\r') {
+      // Lines end at CR, CR LF or LF on the screen; one LF each on a stream.
+      if (i + 1 == text.size() || text[i + 1] != '\n') out += '\n';
+    } else if (!to_terminal || c == '\n' || c == '\t') {
+      out += static_cast<char>(c);
+    } else if (c < 0x20 || c == 0x7F) {
+      // A file's bytes must not drive the terminal: "^[" for ESC.
+      out += '^';
+      out += static_cast<char>(c ^ 0x40);
+    } else if (code_page == CodePage::kUtf8 && c == 0xC2 &&
+               i + 1 < text.size() &&
+               static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+               static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
+      // The C1 controls, such as U+009B (CSI), as "M-^[".
+      out += "M-^";
+      out += static_cast<char>((text[++i] & 0x7F) ^ 0x40);
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  if (out.empty() || out.back() != '\n') out += '\n';
+  return out;
+}
+
 LinuxPlatform::LinuxPlatform(std::vector<std::string> arguments,
                              CodePage code_page,
                              std::unique_ptr<BoxBackend> backend)
@@ -195,16 +225,8 @@ void LinuxPlatform::ToStandardError(const char* caption,
       code_page_ == CodePage::kShiftJis
           ? std::string(caption) + ": " + text
           : Shown(caption) + ": " + Shown(text);
-  // Lines end at CR, CR LF or LF on the screen; one LF each on a stream.
-  std::string out;
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    if (line[i] != '\r') {
-      out += line[i];
-    } else if (i + 1 == line.size() || line[i + 1] != '\n') {
-      out += '\n';
-    }
-  }
-  if (out.empty() || out.back() != '\n') out += '\n';
+  const std::string out =
+      TextForStandardError(line, isatty(STDERR_FILENO) == 1, code_page_);
   std::fwrite(out.data(), 1, out.size(), stderr);
   std::fflush(stderr);
 }

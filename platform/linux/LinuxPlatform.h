@@ -25,6 +25,13 @@ SystemError WindowsErrorOf(int error_number);
 /// does.
 bool WildcardMatches(std::string_view pattern, std::string_view name);
 
+/// A dialog's text as it goes to standard error: lines end in LF, and the
+/// text ends in one. Written `to_terminal`, control characters other than
+/// LF and tab are shown as "^X" (C1 ones in UTF-8 as "M-^X"), so that the
+/// bytes of a file cannot move the cursor or retitle the terminal.
+std::string TextForStandardError(std::string_view text, bool to_terminal,
+                                 CodePage code_page);
+
 class LinuxPlatform : public Platform {
  public:
   LinuxPlatform(std::vector<std::string> arguments, CodePage code_page,

@@ -44,6 +44,28 @@ TEST(CommandLineTest, ArgvComesOutAsTypedArguments) {
   }
 }
 
+TEST(StandardErrorTest, LineEndsAndControlCharacters) {
+  const struct {
+    const char* text;
+    bool to_terminal;
+    CodePage code_page;
+    const char* out;
+  } cases[] = {
+      {"a\r\nb\rc\nd", false, CodePage::kUtf8, "a\nb\nc\nd\n"},
+      {"", false, CodePage::kUtf8, "\n"},
+      {"ends\r\n", false, CodePage::kUtf8, "ends\n"},
+      // To a stream the bytes go as they are; to a terminal, inert.
+      {"\x1B[2J\x07", false, CodePage::kUtf8, "\x1B[2J\x07\n"},
+      {"\x1B[2J\x07\x7F\tx", true, CodePage::kUtf8, "^[[2J^G^?\tx\n"},
+      {"\xC2\x9B" "31m \xC2\xA9", true, CodePage::kUtf8, "M-^[31m \xC2\xA9\n"},
+      // In Shift_JIS 0xC2 is a katakana, and 0x9B a lead byte.
+      {"\xC2\x9B\x40", true, CodePage::kShiftJis, "\xC2\x9B\x40\n"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(TextForStandardError(c.text, c.to_terminal, c.code_page), c.out)
+        << testing::PrintToString(std::string(c.text));
+}
+
 TEST(WindowsErrorTest, ErrnoMapsToWindowsCodes) {
   const struct {
     int error_number;

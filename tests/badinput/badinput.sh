@@ -199,13 +199,12 @@ yes "$(head -c 62 /dev/zero | tr '\0' y)"$'\r' | head -c 104857600 >big.txt
 check 'a 100 MB file' 0 \
   $((5 + 1638400 * 63 + $(byte_count "$no_memory"))) \
   'big: yyyyyyyy' $'yyyyyyyy\n'"$no_memory" --seconds 120 -- big.txt
-# FIXME: a file larger than the memory left ends the program with an
-# uncaught std::bad_alloc (abort, status 134) rather than the failure report
-# that ends every other error nothing catches. Shown with
-# VOSPERIN_KNOWN_GAPS=1 on a build without sanitizers.
-if [ -n "${VOSPERIN_KNOWN_GAPS:-}" ]; then
-  check 'a file larger than the memory left' 1 - 'ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ: ' '' \
-    --memory 250000 -- big.txt
+# A file larger than the memory left ends in the failure report, as every
+# error that nothing catches does. A sanitizer build keeps memory of its own
+# and cannot run under a memory limit, so it leaves this row out.
+if [ -z "${VOSPERIN_SANITIZED:-}" ]; then
+  check 'a file larger than the memory left' 1 - 'ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ: ' \
+    $'\nﾒﾓﾘが足りません.\n' --memory 250000 -- big.txt
 fi
 rm big.txt
 # The writer stops by itself if the program never opens the FIFO.
