@@ -32,8 +32,8 @@ QStyle::StandardPixmap PixmapOf(BoxIcon icon) {
 }  // namespace
 
 BoxDialog::BoxDialog(const BoxLayout& layout, const std::string& caption,
-                     std::string copied_text)
-    : layout_(layout), caption_(caption), copied_text_(std::move(copied_text)) {
+                     const std::string& copied_text)
+    : layout_(layout), caption_(caption), copied_text_(&copied_text) {
   Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint |
                           Qt::MSWindowsFixedSizeDialogHint;
@@ -169,7 +169,7 @@ void BoxDialog::OnButton(ButtonId id) {
 
 void BoxDialog::CopyToClipboard() const {
   const std::string text =
-      ClipboardText(caption_, copied_text_, layout_.buttons);
+      ClipboardText(caption_, *copied_text_, layout_.buttons);
   QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 

@@ -26,9 +26,13 @@ class BoxDialog : public QDialog {
   /// A box with the buttons, icon, default button and escape result of
   /// `layout`. `caption` is the window title as it stands (an empty one
   /// stays empty); `caption` and `copied_text` (UTF-8) are what Ctrl+C
-  /// copies with the buttons.
+  /// copies with the buttons. The box refers to `copied_text` rather than
+  /// copy a text of megabytes, so `copied_text` must outlive it: the
+  /// backend builds and destroys its boxes within the call that passes it.
   BoxDialog(const BoxLayout& layout, const std::string& caption,
-            std::string copied_text);
+            const std::string& copied_text);
+  BoxDialog(const BoxLayout& layout, const std::string& caption,
+            std::string&& copied_text) = delete;
 
   /// Puts the widget that shows the text beside the icon. The caller sizes
   /// it; the box takes the size its parts need and cannot be resized.
@@ -62,7 +66,7 @@ class BoxDialog : public QDialog {
 
   BoxLayout layout_;
   std::string caption_;
-  std::string copied_text_;
+  const std::string* copied_text_;  // Not owned; see the constructor.
   std::vector<QPushButton*> buttons_;
   QLabel* icon_ = nullptr;
   QHBoxLayout* text_row_ = nullptr;

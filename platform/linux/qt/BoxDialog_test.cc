@@ -18,9 +18,12 @@
 namespace vosperin {
 namespace {
 
+// The boxes refer to their texts, which must outlive them.
+const std::string kText = "Text";
+
 std::unique_ptr<BoxDialog> ShownBox(std::uint32_t style,
                                     ButtonLanguage language,
-                                    const std::string& text = "Text") {
+                                    const std::string& text = kText) {
   auto dialog =
       BuildMessageBox(text, "Caption", LayoutForStyle(style, language));
   dialog->show();
@@ -184,8 +187,8 @@ TEST(BoxDialogTest, HelpButtonLeavesTheBoxOpen) {
 }
 
 TEST(BoxDialogTest, CtrlCCopiesTheBoxAndLeavesItOpen) {
-  auto box =
-      BuildMessageBox("one\r\ntwo & <b>", "Caption", LayoutForStyle(0x3, kEn));
+  const std::string text = "one\r\ntwo & <b>";
+  auto box = BuildMessageBox(text, "Caption", LayoutForStyle(0x3, kEn));
   box->show();
   QGuiApplication::clipboard()->clear();
   Press(*box, Qt::Key_C, Qt::ControlModifier);
@@ -201,8 +204,8 @@ TEST(BoxDialogTest, CtrlCCopiesTheBoxAndLeavesItOpen) {
 }
 
 TEST(BoxDialogTest, ShowsTheTextAsPlainText) {
-  auto box = BuildMessageBox("<b>bold</b> & R&D\r\nnext\rlast", "",
-                             LayoutForStyle(0, kEn));
+  const std::string plain = "<b>bold</b> & R&D\r\nnext\rlast";
+  auto box = BuildMessageBox(plain, "", LayoutForStyle(0, kEn));
   QLabel* text = nullptr;
   for (QLabel* candidate : box->findChildren<QLabel*>())
     if (candidate != box->IconLabel()) text = candidate;
@@ -266,17 +269,19 @@ TEST(BoxDialogTest, StaysWithinTheScreenAndKeepsItsButtonsInView) {
 TEST(BoxDialogTest, IsWideEnoughForItsCaptionUpToTheScreen) {
   const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
   const std::string fits(50, 'W');
-  auto box = BuildMessageBox("x", fits, LayoutForStyle(0, kEn));
+  const std::string text = "x";
+  auto box = BuildMessageBox(text, fits, LayoutForStyle(0, kEn));
   box->show();
   EXPECT_GE(box->width(),
             box->fontMetrics().horizontalAdvance(QString::fromStdString(fits)));
-  box = BuildMessageBox("x", std::string(1000, 'W'), LayoutForStyle(0, kEn));
+  box = BuildMessageBox(text, std::string(1000, 'W'), LayoutForStyle(0, kEn));
   box->show();
   EXPECT_TRUE(area.contains(box->frameGeometry()));
 }
 
 TEST(BoxDialogTest, PageDownScrollsALongText) {
-  auto box = BuildMessageBox(Lines(500), "Caption", LayoutForStyle(0x1, kEn));
+  const std::string text = Lines(500);
+  auto box = BuildMessageBox(text, "Caption", LayoutForStyle(0x1, kEn));
   box->show();
   const auto* view = box->findChild<QPlainTextEdit*>();
   ASSERT_NE(view, nullptr);
@@ -289,7 +294,8 @@ TEST(BoxDialogTest, PageDownScrollsALongText) {
 
 TEST(ErrorFormTest, OneButtonIsDefaultAndCancel) {
   for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
-    auto form = BuildErrorForm("Message", "ｴﾗｰ", "OK");
+    const std::string message = "Message";
+    auto form = BuildErrorForm(message, "ｴﾗｰ", "OK");
     form->show();
     EXPECT_EQ(form->windowTitle().toStdString(), "ｴﾗｰ");
     ASSERT_EQ(form->Buttons().size(), 1u);
@@ -303,7 +309,8 @@ TEST(ErrorFormTest, OneButtonIsDefaultAndCancel) {
 
 TEST(ErrorFormTest, IsFixedAndBreaksLinesAtHalfTheScreen) {
   const int half = QGuiApplication::primaryScreen()->geometry().width() / 2;
-  auto form = BuildErrorForm("Vosperin: " + Words(200), "ｴﾗｰ", "OK");
+  const std::string message = "Vosperin: " + Words(200);
+  auto form = BuildErrorForm(message, "ｴﾗｰ", "OK");
   form->show();
   EXPECT_EQ(form->minimumSize(), form->maximumSize());
   QLabel* text = nullptr;
@@ -317,7 +324,8 @@ TEST(ErrorFormTest, IsFixedAndBreaksLinesAtHalfTheScreen) {
 }
 
 TEST(ErrorFormTest, CtrlCCopiesTheMessageWithItsAmpersand) {
-  auto form = BuildErrorForm("not found:\rR&D.txt", "ｴﾗｰ", "OK");
+  const std::string message = "not found:\rR&D.txt";
+  auto form = BuildErrorForm(message, "ｴﾗｰ", "OK");
   form->show();
   Press(*form, Qt::Key_C, Qt::ControlModifier);
   EXPECT_TRUE(form->isVisible());

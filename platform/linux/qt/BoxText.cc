@@ -5,12 +5,16 @@
 
 namespace vosperin {
 
-QString WithLineBreaks(const QString& text) {
-  // Written in place through a pointer: texts run to megabytes.
-  QString out(text.size(), Qt::Uninitialized);
-  QChar* write = out.data();
-  const QChar* read = text.constData();
-  const QChar* const end = read + text.size();
+void RewriteLineBreaks(QString& piece, char16_t& pending) {
+  if (piece.isEmpty()) return;
+  // Written in place through a pointer: texts run to megabytes, and the
+  // result is never longer than the piece.
+  QChar* write = piece.data();
+  const QChar* read = write;
+  const QChar* const end = read + piece.size();
+  // The second half of a pair the last piece began.
+  if (pending != 0 && *read == QChar(pending == u'\r' ? u'\n' : u'\r')) ++read;
+  pending = 0;
   while (read != end) {
     const QChar c = *read++;
     if (c != u'\r' && c != u'\n') {
@@ -19,11 +23,20 @@ QString WithLineBreaks(const QString& text) {
     }
     // A CR LF or LF CR pair is one break; the same character twice is two.
     const QChar other = c == u'\r' ? u'\n' : u'\r';
-    if (read != end && *read == other) ++read;
+    if (read == end) {
+      pending = c.unicode();
+    } else if (*read == other) {
+      ++read;
+    }
     *write++ = u'\n';
   }
-  out.truncate(write - out.constData());
-  return out;
+  piece.truncate(write - piece.constData());
+}
+
+QString WithLineBreaks(QString text) {
+  char16_t pending = 0;
+  RewriteLineBreaks(text, pending);
+  return text;
 }
 
 QString AcceleratorMarkup(const QString& text) {

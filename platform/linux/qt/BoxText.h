@@ -11,7 +11,15 @@ namespace vosperin {
 
 /// `text` with every line break as one "\n": CR, LF, CR LF and LF CR each
 /// break a line once, so "\r\r" is two breaks and "\r\n\r\n" is two.
-QString WithLineBreaks(const QString& text);
+/// Rewritten in place when `text` is not shared: pass a temporary.
+QString WithLineBreaks(QString text);
+
+/// WithLineBreaks for a text that comes in pieces, rewriting `piece` in
+/// place. `pending` carries a break across pieces: 0 before the first
+/// piece, afterwards the CR or LF that ended the last piece and may still
+/// pair with the first character of the next, so that a CR LF pair split
+/// between two pieces breaks the line once.
+void RewriteLineBreaks(QString& piece, char16_t& pending);
 
 /// Rich text that shows `text` as a label with "&" as accelerator mark
 /// shows it: a single "&" is not shown and underlines the character after

@@ -62,6 +62,8 @@ class DesktopBackend : public BoxBackend {
 
  private:
   // Shows `dialog` labelled with the program's title and waits for it.
+  // Each caller builds its box in the same expression, so the box is gone
+  // before the call returns and never outlives the texts it refers to.
   std::int32_t Run(BoxDialog& dialog) {
     dialog.setWindowIconText(title_);
     if (dialog.windowTitle().isEmpty()) ClearNativeTitle(dialog);

@@ -31,7 +31,6 @@ std::unique_ptr<BoxDialog> BuildMessageBox(const std::string& text,
                                            const std::string& caption,
                                            const BoxLayout& layout) {
   auto dialog = std::make_unique<BoxDialog>(layout, caption, text);
-  const QString lines = WithLineBreaks(QString::fromStdString(text));
   const QRect area = AvailableArea();
   // Lines wrap at about five eighths of the screen, as the Windows box's do.
   const int max_width =
@@ -49,7 +48,12 @@ std::unique_ptr<BoxDialog> BuildMessageBox(const std::string& text,
   dialog->SetMinimumBoxWidth(
       std::min(title_bar, area.width() - 2 * kBoxMargin));
 
-  if (lines.size() <= kLabelTextLimit) {
+  // Only a text short enough for a label is converted whole here; the
+  // scrolling view converts a piece at a time.
+  const QString lines = text.size() <= kLabelTextBytes
+                            ? WithLineBreaks(QString::fromStdString(text))
+                            : QString();
+  if (text.size() <= kLabelTextBytes && lines.size() <= kLabelTextLimit) {
     auto* label = new QLabel;
     dialog->SetTextWidget(label);
     label->setTextFormat(Qt::PlainText);
@@ -66,7 +70,7 @@ std::unique_ptr<BoxDialog> BuildMessageBox(const std::string& text,
     delete label;
   }
   dialog->SetTextWidget(
-      MakeScrollingText(lines, max_width, max_height, dialog.get()));
+      MakeScrollingText(text, max_width, max_height, dialog.get()));
   dialog->CenterOnScreen();
   return dialog;
 }

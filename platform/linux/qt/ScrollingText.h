@@ -5,28 +5,28 @@
 #ifndef VOSPERIN_PLATFORM_LINUX_QT_SCROLLINGTEXT_H_
 #define VOSPERIN_PLATFORM_LINUX_QT_SCROLLINGTEXT_H_
 
-#include <QString>
+#include <cstddef>
+#include <string>
 
 class QPlainTextEdit;
 class QWidget;
 
 namespace vosperin {
 
-/// A read-only view of `lines` ("\n"-separated) without a frame or focus,
-/// wrapping between words, `width` pixels of text wide (its scroll bar
-/// comes on top of that) and `height` high, in `parent`.
-QPlainTextEdit* MakeScrollingText(const QString& lines, int width, int height,
-                                  QWidget* parent);
+/// A read-only view of `text` (UTF-8, line breaks as WithLineBreaks reads
+/// them) without a frame or focus, wrapping between words, `width` pixels
+/// of text wide (its scroll bar comes on top of that) and `height` high, in
+/// `parent`. The view reads `text` until it holds all of it, so `text` must
+/// outlive the view: the backend's box never outlives the call it shows.
+QPlainTextEdit* MakeScrollingText(const std::string& text, int width,
+                                  int height, QWidget* parent);
+QPlainTextEdit* MakeScrollingText(std::string&& text, int width, int height,
+                                  QWidget* parent) = delete;
 
-/// UTF-16 units the view gets before the box is shown, and then with each
-/// turn of the event loop.
-constexpr int kFirstPiece = 32 * 1024;
-constexpr int kLaterPiece = 256 * 1024;
-
-/// Where the piece of `lines` that starts at `start` ends: after the last
-/// line break within `size` units, or at `size` units when there is none
-/// (never between the two halves of a surrogate pair), or at the end.
-qsizetype PieceEnd(const QString& lines, qsizetype start, qsizetype size);
+/// Bytes of the text the view gets before the box is shown, and then with
+/// each turn of the event loop (see PieceEnd for where a piece ends).
+constexpr std::size_t kFirstPiece = 32 * 1024;
+constexpr std::size_t kLaterPiece = 256 * 1024;
 
 }  // namespace vosperin
 
