@@ -5,6 +5,8 @@
 #include <strings.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 
 namespace vosperin {
 namespace {
@@ -36,23 +38,28 @@ std::string ValidUtf8(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size());
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  const std::size_t size = bytes.size();
+  // Valid bytes are copied a whole span at a time, up to the next bad one.
+  std::size_t valid_from = 0;
   std::size_t i = 0;
-  while (i < bytes.size()) {
-    // Runs of ASCII go across at once.
-    std::size_t run = i;
-    while (run < bytes.size() && p[run] < 0x80) ++run;
-    out.append(bytes.data() + i, run - i);
-    i = run;
-    if (i == bytes.size()) break;
-    const std::size_t length = Utf8SequenceLength(p + i, bytes.size() - i);
-    if (length == 0) {
-      out += kReplacement;
-      ++i;
-    } else {
-      out.append(bytes.data() + i, length);
-      i += length;
+  while (i < size) {
+    // Runs of ASCII are passed over eight bytes at a time.
+    for (std::uint64_t word; i + 8 <= size; i += 8) {
+      std::memcpy(&word, p + i, 8);
+      if (word & 0x8080808080808080u) break;
     }
+    while (i < size && p[i] < 0x80) ++i;
+    if (i == size) break;
+    const std::size_t length = Utf8SequenceLength(p + i, size - i);
+    if (length != 0) {
+      i += length;
+      continue;
+    }
+    out.append(bytes.data() + valid_from, i - valid_from);
+    out += kReplacement;
+    valid_from = ++i;
   }
+  out.append(bytes.data() + valid_from, size - valid_from);
   return out;
 }
 

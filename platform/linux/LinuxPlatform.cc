@@ -100,12 +100,24 @@ std::string TextForStandardError(std::string_view text, bool to_terminal,
                                  CodePage code_page) {
   std::string out;
   out.reserve(text.size() + 1);
+  if (!to_terminal) {
+    // To a stream only the line ends change: copy the spans between CRs.
+    std::size_t from = 0;
+    for (std::size_t cr; (cr = text.find('\r', from)) != text.npos;
+         from = cr + 1) {
+      out.append(text, from, cr - from);
+      if (cr + 1 == text.size() || text[cr + 1] != '\n') out += '\n';
+    }
+    out.append(text, from);
+    if (out.empty() || out.back() != '\n') out += '\n';
+    return out;
+  }
   for (std::size_t i = 0; i < text.size(); ++i) {
     const unsigned char c = static_cast<unsigned char>(text[i]);
     if (c == '\r') {
       // Lines end at CR, CR LF or LF on the screen; one LF each on a stream.
       if (i + 1 == text.size() || text[i + 1] != '\n') out += '\n';
-    } else if (!to_terminal || c == '\n' || c == '\t') {
+    } else if (c == '\n' || c == '\t') {
       out += static_cast<char>(c);
     } else if (c < 0x20 || c == 0x7F) {
       // A file's bytes must not drive the terminal: "^[" for ESC.
