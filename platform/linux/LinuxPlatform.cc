@@ -212,11 +212,13 @@ void LinuxPlatform::SetApplicationTitle(const char* title) {
 std::int32_t LinuxPlatform::ShowMessageBox(const char* text,
                                            const char* caption,
                                            std::uint32_t style) {
-  const std::int32_t result =
-      backend_->ShowMessageBox(Shown(text), Shown(caption), style);
-  // With nowhere to show the box, its text still reaches a script.
-  if (!backend_->ShowsAnything()) ToStandardError(caption, text);
-  return result;
+  // With nowhere to show the box, it is not created; its text still reaches
+  // a script, decoded once for standard error alone.
+  if (!backend_->ShowsAnything()) {
+    ToStandardError(caption, text);
+    return 0;
+  }
+  return backend_->ShowMessageBox(Shown(text), Shown(caption), style);
 }
 
 void LinuxPlatform::ShowErrorForm(const char* message, const char* caption,
