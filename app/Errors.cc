@@ -20,16 +20,23 @@ std::string EConvertError::Message(Platform& platform) const {
 
 std::string EInOutError::Message(Platform& platform) const {
   switch (code_) {
-    case 2: return platform.ProgramText(SFileNotFound);
-    case 3: return platform.ProgramText(SInvalidFilename);
-    case 4: return platform.ProgramText(STooManyOpenFiles);
-    case 5: return platform.ProgramText(SAccessDenied);
-    case 100: return platform.ProgramText(SEndOfFile);
-    case 101: return platform.ProgramText(SDiskFull);
-    case 106: return platform.ProgramText(SInvalidInput);
+    case 2:
+      return platform.ProgramText(SFileNotFound);
+    case 3:
+      return platform.ProgramText(SInvalidFilename);
+    case 4:
+      return platform.ProgramText(STooManyOpenFiles);
+    case 5:
+      return platform.ProgramText(SAccessDenied);
+    case 100:
+      return platform.ProgramText(SEndOfFile);
+    case 101:
+      return platform.ProgramText(SDiskFull);
+    case 106:
+      return platform.ProgramText(SInvalidInput);
     default:
       return FillPattern(platform.ProgramText(SInOutError),
-                           {std::to_string(code_)});
+                         {std::to_string(code_)});
   }
 }
 

@@ -15,12 +15,14 @@ enum TitleSourceKind : std::uint16_t {
 };
 
 struct RunSettings {
-  std::string TextFileName = "VOSPERIN.TXT";  ///< As passed; relative to the current directory.
-  std::string BoxTitle;                       ///< Caption of the message box.
+  std::string TextFileName =
+      "VOSPERIN.TXT";    ///< As passed; relative to the current directory.
+  std::string BoxTitle;  ///< Caption of the message box.
   std::uint16_t TitleSource = kTitleFromNameWithoutExtension;
-  std::uint16_t BoxStyle = 0;                 ///< Windows message-box style, low 16 bits.
-  std::uint16_t BadOption = 0;                ///< 1 when an argument is neither an option nor last.
-  std::string MessageText;                    ///< The joined text of the file.
+  std::uint16_t BoxStyle = 0;  ///< Windows message-box style, low 16 bits.
+  std::uint16_t BadOption =
+      0;  ///< 1 when an argument is neither an option nor last.
+  std::string MessageText;  ///< The joined text of the file.
 };
 
 }  // namespace vosperin

@@ -35,10 +35,19 @@ const SplitCase kSplitCases[] = {
     {"prog \"\"\"\"x", {"x"}},
     // An unterminated quoted run takes the rest of the line.
     {"prog \"a b", {"a b"}},
-    {"prog \"a\tb\x01" "c", {"a\tb\x01" "c"}},
+    {"prog \"a\tb\x01"
+     "c",
+     {"a\tb\x01"
+      "c"}},
     // Tabs and the other control bytes separate as a space does; 0x7F not.
-    {"prog a\tb\x01" "c\x1F" "d", {"a", "b", "c", "d"}},
-    {"prog a\x7F" "b", {"a\x7F" "b"}},
+    {"prog a\tb\x01"
+     "c\x1F"
+     "d",
+     {"a", "b", "c", "d"}},
+    {"prog a\x7F"
+     "b",
+     {"a\x7F"
+      "b"}},
     // High bytes are argument bytes, so double-byte characters pass whole.
     {"prog \x83\x5C\x82\xA0", {"\x83\x5C\x82\xA0"}},
     // The program path follows the same rule.

@@ -44,8 +44,7 @@ std::string NamePart(std::string_view path, Platform& platform) {
 std::string ExtensionPart(std::string_view path, Platform& platform) {
   const PathMarks marks = ScanPath(path, platform);
   if (marks.extension_start == kNone) return std::string();
-  return CutToBytes(path.substr(marks.extension_start), kMaxPathPart,
-                    platform);
+  return CutToBytes(path.substr(marks.extension_start), kMaxPathPart, platform);
 }
 
 void DeriveTitle(RunSettings& settings, Platform& platform) {
@@ -56,9 +55,9 @@ void DeriveTitle(RunSettings& settings, Platform& platform) {
       const PathMarks marks = ScanPath(path, platform);
       const std::size_t end =
           marks.extension_start == kNone ? path.size() : marks.extension_start;
-      settings.BoxTitle = CutToBytes(
-          path.substr(marks.name_start, end - marks.name_start), kMaxPathPart,
-          platform);
+      settings.BoxTitle =
+          CutToBytes(path.substr(marks.name_start, end - marks.name_start),
+                     kMaxPathPart, platform);
       break;
     }
     case kTitleFromNameWithExtension:

@@ -17,10 +17,11 @@ struct CaptionCase {
 const CaptionCase kCaptionCases[] = {
     {"C:\\docs\\readme.txt", "readme", "readme.txt"},
     {"archive.tar.gz", "archive.tar", "archive.tar.gz"},
-    {".profile", "", ".profile"},              // The extension is the name.
-    {"dir.old\\readme", "readme", "readme"},   // No extension after "\".
+    {".profile", "", ".profile"},             // The extension is the name.
+    {"dir.old\\readme", "readme", "readme"},  // No extension after "\".
     {"a:b.txt", "b", "b.txt"},
-    {"docs/readme.txt", "docs/readme", "docs/readme.txt"},  // "/" is no separator.
+    {"docs/readme.txt", "docs/readme",
+     "docs/readme.txt"},  // "/" is no separator.
     {"readme.", "readme", "readme."},
     {"dir\\", "", ""},
     {"", "", ""},

@@ -9,8 +9,14 @@
 namespace vosperin {
 namespace {
 
-enum class Option { kTitle, kFixedTitle, kTitleWithExtension, kTitleAsPassed,
-                    kStyle, kNone };
+enum class Option {
+  kTitle,
+  kFixedTitle,
+  kTitleWithExtension,
+  kTitleAsPassed,
+  kStyle,
+  kNone
+};
 
 struct OptionHead {
   std::string_view upper;
@@ -91,7 +97,8 @@ std::int32_t NumberOf(std::string_view text) {
     std::uint32_t value = 0;
     for (; i < text.size(); ++i) {
       const int digit = HexDigitValue(at(i));
-      if (digit < 0 || value > 0x0FFFFFFFu) RaiseConvertError(std::string(text));
+      if (digit < 0 || value > 0x0FFFFFFFu)
+        RaiseConvertError(std::string(text));
       value = value * 16 + static_cast<std::uint32_t>(digit);
     }
     return static_cast<std::int32_t>(value);

@@ -16,13 +16,13 @@ struct NumberCase {
 
 const NumberCase kValidNumbers[] = {
     {"64", 64},
-    {"0010", 10},        // Leading zeros.
+    {"0010", 10},  // Leading zeros.
     {"+16", 16},
     {"-1", -1},
-    {"  64", 64},        // Leading spaces are skipped.
+    {"  64", 64},  // Leading spaces are skipped.
     {"$30", 48},
     {"$ff", 255},
-    {"$FFFFFFFF", -1},   // A 32-bit pattern.
+    {"$FFFFFFFF", -1},  // A 32-bit pattern.
     {"$80000000", INT32_MIN},
     {"$000000000010", 16},  // Leading zeros are not significant digits.
     {"2147483647", 2147483647},
@@ -34,7 +34,7 @@ const char* const kInvalidNumbers[] = {
     "",
     " ",
     "0x10",
-    "-$10",       // No sign before "$".
+    "-$10",  // No sign before "$".
     "+$10",
     "$",
     "-",
@@ -44,8 +44,8 @@ const char* const kInvalidNumbers[] = {
     "2147483648",
     "-2147483648",  // The lowest 32-bit value is refused in decimal.
     "21474836470",
-    "64 ",          // Trailing spaces.
-    "\t64",         // Only spaces are skipped.
+    "64 ",   // Trailing spaces.
+    "\t64",  // Only spaces are skipped.
     "6 4",
     "1e3",
     "--1",
@@ -85,11 +85,12 @@ const OptionsCase kOptionsCases[] = {
     {"v /T=", "VOSPERIN.TXT", "", 0, 0, 0},
     {"v \"/T=Two words\" a.txt", "a.txt", "Two words", 0, 0, 0},
     {"v /TT", "VOSPERIN.TXT", "Vosperin", 0, 0, 0},
-    {"v /TTitle", "VOSPERIN.TXT", "Vosperin", 0, 0, 0},  // Only the head counts.
+    {"v /TTitle", "VOSPERIN.TXT", "Vosperin", 0, 0,
+     0},  // Only the head counts.
     {"v /TE readme.txt", "readme.txt", "", 1, 0, 0},
     {"v /TEXT readme.txt", "readme.txt", "", 1, 0, 0},
     {"v /tf readme.txt", "readme.txt", "", 2, 0, 0},
-    {"v /TE /TF", "VOSPERIN.TXT", "", 2, 0, 0},      // The last one decides.
+    {"v /TE /TF", "VOSPERIN.TXT", "", 2, 0, 0},  // The last one decides.
     {"v /TF /te", "VOSPERIN.TXT", "", 1, 0, 0},
     {"v /T=First /T=Second", "VOSPERIN.TXT", "Second", 0, 0, 0},
     {"v /TT /T=Mine", "VOSPERIN.TXT", "Mine", 0, 0, 0},
@@ -105,7 +106,7 @@ const OptionsCase kOptionsCases[] = {
     {"v /Tt", "/Tt", "", 0, 0, 0},
     {"v /tE x.txt", "x.txt", "", 0, 0, 1},
     {"v /X", "/X", "", 0, 0, 0},
-    {"v /T", "/T", "", 0, 0, 0},             // Two bytes match no head.
+    {"v /T", "/T", "", 0, 0, 0},  // Two bytes match no head.
     {"v readme.txt /TE", "VOSPERIN.TXT", "", 1, 0, 1},
     {"v a.txt b.txt", "b.txt", "", 0, 0, 1},
     {"v \"\" a.txt", "a.txt", "", 0, 0, 0},

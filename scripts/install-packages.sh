@@ -17,7 +17,7 @@ test_packages=(
   googletest libgtest-dev
   xvfb xdotool xclip x11-utils imagemagick tmux
   g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine wine64
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format-14
 )
 # For ./bench.sh only (never CI): Google Benchmark, the window watcher, the
 # peers the box is timed against, peak memory, the profiler and the plot.

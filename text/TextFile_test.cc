@@ -19,19 +19,23 @@ const JoinCase kJoinCases[] = {
     {"A\r\nB\r\n", "A\r\nB\r\n"},
     {"A\r\nB", "A\r\nB\r\n"},
     {"A\rB", "A\r\nB\r\n"},
-    {"A\nB\n", "A\nB\n\r\n"},            // LF alone does not end a line.
+    {"A\nB\n", "A\nB\n\r\n"},  // LF alone does not end a line.
     {"A\r\r\nB", "A\r\n\r\nB\r\n"},
     {"A\r\n\r\n", "A\r\n\r\n"},
     {"\r\n", "\r\n"},
     {"\r", "\r\n"},
-    {"A\n\rB", "A\n\r\nB\r\n"},          // LF CR: the LF stays in the line.
-    {"A\r\n\nB", "A\r\n\nB\r\n"},        // Only one LF is passed over.
+    {"A\n\rB", "A\n\r\nB\r\n"},    // LF CR: the LF stays in the line.
+    {"A\r\n\nB", "A\r\n\nB\r\n"},  // Only one LF is passed over.
     {"", ""},
-    {"\x1A" "A", ""},                     // Ctrl-Z first: nothing.
-    {"A\x1A" "B", "A\r\n"},
+    {"\x1A"
+     "A",
+     ""},  // Ctrl-Z first: nothing.
+    {"A\x1A"
+     "B",
+     "A\r\n"},
     {"A\r\n\x1A\r\nB", "A\r\n"},
     {"A\r\x1A", "A\r\n"},
-    {"A\0B\r\n"s, "A\0B\r\n"s},          // NUL is an ordinary byte here.
+    {"A\0B\r\n"s, "A\0B\r\n"s},  // NUL is an ordinary byte here.
     {"\x82\xA0\r\n\x83\x5C", "\x82\xA0\r\n\x83\x5C\r\n"},
 };
 

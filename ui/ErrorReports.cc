@@ -46,11 +46,11 @@ void ShowErrorDialog(const std::string& message, Platform& platform) {
 std::string FailureText(const Exception& error, Platform& platform) {
   const std::string message = error.Message(platform);
   const char* suffix = !message.empty() && message.back() != '.' ? "." : "";
-  const std::string text = FillPattern(
-      platform.ProgramText(SFailurePattern),
-      {error.KindName(), ModuleName(platform),
-       HexPosition(error.RaiseAddress(), platform.ModuleBase()), message,
-       suffix});
+  const std::string text =
+      FillPattern(platform.ProgramText(SFailurePattern),
+                  {error.KindName(), ModuleName(platform),
+                   HexPosition(error.RaiseAddress(), platform.ModuleBase()),
+                   message, suffix});
   return CutToBytes(text, kMaxFailureText, platform);
 }
 

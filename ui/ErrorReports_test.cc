@@ -18,12 +18,10 @@ TEST(FailureTextTest, NamesKindModulePositionAndMessage) {
   platform.module_file_name = "C:\\Tools\\vosperin.exe";
   platform.module_base = 0x400000;
 
-  const std::string convert =
-      TextFor(EConvertError("abc", 0x401234), platform);
+  const std::string convert = TextFor(EConvertError("abc", 0x401234), platform);
   EXPECT_EQ(convert, FillPattern(SFailurePattern,
                                  {"EConvertError", "vosperin.exe", "00001234",
-                                  FillPattern(SInvalidInteger, {"abc"}),
-                                  "."}));
+                                  FillPattern(SInvalidInteger, {"abc"}), "."}));
 
   const std::string held = TextFor(EInOutError(32, 0x40ABCD), platform);
   EXPECT_EQ(held, FillPattern(SFailurePattern,
@@ -37,9 +35,10 @@ TEST(FailureTextTest, InOutMessagesFollowTheSystemCode) {
     SystemError code;
     std::string_view message;
   } cases[] = {
-      {2, SFileNotFound},   {3, SInvalidFilename}, {4, STooManyOpenFiles},
-      {5, SAccessDenied},   {100, SEndOfFile},     {101, SDiskFull},
-      {106, SInvalidInput}, {123, "I/O \xB4\xD7\xB0 (123)"},
+      {2, SFileNotFound},     {3, SInvalidFilename},
+      {4, STooManyOpenFiles}, {5, SAccessDenied},
+      {100, SEndOfFile},      {101, SDiskFull},
+      {106, SInvalidInput},   {123, "I/O \xB4\xD7\xB0 (123)"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(EInOutError(c.code, 0).Message(platform), c.message)

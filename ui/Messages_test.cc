@@ -16,7 +16,7 @@ TEST(FillPatternTest, FillsDirectivesInOrderAndNeverReadsValues) {
       {"(%d)", {"32"}, "(32)"},
       {"at %p.", {"0000ABCD"}, "at 0000ABCD."},
       {"100%%", {}, "100%"},
-      {"%s|%s", {"only"}, "only|"},           // Missing values are empty.
+      {"%s|%s", {"only"}, "only|"},  // Missing values are empty.
       {"end %", {}, "end %"},
   };
   for (const auto& c : cases)

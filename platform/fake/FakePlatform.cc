@@ -34,8 +34,7 @@ SystemError FakePlatform::OpenTextFile(const std::string& name,
 }
 
 SystemError FakePlatform::ReadBlock(FileHandle handle, char* buffer,
-                                    std::size_t size,
-                                    std::size_t* bytes_read) {
+                                    std::size_t size, std::size_t* bytes_read) {
   const auto found = handles_.find(handle);
   if (found == handles_.end()) return kErrorInvalidHandle;
   OpenFile& open = found->second;

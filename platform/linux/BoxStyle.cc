@@ -51,8 +51,7 @@ const ButtonSet kButtonSets[] = {
 std::string CaptionOf(ButtonId id, ButtonLanguage language) {
   for (const ButtonCaptions& row : kCaptions)
     if (row.id == id)
-      return language == ButtonLanguage::kJapanese ? row.japanese
-                                                   : row.english;
+      return language == ButtonLanguage::kJapanese ? row.japanese : row.english;
   return std::string();
 }
 
@@ -70,11 +69,21 @@ BoxLayout LayoutForStyle(std::uint32_t style, ButtonLanguage language) {
   layout.escape_result = kButtonSets[set].escape_result;
 
   switch (style & kIconMask) {
-    case 0x10: layout.icon = BoxIcon::kError; break;
-    case 0x20: layout.icon = BoxIcon::kQuestion; break;
-    case 0x30: layout.icon = BoxIcon::kWarning; break;
-    case 0x40: layout.icon = BoxIcon::kInformation; break;
-    default: layout.icon = BoxIcon::kNone; break;
+    case 0x10:
+      layout.icon = BoxIcon::kError;
+      break;
+    case 0x20:
+      layout.icon = BoxIcon::kQuestion;
+      break;
+    case 0x30:
+      layout.icon = BoxIcon::kWarning;
+      break;
+    case 0x40:
+      layout.icon = BoxIcon::kInformation;
+      break;
+    default:
+      layout.icon = BoxIcon::kNone;
+      break;
   }
 
   // A default past the last button leaves the first one the default.
@@ -105,7 +114,8 @@ char AcceleratorOf(const std::string& caption) {
 std::string ClipboardText(const std::string& caption, const std::string& text,
                           const std::vector<BoxButton>& buttons) {
   const std::string dashes = std::string(27, '-') + "\r\n";
-  std::string clip = dashes + caption + "\r\n" + dashes + text + "\r\n" + dashes;
+  std::string clip =
+      dashes + caption + "\r\n" + dashes + text + "\r\n" + dashes;
   for (const BoxButton& button : buttons)
     clip += WithoutAccelerator(button.caption) + "   ";
   clip += "\r\n" + dashes;

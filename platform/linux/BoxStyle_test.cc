@@ -38,8 +38,9 @@ const StyleCase kStyleCases[] = {
     {0x80, true, {1}, BoxIcon::kNone, 0, 1},
     {0x103, true, {6, 7, 2}, BoxIcon::kNone, 1, 2},
     {0x203, true, {6, 7, 2}, BoxIcon::kNone, 2, 2},
-    {0x204, true, {6, 7}, BoxIcon::kNone, 0, 0},   // Past the last button.
-    {0x4304, true, {6, 7, 9}, BoxIcon::kNone, 0, 0},  // Help is not a default past 3.
+    {0x204, true, {6, 7}, BoxIcon::kNone, 0, 0},      // Past the last button.
+    {0x4304, true, {6, 7, 9}, BoxIcon::kNone, 0, 0},  // Help is not a default
+                                                      // past 3.
     {0x4204, true, {6, 7, 9}, BoxIcon::kNone, 2, 0},
     {0x4000, true, {1, 9}, BoxIcon::kNone, 0, 1},
     {0x2010, true, {1}, BoxIcon::kError, 0, 1},

@@ -19,10 +19,17 @@ std::size_t Utf8SequenceLength(const unsigned char* p, std::size_t left) {
   std::size_t length;
   std::uint32_t min;
   if (c < 0x80) return 1;
-  if (c >= 0xC2 && c <= 0xDF) { length = 2; min = 0x80; }
-  else if (c >= 0xE0 && c <= 0xEF) { length = 3; min = 0x800; }
-  else if (c >= 0xF0 && c <= 0xF4) { length = 4; min = 0x10000; }
-  else return 0;
+  if (c >= 0xC2 && c <= 0xDF) {
+    length = 2;
+    min = 0x80;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    length = 3;
+    min = 0x800;
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    length = 4;
+    min = 0x10000;
+  } else
+    return 0;
   if (left < length) return 0;
   std::uint32_t value = c & (0x3F >> (length - 1));
   for (std::size_t i = 1; i < length; ++i) {
@@ -92,8 +99,8 @@ std::string ShiftJisToUtf8(std::string_view bytes) {
 }  // namespace
 
 CodePage CodePageOfCharset(std::string_view charset) {
-  for (const char* name : {"SHIFT_JIS", "SHIFT-JIS", "SJIS", "CP932",
-                           "WINDOWS-31J", "MS_KANJI"}) {
+  for (const char* name :
+       {"SHIFT_JIS", "SHIFT-JIS", "SJIS", "CP932", "WINDOWS-31J", "MS_KANJI"}) {
     if (charset.size() == std::char_traits<char>::length(name) &&
         strncasecmp(charset.data(), name, charset.size()) == 0)
       return CodePage::kShiftJis;

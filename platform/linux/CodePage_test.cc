@@ -35,11 +35,11 @@ TEST(CodePageTest, ProgramTextsReadAsWritten) {
 }
 
 TEST(CodePageTest, CharsetNamesOfTheShiftJisFamily) {
-  for (const char* name : {"SHIFT_JIS", "shift_jis", "SJIS", "CP932",
-                           "WINDOWS-31J", "Shift-JIS"})
+  for (const char* name :
+       {"SHIFT_JIS", "shift_jis", "SJIS", "CP932", "WINDOWS-31J", "Shift-JIS"})
     EXPECT_EQ(CodePageOfCharset(name), CodePage::kShiftJis) << name;
-  for (const char* name : {"UTF-8", "ANSI_X3.4-1968", "ISO-8859-1", "EUC-JP",
-                           "SJIS2", ""})
+  for (const char* name :
+       {"UTF-8", "ANSI_X3.4-1968", "ISO-8859-1", "EUC-JP", "SJIS2", ""})
     EXPECT_EQ(CodePageOfCharset(name), CodePage::kUtf8) << name;
 }
 
@@ -59,14 +59,18 @@ TEST(CodePageTest, BadBytesBecomeReplacementCharactersAndNothingIsLost) {
   } cases[] = {
       {"abc", CodePage::kUtf8, "abc"},
       {"caf\xC3\xA9", CodePage::kUtf8, "café"},
-      {"a\xFF" "b", CodePage::kUtf8, "a\xEF\xBF\xBD" "b"},
-      {"a\xC3", CodePage::kUtf8, "a\xEF\xBF\xBD"},           // Cut short.
+      {"a\xFF"
+       "b",
+       CodePage::kUtf8,
+       "a\xEF\xBF\xBD"
+       "b"},
+      {"a\xC3", CodePage::kUtf8, "a\xEF\xBF\xBD"},  // Cut short.
       {"\xED\xA0\x80", CodePage::kUtf8, "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
       {"\xC0\xAF", CodePage::kUtf8, "\xEF\xBF\xBD\xEF\xBF\xBD"},  // Overlong.
       {"\x82\xA0\xB1", CodePage::kShiftJis, "あｱ"},
       {"\x83\x5C", CodePage::kShiftJis, "ソ"},
       {"a\\b", CodePage::kShiftJis, "a\\b"},
-      {"a\x82", CodePage::kShiftJis, "a\xEF\xBF\xBD"},       // Lead byte last.
+      {"a\x82", CodePage::kShiftJis, "a\xEF\xBF\xBD"},  // Lead byte last.
       {"\xA0z", CodePage::kShiftJis, "\xEF\xBF\xBDz"},
       {"\x82\x20x", CodePage::kShiftJis, "\xEF\xBF\xBD x"},
   };

@@ -57,20 +57,30 @@ std::string CommandLineFromArguments(
 
 SystemError WindowsErrorOf(int error_number) {
   switch (error_number) {
-    case ENOENT: return kErrorFileNotFound;
-    case ENOTDIR: return kErrorPathNotFound;
+    case ENOENT:
+      return kErrorFileNotFound;
+    case ENOTDIR:
+      return kErrorPathNotFound;
     case EMFILE:
-    case ENFILE: return kErrorTooManyOpenFiles;
+    case ENFILE:
+      return kErrorTooManyOpenFiles;
     case EACCES:
     case EPERM:
-    case EISDIR: return kErrorAccessDenied;
-    case EBADF: return kErrorInvalidHandle;
+    case EISDIR:
+      return kErrorAccessDenied;
+    case EBADF:
+      return kErrorInvalidHandle;
     case EBUSY:
-    case ETXTBSY: return kErrorSharingViolation;
-    case ENAMETOOLONG: return kErrorFilenameTooLong;
-    case EIO: return kErrorIoDevice;
-    case ELOOP: return kErrorCantResolveFilename;
-    default: return kErrorGeneralFailure;
+    case ETXTBSY:
+      return kErrorSharingViolation;
+    case ENAMETOOLONG:
+      return kErrorFilenameTooLong;
+    case EIO:
+      return kErrorIoDevice;
+    case ELOOP:
+      return kErrorCantResolveFilename;
+    default:
+      return kErrorGeneralFailure;
   }
 }
 
@@ -235,10 +245,9 @@ void LinuxPlatform::ShowFailureBox(const char* text, const char* caption) {
 void LinuxPlatform::ToStandardError(const char* caption,
                                     const char* text) const {
   // In a Shift_JIS locale the bytes are already in the terminal's set.
-  const std::string line =
-      code_page_ == CodePage::kShiftJis
-          ? std::string(caption) + ": " + text
-          : Shown(caption) + ": " + Shown(text);
+  const std::string line = code_page_ == CodePage::kShiftJis
+                               ? std::string(caption) + ": " + text
+                               : Shown(caption) + ": " + Shown(text);
   const std::string out =
       TextForStandardError(line, isatty(STDERR_FILENO) == 1, code_page_);
   std::fwrite(out.data(), 1, out.size(), stderr);

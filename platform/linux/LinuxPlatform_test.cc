@@ -24,11 +24,13 @@ struct ArgvCase {
 const ArgvCase kArgvCases[] = {
     {{"vosperin"}, {}},
     {{"vosperin", "notes.txt"}, {"notes.txt"}},
-    {{"vosperin", "/T=Two words", "my file.txt"}, {"/T=Two words", "my file.txt"}},
+    {{"vosperin", "/T=Two words", "my file.txt"},
+     {"/T=Two words", "my file.txt"}},
     {{"vosperin", "a\tb"}, {"a\tb"}},
-    {{"vosperin", "say \"hi\""}, {"say hi"}},    // Quotes never reach an argument.
-    {{"vosperin", "\""}, {}},                    // Nothing left: no argument.
-    {{"vosperin", "x", "", "y"}, {"x", "y"}},    // Empty ones stand for nothing.
+    {{"vosperin", "say \"hi\""},
+     {"say hi"}},              // Quotes never reach an argument.
+    {{"vosperin", "\""}, {}},  // Nothing left: no argument.
+    {{"vosperin", "x", "", "y"}, {"x", "y"}},  // Empty ones stand for nothing.
     {{"vosperin", ""}, {}},
     {{"/opt/my tools/vosperin", "/TT"}, {"/TT"}},
     {{"vosperin", "\x83\x5C.txt"}, {"\x83\x5C.txt"}},
@@ -57,7 +59,9 @@ TEST(StandardErrorTest, LineEndsAndControlCharacters) {
       // To a stream the bytes go as they are; to a terminal, inert.
       {"\x1B[2J\x07", false, CodePage::kUtf8, "\x1B[2J\x07\n"},
       {"\x1B[2J\x07\x7F\tx", true, CodePage::kUtf8, "^[[2J^G^?\tx\n"},
-      {"\xC2\x9B" "31m \xC2\xA9", true, CodePage::kUtf8, "M-^[31m \xC2\xA9\n"},
+      {"\xC2\x9B"
+       "31m \xC2\xA9",
+       true, CodePage::kUtf8, "M-^[31m \xC2\xA9\n"},
       // In Shift_JIS 0xC2 is a katakana, and 0x9B a lead byte.
       {"\xC2\x9B\x40", true, CodePage::kShiftJis, "\xC2\x9B\x40\n"},
   };
@@ -71,9 +75,9 @@ TEST(WindowsErrorTest, ErrnoMapsToWindowsCodes) {
     int error_number;
     SystemError code;
   } cases[] = {
-      {ENOENT, 2}, {ENOTDIR, 3}, {EMFILE, 4}, {ENFILE, 4}, {EACCES, 5},
-      {EPERM, 5}, {EISDIR, 5},   {ENAMETOOLONG, 206},       {ELOOP, 1921},
-      {EIO, 1117}, {EXDEV, 31},
+      {ENOENT, 2},   {ENOTDIR, 3}, {EMFILE, 4}, {ENFILE, 4},
+      {EACCES, 5},   {EPERM, 5},   {EISDIR, 5}, {ENAMETOOLONG, 206},
+      {ELOOP, 1921}, {EIO, 1117},  {EXDEV, 31},
   };
   for (const auto& c : cases)
     EXPECT_EQ(WindowsErrorOf(c.error_number), c.code) << c.error_number;
@@ -85,11 +89,11 @@ TEST(WildcardTest, StarAndQuestionMark) {
     const char* name;
     bool matches;
   } cases[] = {
-      {"*.txt", "a.txt", true},  {"*.txt", "a.txt.bak", false},
-      {"?.txt", "a.txt", true},  {"?.txt", "ab.txt", false},
-      {"*", ".", true},          {"a*b*c", "aXbYc", true},
-      {"a*b*c", "aXbY", false},  {"[a].txt", "a.txt", false},
-      {"a**", "a", true},        {"", "", true},
+      {"*.txt", "a.txt", true}, {"*.txt", "a.txt.bak", false},
+      {"?.txt", "a.txt", true}, {"?.txt", "ab.txt", false},
+      {"*", ".", true},         {"a*b*c", "aXbYc", true},
+      {"a*b*c", "aXbY", false}, {"[a].txt", "a.txt", false},
+      {"a**", "a", true},       {"", "", true},
   };
   for (const auto& c : cases)
     EXPECT_EQ(WildcardMatches(c.pattern, c.name), c.matches)
@@ -141,10 +145,10 @@ TEST_F(TempFolder, FindFirstEntryTellsFilesFromTheRest) {
       {Path("link"), EntryKind::kFile},
       {"/dev/null", EntryKind::kDevice},
       {"/dev/zero", EntryKind::kDevice},
-      {Path("*.txt"), EntryKind::kFile},       // a.txt comes first.
+      {Path("*.txt"), EntryKind::kFile},  // a.txt comes first.
       {Path("?.dir"), EntryKind::kDirectory},
       {Path("*.none"), EntryKind::kNone},
-      {Path("*"), EntryKind::kDirectory},      // "." comes first.
+      {Path("*"), EntryKind::kDirectory},  // "." comes first.
       {Path("nofolder/*.txt"), EntryKind::kNone},
   };
   for (const auto& c : cases)
