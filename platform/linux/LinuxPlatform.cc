@@ -10,24 +10,10 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "ui/MessageBox.h"
+#include "platform/ProgramName.h"
 
 namespace vosperin {
 namespace {
-
-// Windows error codes that file operations come back with.
-constexpr SystemError kErrorFileNotFound = 2;
-constexpr SystemError kErrorPathNotFound = 3;
-constexpr SystemError kErrorTooManyOpenFiles = 4;
-constexpr SystemError kErrorAccessDenied = 5;
-constexpr SystemError kErrorInvalidHandle = 6;
-constexpr SystemError kErrorSharingViolation = 32;
-constexpr SystemError kErrorFilenameTooLong = 206;
-constexpr SystemError kErrorIoDevice = 1117;
-constexpr SystemError kErrorCantResolveFilename = 1921;
-// Every other failure: ERROR_GEN_FAILURE, "a device attached to the system
-// is not functioning", Windows' own catch-all for a failed operation.
-constexpr SystemError kErrorGeneralFailure = 31;
 
 EntryKind KindOf(const std::string& path) {
   struct stat status;
