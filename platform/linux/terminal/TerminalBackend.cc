@@ -5,16 +5,12 @@
 #include <unistd.h>
 
 #include "platform/linux/BoxBackend.h"
-#include "platform/linux/BoxStyle.h"
-#include "platform/linux/terminal/ButtonLetters.h"
+#include "platform/linux/BoxModel.h"
 #include "platform/linux/terminal/TerminalBox.h"
 #include "platform/linux/terminal/TerminalSession.h"
 
 namespace vosperin {
 namespace {
-
-// The Windows style of the failure report: error icon, task-modal, OK.
-constexpr std::uint32_t kFailureStyle = 0x2010;
 
 class TerminalBackend : public BoxBackend {
  public:
@@ -28,42 +24,23 @@ class TerminalBackend : public BoxBackend {
   std::int32_t ShowMessageBox(const std::string& text,
                               const std::string& caption,
                               std::uint32_t style) override {
-    const BoxLayout layout = LayoutForStyle(style, UserButtonLanguage());
-    if (!layout.valid) return 0;  // Windows refuses the style.
-    TerminalBoxContent content;
-    content.caption = caption;
-    content.text = text;
-    content.icon = layout.icon;
-    content.buttons = layout.buttons;
-    content.letters =
-        ButtonLetters(LayoutForStyle(style, ButtonLanguage::kEnglish).buttons);
-    content.default_index = layout.default_index;
-    content.escape_result = layout.escape_result;
-    return Run(content);
+    return Run({caption, text, MessageBoxModel(style, UserButtonLanguage())});
   }
 
   void ShowErrorForm(const std::string& message, const std::string& caption,
                      const std::string& button) override {
-    TerminalBoxContent content;
-    content.caption = caption;
-    content.text = message;
-    content.text_rule = AmpersandRule::kAccelerator;
-    content.half_width_text = true;
-    content.icon = BoxIcon::kError;
-    content.buttons = {{kIdOk, button}};
-    content.letters = ButtonLetters(content.buttons);
-    // The one button is both default and cancel.
-    content.escape_result = kIdOk;
-    Run(content);
+    Run({caption, message, ErrorFormModel(button)});
   }
 
   void ShowFailureBox(const std::string& text,
                       const std::string& caption) override {
-    ShowMessageBox(text, caption, kFailureStyle);
+    Run({caption, text, FailureBoxModel(UserButtonLanguage())});
   }
 
  private:
   std::int32_t Run(const TerminalBoxContent& content) {
+    // Windows refuses a button set it does not know.
+    if (!content.model.valid) return 0;
     TerminalSession session(tty_fd_);
     if (!session.Started()) return 0;
     return RunTerminalBox(content);
