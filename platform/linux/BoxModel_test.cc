@@ -9,213 +9,61 @@ constexpr ButtonLanguage kEn = ButtonLanguage::kEnglish;
 constexpr ButtonLanguage kJa = ButtonLanguage::kJapanese;
 
 struct ModelCase {
-  const char* name;
-  BoxModel model;
-  bool valid;
-  std::vector<std::int32_t> buttons;
+  std::uint32_t style;
+  ButtonLanguage language;
+  const char* error_button;  // Not null: the error dialog with this button.
+  std::vector<std::int32_t> buttons;  // Empty: Windows refuses the style.
   std::string letters;  // One per button; "-" where no letter presses it.
   BoxIcon icon;
   std::size_t default_index;
   std::int32_t escape_result;
 };
 
+constexpr BoxIcon kNone = BoxIcon::kNone;
+constexpr BoxIcon kError = BoxIcon::kError;
+
 TEST(BoxModelTest, ReadsStylesAsWindowsDoes) {
-  // Built in the test: the style table is a global of another file.
-  const ModelCase kModelCases[] = {
-      {"0", MessageBoxModel(0x0, kEn), true, {1}, "-", BoxIcon::kNone, 0, 1},
-      {"1",
-       MessageBoxModel(0x1, kEn),
-       true,
-       {1, 2},
-       "--",
-       BoxIcon::kNone,
-       0,
-       2},
-      {"2",
-       MessageBoxModel(0x2, kEn),
-       true,
-       {3, 4, 5},
-       "ARI",
-       BoxIcon::kNone,
-       0,
-       0},
-      {"3",
-       MessageBoxModel(0x3, kEn),
-       true,
-       {6, 7, 2},
-       "YN-",
-       BoxIcon::kNone,
-       0,
-       2},
-      {"4",
-       MessageBoxModel(0x4, kEn),
-       true,
-       {6, 7},
-       "YN",
-       BoxIcon::kNone,
-       0,
-       0},
-      {"5",
-       MessageBoxModel(0x5, kEn),
-       true,
-       {4, 2},
-       "R-",
-       BoxIcon::kNone,
-       0,
-       2},
+  const ModelCase cases[] = {
+      {0x0, kEn, nullptr, {1}, "-", kNone, 0, 1},
+      {0x1, kEn, nullptr, {1, 2}, "--", kNone, 0, 2},
+      {0x2, kEn, nullptr, {3, 4, 5}, "ARI", kNone, 0, 0},
+      {0x3, kEn, nullptr, {6, 7, 2}, "YN-", kNone, 0, 2},
+      {0x4, kEn, nullptr, {6, 7}, "YN", kNone, 0, 0},
+      {0x5, kEn, nullptr, {4, 2}, "R-", kNone, 0, 2},
       // Cancel has no letter; C is Continue's.
-      {"6",
-       MessageBoxModel(0x6, kEn),
-       true,
-       {2, 10, 11},
-       "-TC",
-       BoxIcon::kNone,
-       0,
-       2},
-      {"7", MessageBoxModel(0x7, kEn), false, {}, "", BoxIcon::kNone, 0, 0},
-      {"F", MessageBoxModel(0xF, kEn), false, {}, "", BoxIcon::kNone, 0, 0},
-      {"10", MessageBoxModel(0x10, kEn), true, {1}, "-", BoxIcon::kError, 0, 1},
-      {"24",
-       MessageBoxModel(0x24, kEn),
-       true,
-       {6, 7},
-       "YN",
-       BoxIcon::kQuestion,
-       0,
-       0},
-      {"30",
-       MessageBoxModel(0x30, kEn),
-       true,
-       {1},
-       "-",
-       BoxIcon::kWarning,
-       0,
-       1},
-      {"40",
-       MessageBoxModel(0x40, kEn),
-       true,
-       {1},
-       "-",
-       BoxIcon::kInformation,
-       0,
-       1},
-      {"50", MessageBoxModel(0x50, kEn), true, {1}, "-", BoxIcon::kNone, 0, 1},
-      {"80", MessageBoxModel(0x80, kEn), true, {1}, "-", BoxIcon::kNone, 0, 1},
-      {"103",
-       MessageBoxModel(0x103, kEn),
-       true,
-       {6, 7, 2},
-       "YN-",
-       BoxIcon::kNone,
-       1,
-       2},
-      {"203",
-       MessageBoxModel(0x203, kEn),
-       true,
-       {6, 7, 2},
-       "YN-",
-       BoxIcon::kNone,
-       2,
-       2},
-      // Past the last button.
-      {"204",
-       MessageBoxModel(0x204, kEn),
-       true,
-       {6, 7},
-       "YN",
-       BoxIcon::kNone,
-       0,
-       0},
+      {0x6, kEn, nullptr, {2, 10, 11}, "-TC", kNone, 0, 2},
+      {0x7, kEn, nullptr, {}, "", kNone, 0, 0},
+      {0xF, kEn, nullptr, {}, "", kNone, 0, 0},
+      {0x10, kEn, nullptr, {1}, "-", kError, 0, 1},
+      {0x24, kEn, nullptr, {6, 7}, "YN", BoxIcon::kQuestion, 0, 0},
+      {0x30, kEn, nullptr, {1}, "-", BoxIcon::kWarning, 0, 1},
+      {0x40, kEn, nullptr, {1}, "-", BoxIcon::kInformation, 0, 1},
+      {0x50, kEn, nullptr, {1}, "-", kNone, 0, 1},
+      {0x80, kEn, nullptr, {1}, "-", kNone, 0, 1},
+      {0x103, kEn, nullptr, {6, 7, 2}, "YN-", kNone, 1, 2},
+      {0x203, kEn, nullptr, {6, 7, 2}, "YN-", kNone, 2, 2},
+      {0x204, kEn, nullptr, {6, 7}, "YN", kNone, 0, 0},  // Past the last.
       // Help is not a default past 3.
-      {"4304",
-       MessageBoxModel(0x4304, kEn),
-       true,
-       {6, 7, 9},
-       "YN-",
-       BoxIcon::kNone,
-       0,
-       0},
-      {"4204",
-       MessageBoxModel(0x4204, kEn),
-       true,
-       {6, 7, 9},
-       "YN-",
-       BoxIcon::kNone,
-       2,
-       0},
-      {"4000",
-       MessageBoxModel(0x4000, kEn),
-       true,
-       {1, 9},
-       "--",
-       BoxIcon::kNone,
-       0,
-       1},
-      {"2010",
-       MessageBoxModel(0x2010, kEn),
-       true,
-       {1},
-       "-",
-       BoxIcon::kError,
-       0,
-       1},
-      // High bits do not count.
-      {"10004",
-       MessageBoxModel(0x10004, kEn),
-       true,
-       {6, 7},
-       "YN",
-       BoxIcon::kNone,
-       0,
-       0},
+      {0x4304, kEn, nullptr, {6, 7, 9}, "YN-", kNone, 0, 0},
+      {0x4204, kEn, nullptr, {6, 7, 9}, "YN-", kNone, 2, 0},
+      {0x4000, kEn, nullptr, {1, 9}, "--", kNone, 0, 1},
+      {0x2010, kEn, nullptr, {1}, "-", kError, 0, 1},
+      {0x10004, kEn, nullptr, {6, 7}, "YN", kNone, 0, 0},  // High bits.
       // The Japanese captions carry the same letters: はい(&Y), 続ける(&C).
-      {"3 ja",
-       MessageBoxModel(0x3, kJa),
-       true,
-       {6, 7, 2},
-       "YN-",
-       BoxIcon::kNone,
-       0,
-       2},
-      {"6 ja",
-       MessageBoxModel(0x6, kJa),
-       true,
-       {2, 10, 11},
-       "-TC",
-       BoxIcon::kNone,
-       0,
-       2},
-      {"failure report",
-       FailureBoxModel(kEn),
-       true,
-       {1},
-       "-",
-       BoxIcon::kError,
-       0,
-       1},
-      // The error dialog: one button, default and cancel, whatever its caption.
-      {"error form",
-       ErrorFormModel("OK"),
-       true,
-       {1},
-       "-",
-       BoxIcon::kError,
-       0,
-       1},
-      {"error form &",
-       ErrorFormModel("&Close"),
-       true,
-       {1},
-       "C",
-       BoxIcon::kError,
-       0,
-       1},
+      {0x3, kJa, nullptr, {6, 7, 2}, "YN-", kNone, 0, 2},
+      {0x6, kJa, nullptr, {2, 10, 11}, "-TC", kNone, 0, 2},
+      // The error dialog: one button, default and cancel.
+      {0, kEn, "OK", {1}, "-", kError, 0, 1},
+      {0, kEn, "&Close", {1}, "C", kError, 0, 1},
   };
-  for (const ModelCase& c : kModelCases) {
-    SCOPED_TRACE(c.name);
-    const BoxModel& model = c.model;
-    EXPECT_EQ(model.valid, c.valid);
-    if (!c.valid) continue;
+  for (const ModelCase& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << "style 0x" << std::hex << c.style << " button "
+                 << (c.error_button ? c.error_button : "-"));
+    const BoxModel model = c.error_button != nullptr
+                               ? ErrorFormModel(c.error_button)
+                               : MessageBoxModel(c.style, c.language);
+    EXPECT_EQ(model.valid, !c.buttons.empty());
     std::vector<std::int32_t> ids;
     std::string letters;
     for (const BoxButton& button : model.buttons) {
@@ -224,10 +72,16 @@ TEST(BoxModelTest, ReadsStylesAsWindowsDoes) {
     }
     EXPECT_EQ(ids, c.buttons);
     EXPECT_EQ(letters, c.letters);
+    if (!model.valid) continue;
     EXPECT_EQ(model.icon, c.icon);
     EXPECT_EQ(model.default_index, c.default_index);
     EXPECT_EQ(model.escape_result, c.escape_result);
+    EXPECT_EQ(model.text_rule, c.error_button != nullptr ? TextRule::kLabel
+                                                         : TextRule::kMessage);
   }
+  // The failure report is the message box of style 0x2010.
+  EXPECT_EQ(FailureBoxModel(kEn).icon, kError);
+  EXPECT_EQ(FailureBoxModel(kEn).buttons.size(), 1u);
 }
 
 TEST(BoxModelTest, KeysAndButtonsAnswerAsWindowsDoes) {
