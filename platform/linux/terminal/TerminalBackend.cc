@@ -14,8 +14,16 @@ namespace {
 
 class TerminalBackend : public BoxBackend {
  public:
+  /// Takes `tty_fd` over: the backend is its one owner and closes it.
   explicit TerminalBackend(int tty_fd) : tty_fd_(tty_fd) {}
   ~TerminalBackend() override { close(tty_fd_); }
+  TerminalBackend(const TerminalBackend&) = delete;
+  TerminalBackend& operator=(const TerminalBackend&) = delete;
+
+  /// True when the descriptor is a terminal a box can be drawn on.
+  bool CanDraw() const {
+    return isatty(tty_fd_) && TerminalSession::CanDrawOn(tty_fd_);
+  }
 
   // A terminal has no task bar, and its window title belongs to the
   // user's shell: the title is not shown.
@@ -46,7 +54,7 @@ class TerminalBackend : public BoxBackend {
     return RunTerminalBox(content);
   }
 
-  int tty_fd_;
+  const int tty_fd_;
 };
 
 }  // namespace
@@ -55,11 +63,9 @@ std::unique_ptr<BoxBackend> MakeTerminalBackend() {
   // The controlling terminal, whatever standard input and output are.
   const int tty_fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
   if (tty_fd < 0) return nullptr;
-  if (!isatty(tty_fd) || !TerminalSession::CanDrawOn(tty_fd)) {
-    close(tty_fd);
-    return nullptr;
-  }
-  return std::make_unique<TerminalBackend>(tty_fd);
+  auto backend = std::make_unique<TerminalBackend>(tty_fd);
+  if (!backend->CanDraw()) return nullptr;
+  return backend;
 }
 
 }  // namespace vosperin
