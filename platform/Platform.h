@@ -1,8 +1,8 @@
 // The one seam between the portable core and the system it runs on.
 //
 // The core reaches the system only through this interface: the command-line
-// text, the lead-byte test, the file search, opening, reading and closing a
-// file, the application title, the message box, the error dialog, the failure
+// arguments, the lead-byte test, the file search, opening, reading and closing
+// a file, the application title, the message box, the error dialog, the failure
 // report and the program file's own name. Each platform layer (Linux, Win32)
 // implements it once; the unit tests use the recording fake.
 #ifndef VOSPERIN_PLATFORM_PLATFORM_H_
@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vosperin {
 
@@ -34,9 +35,10 @@ class Platform {
  public:
   virtual ~Platform() = default;
 
-  /// The command line as one text, program path first, as typed. The text
-  /// lives as long as the process.
-  virtual std::string_view CommandLineText() = 0;
+  /// The arguments after the program path, in order, as the system gives
+  /// them: split from the command-line text once (Windows), or argv itself
+  /// (Linux). They live as long as the platform.
+  virtual const std::vector<std::string>& Arguments() = 0;
 
   /// True when `byte` starts a two-byte character in the ANSI code page.
   virtual bool IsLeadByte(unsigned char byte) = 0;

@@ -3,12 +3,23 @@
 #include <algorithm>
 #include <cstring>
 
+#include "cmdline/Arguments.h"
+
 namespace vosperin {
 
 namespace {
 constexpr SystemError kErrorFileNotFound = 2;
 constexpr SystemError kErrorInvalidHandle = 6;
 }  // namespace
+
+const std::vector<std::string>& FakePlatform::Arguments() {
+  // Split once, when first asked, as the Windows layer does at start-up.
+  if (!split_) {
+    arguments_ = SplitArguments(command_line);
+    split_ = true;
+  }
+  return arguments_;
+}
 
 bool FakePlatform::IsLeadByte(unsigned char byte) {
   return code_page_932 &&

@@ -37,6 +37,7 @@ struct ShownFailure {
 class FakePlatform : public Platform {
  public:
   // Set up by the test.
+  /// Split as Windows splits it, when the arguments are first asked for.
   std::string command_line = "vosperin.exe";
   bool code_page_932 = true;  ///< Lead bytes 0x81-0x9F, 0xE0-0xFC; else none.
   std::map<std::string, FakeFile> files;
@@ -54,7 +55,7 @@ class FakePlatform : public Platform {
   int blocks_read = 0;
   int open_handles = 0;
 
-  std::string_view CommandLineText() override { return command_line; }
+  const std::vector<std::string>& Arguments() override;
   bool IsLeadByte(unsigned char byte) override;
   std::string ProgramText(std::string_view cp932) override {
     return std::string(cp932);
@@ -90,6 +91,8 @@ class FakePlatform : public Platform {
     bool failed_once;
   };
   std::map<FileHandle, OpenFile> handles_;
+  bool split_ = false;
+  std::vector<std::string> arguments_;
   FileHandle next_handle_ = 1;
 };
 
