@@ -1,6 +1,8 @@
 #include "platform/linux/terminal/TerminalSession.h"
 
 #include <curses.h>
+#include <poll.h>
+#include <sys/ioctl.h>
 #include <term.h>
 #include <unistd.h>
 
@@ -11,6 +13,10 @@ namespace {
 volatile std::sig_atomic_t g_pending_signal = 0;
 
 void OnSignal(int signal_number) { g_pending_signal = signal_number; }
+
+// The input descriptor of the open session, or -1. Curses has one current
+// screen, so there is one session at a time.
+int g_input_fd = -1;
 
 // How long ncurses waits after an Escape byte for the rest of a key's
 // sequence; its default of a second would make Escape feel dead.
@@ -33,6 +39,7 @@ TerminalSession::TerminalSession(int tty_fd) {
   }
   screen_ = newterm(nullptr, out_, in_);
   if (screen_ == nullptr) return;
+  g_input_fd = in_fd;
   set_term(screen_);
   // cbreak, not raw: Ctrl+C still reaches the program as SIGINT.
   cbreak();
@@ -50,6 +57,7 @@ TerminalSession::TerminalSession(int tty_fd) {
 }
 
 TerminalSession::~TerminalSession() {
+  g_input_fd = -1;
   if (screen_ != nullptr) {
     endwin();
     delscreen(screen_);
@@ -75,6 +83,18 @@ bool TerminalSession::CanDrawOn(int tty_fd) {
 }
 
 bool TerminalSession::Interrupted() { return g_pending_signal != 0; }
+
+bool TerminalSession::TerminalLost() {
+  if (g_input_fd < 0) return false;
+  pollfd input = {g_input_fd, POLLIN, 0};
+  if (poll(&input, 1, 0) < 0) return false;
+  if ((input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) return true;
+  if ((input.revents & POLLIN) == 0) return false;
+  // Readable with nothing to read: the end of the input, where every read
+  // returns at once.
+  int waiting = 0;
+  return ioctl(g_input_fd, FIONREAD, &waiting) != 0 || waiting == 0;
+}
 
 void TerminalSession::CatchSignals() {
   g_pending_signal = 0;

@@ -38,6 +38,10 @@ class TerminalSession {
   /// at once so that the signal can take its course.
   static bool Interrupted();
 
+  /// True when the open session's terminal has gone away (hung up, closed,
+  /// at the end of its input): no key can come any more.
+  static bool TerminalLost();
+
  private:
   void CatchSignals();
   void RestoreSignals();
