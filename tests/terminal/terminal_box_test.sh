@@ -216,6 +216,19 @@ cases=(
    show Cancel
    signal QUIT
    exit 131"
+  # So do the other signals whose default action ends the program.
+  "SIGUSR1|with|/F=1 notes.txt
+   show Cancel
+   signal USR1
+   exit 138"
+  "SIGALRM|with|/F=1 notes.txt
+   show Cancel
+   signal ALRM
+   exit 142"
+  "a real-time signal|with|/F=1 notes.txt
+   show Cancel
+   signal RTMIN+2
+   exit 164"
   # The terminal goes away while the box is open, and SIGHUP is ignored (as
   # under nohup): the box closes at once, nothing is left running.
   "lost terminal|with nohup|/F=4 notes.txt

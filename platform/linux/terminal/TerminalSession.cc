@@ -18,6 +18,23 @@ void OnSignal(int signal_number) { g_pending_signal = signal_number; }
 // screen, so there is one session at a time.
 int g_input_fd = -1;
 
+// The signals whose default action ends the program and that come from
+// outside it. The faults its own code would raise (SIGSEGV, SIGBUS, SIGFPE,
+// SIGILL, SIGTRAP, SIGSYS, SIGABRT) are left alone: a handler that returns
+// from one runs the faulting instruction again.
+std::vector<int> EndingSignals() {
+  std::vector<int> signals = {
+      SIGINT,  SIGTERM, SIGHUP, SIGQUIT, SIGUSR1,   SIGUSR2, SIGALRM,
+      SIGPIPE, SIGPROF, SIGIO,  SIGPWR,  SIGVTALRM, SIGXCPU, SIGXFSZ,
+  };
+#ifdef SIGSTKFLT
+  signals.push_back(SIGSTKFLT);
+#endif
+  for (int number = SIGRTMIN; number <= SIGRTMAX; ++number)
+    signals.push_back(number);
+  return signals;
+}
+
 // How long ncurses waits after an Escape byte for the rest of a key's
 // sequence; its default of a second would make Escape feel dead.
 constexpr int kEscapeDelayMs = 25;
@@ -98,21 +115,23 @@ bool TerminalSession::TerminalLost() {
 
 void TerminalSession::CatchSignals() {
   g_pending_signal = 0;
-  for (int i = 0; i < kSignalCount; ++i) {
-    if (sigaction(kSignals[i], nullptr, &saved_[i]) != 0) continue;
+  for (int number : EndingSignals()) {
+    CaughtSignal entry = {number, {}};
+    if (sigaction(number, nullptr, &entry.saved) != 0) continue;
     // A signal the program was started with ignored stays ignored
     // (nohup, a job started in the background by a script).
-    if (saved_[i].sa_handler == SIG_IGN) continue;
+    if (entry.saved.sa_handler == SIG_IGN) continue;
     struct sigaction action = {};
     action.sa_handler = OnSignal;
     sigemptyset(&action.sa_mask);
-    caught_[i] = sigaction(kSignals[i], &action, nullptr) == 0;
+    if (sigaction(number, &action, nullptr) == 0) caught_.push_back(entry);
   }
 }
 
 void TerminalSession::RestoreSignals() {
-  for (int i = 0; i < kSignalCount; ++i)
-    if (caught_[i]) sigaction(kSignals[i], &saved_[i], nullptr);
+  for (const CaughtSignal& entry : caught_)
+    sigaction(entry.number, &entry.saved, nullptr);
+  caught_.clear();
 }
 
 }  // namespace vosperin
