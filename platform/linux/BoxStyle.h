@@ -60,7 +60,8 @@ char AcceleratorOf(const std::string& caption);
 std::string ClipboardText(const std::string& caption, const std::string& text,
                           const std::vector<BoxButton>& buttons);
 
-/// The language the user reads, from LC_ALL, LC_MESSAGES or LANG.
+/// The language the user reads: that of the messages locale in effect
+/// (call setlocale first).
 ButtonLanguage UserButtonLanguage();
 
 }  // namespace vosperin

@@ -140,6 +140,12 @@ cases=(
    centred
    key n
    exit 0"
+  # A Japanese locale that is not installed leaves the program in "C": the
+  # buttons are in English, which that locale can show.
+  "Japanese locale not installed|with LC_ALL=ja_NOPE.UTF-8|/F=4 notes.txt
+   show [ Yes ]
+   key n
+   exit 0"
   # A Shift-JIS file in a Shift-JIS locale reaches the terminal in
   # Shift-JIS: 日本語 is 93 FA 96 7B 8C EA there, never the UTF-8 bytes.
   "Shift-JIS locale|with LC_ALL=ja_JP.SJIS|/T=sjis sjis.txt
