@@ -109,20 +109,23 @@ byte_count() {
 show() { tr '\000-\011\013-\037\177' '?' | sed 's/^/    | /'; echo; }
 
 # check NAME STATUS SIZE HEAD TAIL [--sjis] [--nobody] [--seconds N]
-#       [--memory KB] [--stack KB] [--no-name] -- ARGS
+#       [--memory KB] [--stack KB] [--no-name] [--env NAME=VALUE] -- ARGS
 # SIZE is the exact byte count of standard error, or "-" for any; --memory
 # limits the program's address space (not for a sanitizer build); --stack
 # sets the stack limit, which bounds how many arguments Linux passes;
-# --no-name starts the program with an empty argv[0].
+# --no-name starts the program with an empty argv[0]; --env sets one more
+# variable.
 check() {
   local name=$1 status=$2 size=$3 head=$4 tail=$5
   shift 5
   local locale=C.UTF-8 user=() seconds=60 memory=() stack=unlimited name0=()
+  local variables=()
   while [ "$1" != -- ]; do
     case $1 in
       --sjis) locale=ja_JP.SJIS ;;
       --stack) stack=$2; shift ;;
       --no-name) name0=(bash -c 'exec -a "" "$@"' vosperin) ;;
+      --env) variables+=("$2"); shift ;;
       --nobody) [ "$(id -u)" -eq 0 ] &&
         user=(setpriv --reuid=nobody --regid=nogroup --clear-groups) ;;
       --seconds) seconds=$2; shift ;;
@@ -137,8 +140,8 @@ check() {
   (
     [ "$stack" = unlimited ] || ulimit -s "$stack"
     exec env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL="$locale" \
-      LOCPATH="$work/locale" setsid -w "${user[@]}" timeout -k 5 "$seconds" \
-      "${memory[@]}" "${name0[@]}" "$program" "$@" \
+      LOCPATH="$work/locale" "${variables[@]}" setsid -w "${user[@]}" \
+      timeout -k 5 "$seconds" "${memory[@]}" "${name0[@]}" "$program" "$@" \
       </dev/null >/dev/null 2>"$err"
   )
   local actual=$? problems=()
@@ -234,6 +237,11 @@ check 'a name longer than 255 bytes' 0 - "$not_found" "$too_long_name"$'\n' \
   -- "$too_long_name"
 check 'the longest argument Linux passes' 0 - "$not_found" \
   "$longest_argument"$'\n' -- "$longest_argument"
+
+# Displays that can show nothing: Qt platforms that draw into memory only.
+# As with no display at all, the text goes to standard error.
+check 'QT_QPA_PLATFORM=offscreen' 0 - $'R&D: ok\n' "$no_memory" \
+  --env QT_QPA_PLATFORM=offscreen -- 'R&D.txt'
 
 # A file that is there but cannot be read: the failure report, status 1.
 # As root the row runs as nobody: root reads every file.

@@ -58,10 +58,11 @@ bool QtHasWayland() {
 bool WaylandOpens() { return WaylandSocketExists() && QtHasWayland(); }
 
 // Whether the Qt platform `entry` (a QT_QPA_PLATFORM entry, options after
-// ":") can start here.
+// ":") can show a box here. The platforms that draw into memory only
+// (offscreen, often set for tests, minimal, minimalegl) start anywhere but
+// show nothing: a box there would wait for a key nobody can press.
 bool PlatformCanStart(std::string_view entry) {
   const std::string_view name = entry.substr(0, entry.find(':'));
-  if (name == "offscreen" || name == "minimal") return true;
   if (name == "xcb") return XDisplayOpens();
   if (name.substr(0, 7) == "wayland") return WaylandOpens();
   return false;

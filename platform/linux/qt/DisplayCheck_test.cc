@@ -51,15 +51,17 @@ struct DisplayCase {
 };
 
 const DisplayCase kDisplayCases[] = {
-    {"", "", "", ""},                    // Nothing to open.
-    {"offscreen", "", "", "offscreen"},  // Needs no display.
-    {"minimal:enable_fonts", "", "", "minimal:enable_fonts"},
-    {"xcb", "", "", ""},                         // Asked for X, none set.
-    {"eglfs", "", "", ""},                       // Not one we start.
-    {"wayland;offscreen", "", "", "offscreen"},  // The first that runs.
-    {"", ":32000", "", ""},                      // No server there.
-    {"", "", "not-there", ""},                   // No such socket.
-    {"", "", "plain-file", ""},                  // Not a socket.
+    {"", "", "", ""},  // Nothing to open.
+    // Platforms that show nothing count as no display.
+    {"offscreen", "", "", ""},
+    {"minimal:enable_fonts", "", "", ""},
+    {"minimalegl", "", "", ""},
+    {"wayland;offscreen", "", "", ""},
+    {"xcb", "", "", ""},         // Asked for X, none set.
+    {"eglfs", "", "", ""},       // Not one we start.
+    {"", ":32000", "", ""},      // No server there.
+    {"", "", "not-there", ""},   // No such socket.
+    {"", "", "plain-file", ""},  // Not a socket.
 };
 
 TEST(DisplayCheckTest, StartsQtOnlyWhereADisplayOpens) {
