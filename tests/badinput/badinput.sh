@@ -83,6 +83,8 @@ ln -s loop loop
 printf 'secret\r\n' >locked.txt
 chmod 000 locked.txt
 mkfifo fifo
+perl -MIO::Socket::UNIX -e 'IO::Socket::UNIX->new(Local => $ARGV[0], Listen => 1)' \
+  stale-wayland
 deep=.
 for _ in $(seq 30); do deep+=/directory; done
 mkdir -p "$deep"
@@ -242,6 +244,9 @@ check 'the longest argument Linux passes' 0 - "$not_found" \
 # As with no display at all, the text goes to standard error.
 check 'QT_QPA_PLATFORM=offscreen' 0 - $'R&D: ok\n' "$no_memory" \
   --env QT_QPA_PLATFORM=offscreen -- 'R&D.txt'
+# A Wayland socket that a compositor left behind when it went away.
+check 'a stale Wayland socket' 0 - $'R&D: ok\n' "$no_memory" \
+  --env WAYLAND_DISPLAY="$files/stale-wayland" -- 'R&D.txt'
 
 # A file that is there but cannot be read: the failure report, status 1.
 # As root the row runs as nobody: root reads every file.
