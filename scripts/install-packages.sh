@@ -7,7 +7,7 @@ set -euo pipefail
 # To build and run the Linux program.
 run_packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev libxcb1-dev libncurses-dev
+  qt6-base-dev libgl-dev libxcb1-dev libwayland-dev libncurses-dev
   locales fonts-noto-cjk
 )
 # To run every test: unit tests, the Qt layer, the desktop end to end, the
@@ -15,7 +15,7 @@ run_packages=(
 test_packages=(
   "${run_packages[@]}"
   googletest libgtest-dev
-  xvfb xdotool xclip x11-utils imagemagick tmux
+  qt6-wayland xvfb xdotool xclip x11-utils imagemagick tmux
   g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine wine64
   clang libclang-rt-14-dev clang-format-14
 )

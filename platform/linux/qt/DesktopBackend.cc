@@ -10,6 +10,7 @@
 #include "platform/linux/qt/Dialogs.h"
 #include "platform/linux/qt/DisplayCheck.h"
 #include "platform/linux/qt/EmptyTitle.h"
+#include "platform/linux/qt/LiteralTitle.h"
 
 namespace vosperin {
 namespace {
@@ -63,7 +64,7 @@ class DesktopBackend : public BoxBackend {
   // Each caller builds its box in the same expression, so the box is gone
   // before the call returns and never outlives the texts it refers to.
   std::int32_t Run(BoxDialog& dialog) {
-    dialog.setWindowIconText(title_);
+    dialog.setWindowIconText(LiteralTitle(title_));
     if (dialog.windowTitle().isEmpty()) ClearNativeTitle(dialog);
     return dialog.exec();
   }
