@@ -21,9 +21,10 @@ namespace {
 std::unique_ptr<QApplication> StartQt() {
   if (QApplication::instance() != nullptr) return nullptr;
   static std::string platform = ChosenPlatformName();
-  static char program[] = "vosperin";
+  static std::string program = QtProgramName(platform);
   static char platform_option[] = "-platform";
-  static char* argv[] = {program, platform_option, platform.data(), nullptr};
+  static char* argv[] = {program.data(), platform_option, platform.data(),
+                         nullptr};
   static int argc = platform.empty() ? 1 : 3;
   auto application = std::make_unique<QApplication>(argc, argv);
   ReleaseDisplayCheck();
