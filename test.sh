@@ -48,3 +48,20 @@ cmake --build "$win32" -j "$jobs" --target vosperin
   "$win32/platform/win32/vosperin.exe" i386
 "$here/tests/wine/check-resources.sh" "$win32/platform/win32/vosperin.exe" \
   "$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$win32/CMakeCache.txt")"
+
+# The Windows release archives, built twice from scratch in two folders:
+# the same bytes both times, and the programs in them carry the resources.
+package="$here/build-package"
+rm -rf "$package"
+for run in first second; do
+  "$here/package.sh" windows "$package/$run" "$package/$run/builds"
+done
+for archive in "$package"/first/*.zip; do
+  cmp "$archive" "$package/second/${archive##*/}"
+  echo "reproducible: ${archive##*/} ($(stat -c %s "$archive") bytes)"
+done
+for width in 32 64; do
+  "$here/tests/wine/check-resources.sh" \
+    "$package/first/builds/win$width/platform/win32/vosperin.exe" \
+    "$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$package/first/builds/win$width/CMakeCache.txt")"
+done
