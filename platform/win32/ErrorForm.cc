@@ -183,9 +183,12 @@ HICON LoadErrorIcon(UINT dpi) {
 // `suggested`, the place the system proposes when the scale changes.
 void LayOut(HWND dialog, HFONT font, const char* message, UINT dpi,
             const RECT* suggested) {
+  // The screen the dialog is on, or is about to be moved to.
   MONITORINFO monitor = {};
   monitor.cbSize = sizeof monitor;
-  GetMonitorInfoA(MonitorFromWindow(dialog, MONITOR_DEFAULTTOPRIMARY),
+  GetMonitorInfoA(suggested != nullptr
+                      ? MonitorFromRect(suggested, MONITOR_DEFAULTTONEAREST)
+                      : MonitorFromWindow(dialog, MONITOR_DEFAULTTOPRIMARY),
                   &monitor);
   const RECT& screen = monitor.rcMonitor;
   const int screen_width = screen.right - screen.left;
