@@ -42,6 +42,8 @@ session() {
   local dpi=$1 screen=$2 suffix=$3
   work="$build/wine/screenshots-$dpi"
   wine_prefix_ready "$work"
+  # What an earlier run left would close the boxes before they are taken.
+  rm -f "$work"/*.done "$work"/*.seen
   wine_set_dpi "$dpi"
   local manager='HKCU\Software\Microsoft\Windows\CurrentVersion\ThemeManager'
   timeout 60 "$WINE64" reg add "$manager" /v ThemeActive /d 1 /f >/dev/null 2>&1
