@@ -13,9 +13,14 @@ fail() { echo "$program: $*"; status=1; }
 # when the process starts.
 manifest=$(wrestool -x --raw -t 24 -n 1 "$program" | tr -s ' \r\n\t' ' ' || true)
 [ -n "$manifest" ] || fail "no manifest (RT_MANIFEST 1)"
+IFS=. read -r major minor patch tweak <<<"$version"
+wanted="$major.${minor:-0}.${patch:-0}.${tweak:-0}"
 # Each row: what the manifest must say, as a regular expression on its
 # text with the white space squeezed.
 manifest_rows=(
+  # The program's own identity: Windows refuses to start a program whose
+  # manifest version is not four numbers.
+  "<assemblyIdentity type=\"win32\" name=\"Vosperin\" version=\"${wanted//./\\.}\"/>"
   # Common Controls 6: buttons in the system's visual style.
   'name="Microsoft.Windows.Common-Controls" version="6\.0\.0\.0"'
   # Drawn at each screen's scale: per monitor version 2, then version 1.
@@ -59,8 +64,6 @@ done
 # version, then the file version as two DWORDs (major.minor, patch.tweak).
 fixed=${version_resource#*bd04effe}
 dword() { local h=${fixed:$1:8}; echo $((16#${h:6:2}${h:4:2}${h:2:2}${h:0:2})); }
-IFS=. read -r major minor patch tweak <<<"$version"
-wanted="$major.${minor:-0}.${patch:-0}.${tweak:-0}"
 if [ "${#fixed}" -ge 24 ]; then
   file_ms=$(dword 8) file_ls=$(dword 16)
   binary="$((file_ms >> 16)).$((file_ms & 65535)).$((file_ls >> 16)).$((file_ls & 65535))"
