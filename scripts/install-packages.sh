@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running or testing Vosperin
 # needs, and only those that are missing. Usage:
-#   scripts/install-packages.sh run|package|test|bench
+#   scripts/install-packages.sh run|package|test|bench|icon
 set -euo pipefail
 
 # To build and run the Linux program.
@@ -24,7 +24,7 @@ test_packages=(
   "${package_packages[@]}"
   googletest libgtest-dev
   xvfb xdotool xclip x11-utils imagemagick tmux
-  g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine wine64
+  g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine wine64 icoutils zip
   clang libclang-rt-14-dev clang-format-14
   weston lintian debootstrap
 )
@@ -35,13 +35,16 @@ bench_packages=(
   libbenchmark-dev libx11-dev xvfb x11-utils gxmessage zenity yad
   time valgrind gnuplot-nox
 )
+# For icons/make-icon.sh only: the icon drawn from its SVG.
+icon_packages=(librsvg2-bin icoutils)
 
 case "${1:-}" in
   run) wanted=("${run_packages[@]}") ;;
   package) wanted=("${package_packages[@]}") ;;
   test) wanted=("${test_packages[@]}") ;;
   bench) wanted=("${bench_packages[@]}") ;;
-  *) echo "usage: $0 run|package|test|bench" >&2; exit 2 ;;
+  icon) wanted=("${icon_packages[@]}") ;;
+  *) echo "usage: $0 run|package|test|bench|icon" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -16,6 +16,8 @@ constexpr int kErrorFormMessageId = 0xFFFF;
 /// texts are ANSI bytes; "&" in `message` marks an accelerator, as in any
 /// static control. The dialog is centred on the screen, in the system's
 /// message font, its message broken into lines at half the screen's width.
+/// It is laid out for the scale of the screen it is on, and again when it
+/// moves to a screen of another scale.
 void ShowErrorFormDialog(HWND owner, const char* message, const char* caption,
                          const char* button);
 
