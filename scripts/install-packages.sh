@@ -27,6 +27,7 @@ test_packages=(
   g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine wine64 icoutils zip
   clang libclang-rt-14-dev clang-format-14
   weston lintian debootstrap
+  qt6-translations-l10n dbus at-spi2-core python3-pyatspi
 )
 # For ./bench.sh only (never CI): Google Benchmark, the window watcher, the
 # peers the box is timed against, peak memory, the profiler and the plot.
@@ -61,14 +62,16 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # The tests also run in Japanese locales: UTF-8, and Shift_JIS (code page
-# 932); the benchmark runs every round in ja_JP.UTF-8 too. localedef warns
-# that Shift_JIS is not ASCII compatible; -c makes it write the locale
-# anyway.
+# 932), and the buttons' captions in German and French; the benchmark runs
+# every round in ja_JP.UTF-8 too. localedef warns that Shift_JIS is not
+# ASCII compatible; -c makes it write the locale anyway.
 if [ "$1" = test ] || [ "$1" = bench ]; then
-  for wanted_locale in ja_JP.UTF-8:UTF-8 ja_JP.SJIS:SHIFT_JIS; do
+  for wanted_locale in ja_JP.UTF-8:UTF-8 ja_JP.SJIS:SHIFT_JIS \
+    de_DE.UTF-8:UTF-8 fr_FR.UTF-8:UTF-8; do
     name=${wanted_locale%%:*}
     locale -a | grep -qix "$(echo "$name" | sed 's/UTF-8/utf8/')" ||
-      "${sudo[@]}" localedef -c -f "${wanted_locale#*:}" -i ja_JP "$name" ||
+      "${sudo[@]}" localedef -c -f "${wanted_locale#*:}" \
+        -i "${name%%.*}" "$name" ||
       true
   done
 fi

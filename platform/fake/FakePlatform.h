@@ -45,6 +45,8 @@ class FakePlatform : public Platform {
   std::int32_t box_result = 1;  ///< IDOK.
   std::string module_file_name = "C:\\Program Files\\Vosperin\\VOSPERIN.EXE";
   std::uintptr_t module_base = 0x400000;
+  bool long_help_options = false;
+  std::string exit_setting;  ///< VOSPERIN_EXIT.
 
   // Recorded.
   std::vector<std::string> titles;
@@ -53,6 +55,7 @@ class FakePlatform : public Platform {
   std::vector<ShownFailure> failures;
   std::vector<std::string> searches;
   std::vector<std::string> opened;
+  std::vector<std::string> usages;
   int blocks_read = 0;
   int open_handles = 0;
 
@@ -84,6 +87,9 @@ class FakePlatform : public Platform {
   }
   std::string ModuleFileName() override { return module_file_name; }
   std::uintptr_t ModuleBase() override { return module_base; }
+  void ShowUsage(const std::string& text) override { usages.push_back(text); }
+  bool TakesLongHelpOptions() override { return long_help_options; }
+  std::string ExitSetting() override { return exit_setting; }
 
  private:
   struct OpenFile {

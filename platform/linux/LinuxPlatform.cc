@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/ProgramName.h"
 #include "platform/linux/BoxModel.h"
@@ -239,6 +240,16 @@ std::string LinuxPlatform::ModuleFileName() {
   if (length <= 0) return "vosperin";
   const std::string full(path, static_cast<std::size_t>(length));
   return full.substr(full.rfind('/') + 1);
+}
+
+void LinuxPlatform::ShowUsage(const std::string& text) {
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  std::fflush(stdout);
+}
+
+std::string LinuxPlatform::ExitSetting() {
+  const char* value = std::getenv("VOSPERIN_EXIT");
+  return value != nullptr ? value : std::string();
 }
 
 std::uintptr_t LinuxPlatform::ModuleBase() {

@@ -59,6 +59,9 @@ class LinuxPlatform : public Platform {
   void ShowFailureBox(const char* text, const char* caption) override;
   std::string ModuleFileName() override;
   std::uintptr_t ModuleBase() override;
+  void ShowUsage(const std::string& text) override;
+  bool TakesLongHelpOptions() override { return true; }
+  std::string ExitSetting() override;
 
  private:
   std::string Shown(const char* bytes) const {

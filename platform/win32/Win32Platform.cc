@@ -138,4 +138,24 @@ std::uintptr_t Win32Platform::ModuleBase() {
   return reinterpret_cast<std::uintptr_t>(GetModuleHandleA(nullptr));
 }
 
+void Win32Platform::ShowUsage(const std::string& text) {
+  // A GUI program has no console to print to: the usage is a box.
+  std::string shown;
+  for (char c : text) {
+    if (c == '\n') shown += '\r';
+    shown += c;
+  }
+  MessageBoxA(application_window_.Handle(), shown.c_str(), "Vosperin",
+              MB_OK | MB_ICONINFORMATION);
+}
+
+std::string Win32Platform::ExitSetting() {
+  char value[16];
+  const DWORD length =
+      GetEnvironmentVariableA("VOSPERIN_EXIT", value, sizeof value);
+  // Unset, or longer than any value the program knows.
+  if (length == 0 || length >= sizeof value) return std::string();
+  return std::string(value, length);
+}
+
 }  // namespace vosperin

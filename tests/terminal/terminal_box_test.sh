@@ -205,6 +205,49 @@ cases=(
    key Enter
    exit 1
    stderr 'abc' は整数ではありません"
+  # With VOSPERIN_EXIT=button the status is the button's ID: a letter,
+  # Escape, Enter on the default, and 255 after the failure report.
+  "button status: N is No|with VOSPERIN_EXIT=button|/F=3 notes.txt
+   show Cancel
+   key n
+   exit 7"
+  "button status: Escape is Cancel|with VOSPERIN_EXIT=button|/F=3 notes.txt
+   show Cancel
+   key Escape
+   exit 2"
+  "button status: I is Ignore|with VOSPERIN_EXIT=button|/F=2 notes.txt
+   show Ignore
+   key i
+   exit 5"
+  "button status: Continue|with VOSPERIN_EXIT=button|/F=6 notes.txt
+   show Continue
+   key c
+   exit 11"
+  "button status: the default, Try Again|with VOSPERIN_EXIT=button|/F=\$106 notes.txt
+   selected Try Again
+   key Enter
+   exit 10"
+  "button status: the error dialog|with VOSPERIN_EXIT=button|/F=7 notes.txt
+   show ─ ｴﾗｰ ─
+   key Enter
+   exit 0"
+  "button status: the failure report|with VOSPERIN_EXIT=button|/F=abc notes.txt
+   show EConvertError
+   key Enter
+   exit 255"
+  # The buttons in the locale's language, from Qt's translations, with the
+  # letters they mark.
+  "German buttons|with LC_ALL=de_DE.UTF-8 VOSPERIN_EXIT=button|/F=3 notes.txt
+   show Abbrechen
+   selected Ja
+   show Nein
+   key n
+   exit 7"
+  "French buttons|with LC_ALL=fr_FR.UTF-8 VOSPERIN_EXIT=button|/F=2 notes.txt
+   show Abandonner
+   show Réessayer
+   key i
+   exit 5"
   # Ctrl+C interrupts as in any terminal program; the terminal is restored.
   "Ctrl+C|with|/F=1 notes.txt
    show Cancel
@@ -375,7 +418,7 @@ for row in "${cases[@]}"; do
     printf 'cd %q\n' "$work/$folder"
     printf 'while [ ! -e %q ]; do sleep 0.05; done\n' "$run/go"
     printf 'stty -g > %q\n' "$run/before"
-    printf 'env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=C.UTF-8 %s sh -c %q vosperin' \
+    printf 'env -u DISPLAY -u WAYLAND_DISPLAY -u VOSPERIN_EXIT LC_ALL=C.UTF-8 %s sh -c %q vosperin' \
       "$settings" 'echo $$ > "$1"; shift; exec "$@"'
     printf ' %q' "$run/pid" "$program" "${argv[@]}"
     printf ' < /dev/null > %q 2> %q\n' "$run/stdout" "$run/stderr"

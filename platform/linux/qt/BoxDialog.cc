@@ -31,6 +31,23 @@ QStyle::StandardPixmap PixmapOf(BoxIcon icon) {
   }
 }
 
+// What a screen reader says for the icon: its meaning, as the Windows box
+// announces it.
+QString MeaningOf(BoxIcon icon) {
+  switch (icon) {
+    case BoxIcon::kError:
+      return QStringLiteral("Error");
+    case BoxIcon::kQuestion:
+      return QStringLiteral("Question");
+    case BoxIcon::kWarning:
+      return QStringLiteral("Warning");
+    case BoxIcon::kInformation:
+      return QStringLiteral("Information");
+    default:
+      return QString();
+  }
+}
+
 }  // namespace
 
 BoxDialog::BoxDialog(const BoxModel& layout, const std::string& caption,
@@ -65,6 +82,8 @@ BoxDialog::BoxDialog(const BoxModel& layout, const std::string& caption,
                          ->standardIcon(PixmapOf(layout_.icon))
                          .pixmap(kIconSize, kIconSize));
     icon_->setFixedSize(kIconSize, kIconSize);
+    icon_->setAccessibleName(MeaningOf(layout_.icon));
+    icon_->setAccessibleDescription(QStringLiteral("Icon"));
   } else {
     icon_->hide();
   }
@@ -102,6 +121,19 @@ void BoxDialog::SetTextWidget(QWidget* text) {
   text_ = text;
   text->setParent(text_row_->parentWidget());
   text_row_->addWidget(text, 1, Qt::AlignTop);
+  // Tab reaches the text, so that a screen reader can read it whole; the
+  // buttons keep the first focus.
+  text->setFocusPolicy(Qt::TabFocus);
+  text->installEventFilter(this);
+}
+
+bool BoxDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == text_ && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+    CopyToClipboard();
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 int BoxDialog::ChromeHeight() const {
@@ -134,7 +166,7 @@ void BoxDialog::keyPressEvent(QKeyEvent* event) {
     CopyToClipboard();
     return;
   }
-  // The text never takes the focus; Page Up and Page Down still scroll it.
+  // Page Up and Page Down scroll the text wherever the focus is.
   if ((event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) &&
       text_ != nullptr) {
     QCoreApplication::sendEvent(text_, event);

@@ -57,6 +57,8 @@ class BoxDialog : public QDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  /// Ctrl+C copies the box also while the text has the focus.
+  bool eventFilter(QObject* watched, QEvent* event) override;
   /// Escape and the close button: the escape result, or nothing at all.
   void reject() override;
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -225,6 +226,74 @@ std::string Lines(std::size_t count) {
   for (std::size_t i = 0; i < count; ++i)
     text += "line " + std::to_string(i) + "\r\n";
   return text;
+}
+
+// What a screen reader finds in the box: the caption, the icon by its
+// meaning, the text (which Tab reaches, and where Ctrl+C still copies the
+// box), each button by its label. A long text is in the scrolling view.
+struct ReaderCase {
+  std::uint32_t style;
+  std::string text;
+  const char* icon;  // The icon's accessible name; "" for no icon.
+  std::vector<std::string> buttons;
+};
+
+TEST(BoxDialogTest, AScreenReaderFindsEveryPartOfTheBox) {
+  const ReaderCase cases[] = {
+      {0x10, "Short text", "Error", {"OK"}},
+      {0x24, "Short text", "Question", {"Yes", "No"}},
+      {0x31, "Short text", "Warning", {"OK", "Cancel"}},
+      {0x42, "Short text", "Information", {"Abort", "Retry", "Ignore"}},
+      {0x3, Lines(3000), "", {"Yes", "No", "Cancel"}},
+  };
+  for (const ReaderCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "style 0x" << std::hex << c.style);
+    auto box =
+        BuildMessageBox(c.text, "Caption", MessageBoxModel(c.style, kEn));
+    box->show();
+    QAccessibleInterface* window =
+        QAccessible::queryAccessibleInterface(box.get());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->text(QAccessible::Name), "Caption");
+    EXPECT_EQ(box->IconLabel()->accessibleName().toStdString(), c.icon);
+
+    QWidget* text = nullptr;
+    for (QWidget* child : box->findChildren<QWidget*>())
+      if (child->focusPolicy() == Qt::TabFocus) text = child;
+    ASSERT_NE(text, nullptr);
+    QAccessibleInterface* reading = QAccessible::queryAccessibleInterface(text);
+    ASSERT_NE(reading, nullptr);
+    const auto read = [reading] {
+      QAccessibleTextInterface* lines = reading->textInterface();
+      return (lines != nullptr ? lines->text(0, lines->characterCount())
+                               : reading->text(QAccessible::Name))
+          .replace(QChar::ParagraphSeparator, '\n')
+          .trimmed()
+          .toStdString();
+    };
+    // A long text arrives a piece at a time; all of it can be read.
+    const std::string whole = QString::fromStdString(c.text)
+                                  .replace("\r\n", "\n")
+                                  .trimmed()
+                                  .toStdString();
+    for (int turn = 0; turn < 10000 && read().size() < whole.size(); ++turn)
+      QCoreApplication::processEvents();
+    EXPECT_EQ(read(), whole);
+
+    std::vector<std::string> names;
+    for (const QPushButton* button : box->Buttons())
+      names.push_back(QAccessible::queryAccessibleInterface(
+                          const_cast<QPushButton*>(button))
+                          ->text(QAccessible::Name)
+                          .toStdString());
+    EXPECT_EQ(names, c.buttons);
+
+    text->setFocus(Qt::TabFocusReason);
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(text, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_NE(QGuiApplication::clipboard()->text().indexOf("\r\nCaption\r\n"),
+              -1);
+  }
 }
 
 struct SizeCase {

@@ -7,6 +7,7 @@
 
 #include "platform/linux/BoxBackend.h"
 #include "platform/linux/BoxModel.h"
+#include "platform/linux/ButtonTranslations.h"
 #include "platform/linux/qt/Dialogs.h"
 #include "platform/linux/qt/DisplayCheck.h"
 #include "platform/linux/qt/EmptyTitle.h"
@@ -42,7 +43,7 @@ class DesktopBackend : public BoxBackend {
   std::int32_t ShowMessageBox(const std::string& text,
                               const std::string& caption,
                               std::uint32_t style) override {
-    const BoxModel layout = MessageBoxModel(style, UserButtonLanguage());
+    const BoxModel layout = MessageBoxModel(style, UserButtonCaptions());
     // Windows refuses the box for a set it does not know.
     if (!layout.valid || QGuiApplication::primaryScreen() == nullptr) return 0;
     return Run(*BuildMessageBox(text, caption, layout));
@@ -57,7 +58,7 @@ class DesktopBackend : public BoxBackend {
   void ShowFailureBox(const std::string& text,
                       const std::string& caption) override {
     if (QGuiApplication::primaryScreen() == nullptr) return;
-    Run(*BuildMessageBox(text, caption, FailureBoxModel(UserButtonLanguage())));
+    Run(*BuildMessageBox(text, caption, FailureBoxModel(UserButtonCaptions())));
   }
 
  private:

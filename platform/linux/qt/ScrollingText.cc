@@ -16,7 +16,6 @@ QPlainTextEdit* MakeScrollingText(const std::string& text, int width,
   view->setReadOnly(true);
   view->setUndoRedoEnabled(false);
   view->setFrameShape(QFrame::NoFrame);
-  view->setFocusPolicy(Qt::NoFocus);
   view->setTextInteractionFlags(Qt::NoTextInteraction);
   view->setWordWrapMode(QTextOption::WordWrap);
   view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

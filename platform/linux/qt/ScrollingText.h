@@ -14,7 +14,7 @@ class QWidget;
 namespace vosperin {
 
 /// A read-only view of `text` (UTF-8, line breaks as WithLineBreaks reads
-/// them) without a frame or focus, wrapping between words, `width` pixels
+/// them) without a frame, wrapping between words, `width` pixels
 /// of text wide (its scroll bar comes on top of that) and `height` high, in
 /// `parent`. The view reads `text` until it holds all of it, so `text` must
 /// outlive the view: the backend's box never outlives the call it shows.

@@ -54,15 +54,16 @@ failures=0
 rows=0
 
 # row NAME FOLDER LOCALE ARGS KEYS STATUS TITLE TEXT BUTTONS
-#   ARGS are split at spaces; KEYS are xdotool key names pressed in turn.
+#   LOCALE may be followed by environment settings; ARGS are split at
+#   spaces; KEYS are xdotool key names pressed in turn.
 #   TEXT is a pattern ("*" matches anything) for the copied text.
 row() {
   local name=$1 folder=$2 locale=$3 args=$4 keys=$5 status=$6 title=$7
   local text=$8 buttons=$9
   rows=$((rows + 1))
   local fail=() pid window='' got_title got_copy want_copy
-  (cd "$work/$folder" && LC_ALL=$locale exec "$program" $args \
-    >/dev/null 2>"$work/stderr") &
+  (cd "$work/$folder" && exec env -u VOSPERIN_EXIT LC_ALL=$locale "$program" \
+    $args >/dev/null 2>"$work/stderr") &
   pid=$!
   for _ in $(seq 100); do
     window=$(xdotool search --onlyvisible --class vosperin 2>/dev/null | head -n1)
@@ -141,6 +142,17 @@ row "empty caption"         files   C.UTF-8      ".txt"         Return  0 "" $'x
 row "\"[*]\" in the caption" files  C.UTF-8      "report[*].txt" Return 0 "report[*]" $'Changed?\r\n' "OK   "
 row "button set Windows refuses" \
                             files   C.UTF-8      "/F=7 notes.txt" Return 0 "ｴﾗｰ" "$no_memory" "OK   "
+
+# VOSPERIN_EXIT=button: the status is the button that closed the box.
+row "Yes No Cancel, No as the status" \
+                            files   "C.UTF-8 VOSPERIN_EXIT=button" "/F=3 notes.txt" n 7 notes $'Hello\r\nworld & <b>\r\n' "Yes   No   Cancel   "
+row "failure report as the status" \
+                            files   "C.UTF-8 VOSPERIN_EXIT=button" "/F=abc notes.txt" Return 255 "ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ" \
+    "EConvertErrorがﾓｼﾞｭｰﾙ vosperin の"$'\n'"* で発生しました。"$'\n'"'abc' は整数ではありません."$'\n' "OK   "
+# The buttons in the locale's language, from Qt's translations, with the
+# letters they mark: N is Nein in German, I Ignorer in French.
+row "German buttons"        files   "de_DE.UTF-8 VOSPERIN_EXIT=button" "/F=3 notes.txt" n 7 notes $'Hello\r\nworld & <b>\r\n' "Ja   Nein   Abbrechen   "
+row "French buttons"        files   "fr_FR.UTF-8 VOSPERIN_EXIT=button" "/F=2 notes.txt" i 5 notes $'Hello\r\nworld & <b>\r\n' "Abandonner   Réessayer   Ignorer   "
 
 echo "$((rows - failures)) of $rows rows passed"
 [ "$failures" -eq 0 ]
