@@ -335,24 +335,22 @@ void Draw(const TerminalBoxContent& content, TextView& view,
   refresh();
 }
 
-// The way a key moves a text that does not fit, if it moves it.
+// The keys that move a text that does not fit.
+struct ScrollKey {
+  wint_t key;
+  ScrollMove move;
+};
+
+constexpr ScrollKey kScrollKeys[] = {
+    {KEY_UP, ScrollMove::kLineUp},    {KEY_DOWN, ScrollMove::kLineDown},
+    {KEY_PPAGE, ScrollMove::kPageUp}, {KEY_NPAGE, ScrollMove::kPageDown},
+    {KEY_HOME, ScrollMove::kHome},    {KEY_END, ScrollMove::kEnd},
+};
+
 std::optional<ScrollMove> ScrollMoveFor(wint_t key) {
-  switch (key) {
-    case KEY_UP:
-      return ScrollMove::kLineUp;
-    case KEY_DOWN:
-      return ScrollMove::kLineDown;
-    case KEY_PPAGE:
-      return ScrollMove::kPageUp;
-    case KEY_NPAGE:
-      return ScrollMove::kPageDown;
-    case KEY_HOME:
-      return ScrollMove::kHome;
-    case KEY_END:
-      return ScrollMove::kEnd;
-    default:
-      return std::nullopt;
-  }
+  for (const ScrollKey& scroll : kScrollKeys)
+    if (scroll.key == key) return scroll.move;
+  return std::nullopt;
 }
 
 }  // namespace
