@@ -17,7 +17,8 @@ constexpr int kTabStop = 8;
 constexpr std::size_t kMaxCombining = 4;
 
 bool IsSpace(const Glyph& glyph) {
-  return !glyph.visible_control && glyph.chars == L" ";
+  return !glyph.visible_control && glyph.chars.size() == 1 &&
+         glyph.chars[0] == L' ';
 }
 
 // A double-width character: lines may break on either side of it, as
