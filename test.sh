@@ -9,16 +9,18 @@ cmake -S "$here" -B "$here/build" -G Ninja -DVOSPERIN_TESTS=ON
 cmake --build "$here/build" -j "$jobs"
 (cd "$here/build" && ctest --output-on-failure -j "$jobs")
 
-# Sanitizers: the core and Linux unit tests and the bad-input table (tests/
+# Sanitizers: the core, Linux and terminal-text unit tests and the bad-input table (tests/
 # badinput) once more, built with AddressSanitizer and
 # UndefinedBehaviorSanitizer; any report fails the run.
 asan="$here/build-asan"
 cmake -S "$here" -B "$asan" -G Ninja -DVOSPERIN_TESTS=ON \
   -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 cmake --build "$asan" -j "$jobs" \
-  --target vosperin_core_tests vosperin_linux_tests vosperin
+  --target vosperin_core_tests vosperin_linux_tests vosperin_terminal_tests \
+  vosperin
 "$asan/vosperin_core_tests"
 "$asan/platform/linux/vosperin_linux_tests"
+"$asan/platform/linux/terminal/vosperin_terminal_tests"
 VOSPERIN_SANITIZED=1 bash "$here/tests/badinput/badinput.sh" \
   "$asan/platform/linux/vosperin"
 

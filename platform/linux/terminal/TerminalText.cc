@@ -181,7 +181,7 @@ class LineWrapper {
       PlacedRow rest;
       if (break_at_ > 0) {
         rest.glyphs.assign(row_.glyphs.begin() + break_at_, row_.glyphs.end());
-        rest.start = starts_[break_at_];
+        if (break_at_ < starts_.size()) rest.start = starts_[break_at_];
         starts_.erase(starts_.begin(), starts_.begin() + break_at_);
         row_.glyphs.erase(row_.glyphs.begin() + break_at_, row_.glyphs.end());
       } else {
