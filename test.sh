@@ -9,8 +9,8 @@ cmake -S "$here" -B "$here/build" -G Ninja -DVOSPERIN_TESTS=ON
 cmake --build "$here/build" -j "$jobs"
 (cd "$here/build" && ctest --output-on-failure -j "$jobs")
 
-# Sanitizers: the core, Linux and terminal-text unit tests and the bad-input table (tests/
-# badinput) once more, built with AddressSanitizer and
+# Sanitizers: the core, Linux and terminal-text unit tests and the bad-input
+# table (tests/badinput) once more, built with AddressSanitizer and
 # UndefinedBehaviorSanitizer; any report fails the run.
 asan="$here/build-asan"
 cmake -S "$here" -B "$asan" -G Ninja -DVOSPERIN_TESTS=ON \

@@ -50,7 +50,6 @@ class GlyphReader {
       ++next_.column;
       glyph = tab_space_;
       if (at) *at = tab_at_;
-      if (tab_spaces_left_ == 0) TakeMarks(glyph);
       return true;
     }
     const TextPosition start = next_;
@@ -79,7 +78,9 @@ class GlyphReader {
         ++next_.column;
         tab_space_ = glyph;
         tab_at_ = start;
-        if (tab_spaces_left_ == 0) TakeMarks(glyph);
+        // A tab's spaces stay plain spaces, so that a row never begins
+        // inside a tab.
+        TakeMarks(nullptr);
         return true;
       }
       if (IsControl(c)) {
@@ -88,7 +89,7 @@ class GlyphReader {
         const int width = static_cast<int>(spelling.size());
         glyph = {spelling, width, true, underlined};
         next_.column += width;
-        TakeMarks(glyph);
+        TakeMarks(nullptr);
         return true;
       }
       int width = wcwidth(c);
@@ -104,7 +105,7 @@ class GlyphReader {
       }
       glyph = {std::wstring(1, c), width, false, underlined};
       next_.column += width;
-      TakeMarks(glyph);
+      TakeMarks(&glyph);
       return true;
     }
     return false;
@@ -126,13 +127,14 @@ class GlyphReader {
   TextPosition Position() const { return next_; }
 
  private:
-  // The combining marks after a glyph join it, up to what a cell holds; the
-  // rest, and any after a visible control, are dropped.
-  void TakeMarks(Glyph& glyph) {
+  // The combining marks after a character join its `glyph`, up to what a
+  // cell holds; the rest, and any after a tab or a visible control (no
+  // `glyph`), are dropped.
+  void TakeMarks(Glyph* glyph) {
     std::size_t& i = next_.offset;
     for (; i < text_.size() && IsMark(text_[i]); ++i)
-      if (!glyph.visible_control && glyph.chars.size() <= kMaxCombining)
-        glyph.chars += text_[i];
+      if (glyph && glyph->chars.size() <= kMaxCombining)
+        glyph->chars += text_[i];
   }
 
   bool IsMark(wchar_t c) const {

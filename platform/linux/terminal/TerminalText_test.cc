@@ -189,6 +189,11 @@ const LayoutCase kLayoutCases[] = {
     {"日本語のテキスト\tです。e\xcc\x81"
      "e\xcc\x81\te\xcc\x81 x\ty\r\n\tz",
      AmpersandRule::kAsItStands, 5},
+    // A combining mark after a tab is dropped: a row never starts inside
+    // a tab.
+    {"x\ta\t\xcc\x81"
+     "b c",
+     AmpersandRule::kAsItStands, 1},
     // Tab stops count from the line's start, not from the row's.
     {"x\tab cd\tef gh\tij kl\tmn op\tqr", AmpersandRule::kAsItStands, 10},
     // Controls shown by their spelling, and a label's "&" marks.
