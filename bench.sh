@@ -13,6 +13,8 @@
 #    window), for 1 KB, 1 MB and 10 MB texts; Vosperin and its peers xmessage,
 #    gxmessage, zenity --text-info and yad --text-info take turns in every
 #    round. Peak memory of each run from /usr/bin/time -v.
+# 3. One long line (bench/long-line.sh): 10 MB as one line against 10 MB of
+#    short lines, the time to the box and until the program is idle.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 runs=${RUNS:-7}
@@ -199,6 +201,16 @@ box_median() {
   echo "| 10 MB peak at most 3x the file plus the 1 KB peak ($(awk -v k="$limit_kb" 'BEGIN { printf "%.1f MB", k / 1024 }')) | $(awk -v k="$m10m" 'BEGIN { printf "%.1f MB", k / 1024 }') | $(verdict "$m10m" "$limit_kb") |"
 } >>"$results"
 sed -n '/^## Time to box/,$p' "$results"
+
+# ---------------------------------------------------------------- long line
+echo
+echo "== One long line ($runs rounds)"
+"$here/bench/long-line.sh" "$vosperin" "$watch" "$runs" >"$work/long-line.md"
+{
+  echo
+  cat "$work/long-line.md"
+} >>"$results"
+cat "$work/long-line.md"
 
 # ---------------------------------------------------------------- plot
 {

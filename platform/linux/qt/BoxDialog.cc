@@ -104,7 +104,7 @@ BoxDialog::BoxDialog(const BoxLayout& layout, const std::string& caption,
 void BoxDialog::SetTextWidget(QWidget* text) {
   text_ = text;
   text->setParent(text_row_->parentWidget());
-  text_row_->addWidget(text, 1, Qt::AlignTop);
+  text_row_->addWidget(text, 1, Qt::AlignTop | Qt::AlignLeft);
 }
 
 int BoxDialog::ChromeHeight() const {
