@@ -16,8 +16,10 @@
 namespace vosperin {
 namespace {
 
-// Layouts kept between paints; a few screens' worth of pieces.
-constexpr std::size_t kKeptLayouts = 256;
+// Layouts kept between paints: a few screens' worth of text. A layout
+// costs some tens of bytes per character; an empty line counts as 64.
+constexpr std::size_t kKeptLayoutBytes = 256 * 1024;
+constexpr std::size_t kLayoutOverhead = 64;
 
 // UTF-8 bytes of `units`, a piece of valid UTF-8 converted to UTF-16.
 std::size_t Utf8Length(QStringView units) {
@@ -73,13 +75,14 @@ ScrollingText::~ScrollingText() = default;
 void ScrollingText::SetUnderlined(std::vector<std::size_t> offsets) {
   underlined_ = std::move(offsets);
   std::sort(underlined_.begin(), underlined_.end());
-  layouts_.clear();
+  DropLayouts();
 }
 
 QTextLayout& ScrollingText::LayoutOf(const TextPiece& piece) {
   std::unique_ptr<QTextLayout>& layout = layouts_[piece.begin];
   if (layout != nullptr) return *layout;
   const std::string_view bytes = pieces_.TextOf(piece);
+  laid_out_bytes_ += bytes.size() + kLayoutOverhead;
   layout = std::make_unique<QTextLayout>(
       QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())),
       font(), viewport());
@@ -113,8 +116,13 @@ QTextLayout& ScrollingText::LayoutOf(const TextPiece& piece) {
   return *layout;
 }
 
+void ScrollingText::DropLayouts() {
+  layouts_.clear();
+  laid_out_bytes_ = 0;
+}
+
 void ScrollingText::TrimLayouts() {
-  if (layouts_.size() > kKeptLayouts) layouts_.clear();
+  if (laid_out_bytes_ > kKeptLayoutBytes) DropLayouts();
 }
 
 bool ScrollingText::NextRow(Position& position) {
@@ -168,7 +176,7 @@ bool ScrollingText::Before(const Position& a, const Position& b) const {
 
 QSize ScrollingText::WholeTextSize(int max_width) {
   width_ = max_width;
-  layouts_.clear();
+  DropLayouts();
   qreal widest = 0;
   qreal height = 0;
   bool wrapped = false;
@@ -190,7 +198,7 @@ QSize ScrollingText::WholeTextSize(int max_width) {
 }
 
 void ScrollingText::SetTextArea(int width, int height, bool scrolls) {
-  if (width != width_) layouts_.clear();
+  if (width != width_) DropLayouts();
   width_ = width;
   height_ = height;
   setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn
@@ -268,7 +276,7 @@ QStringList ScrollingText::VisibleRows() {
 }
 
 void ScrollingText::OutOfMemory() {
-  layouts_.clear();
+  DropLayouts();
   if (auto* box = qobject_cast<QDialog*>(window()))
     box->done(kOutOfMemoryResult);
 }

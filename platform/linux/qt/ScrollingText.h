@@ -75,7 +75,8 @@ class ScrollingText : public QAbstractScrollArea {
   };
 
   QTextLayout& LayoutOf(const TextPiece& piece);
-  // Drops the layouts kept when they hold more than a few pieces' worth.
+  void DropLayouts();
+  // Drops the layouts kept when they hold more than a few screens' worth.
   void TrimLayouts();
   bool NextRow(Position& position);
   bool PreviousRow(Position& position);
@@ -98,6 +99,7 @@ class ScrollingText : public QAbstractScrollArea {
   TextPieces pieces_;
   std::vector<std::size_t> underlined_;
   std::map<std::size_t, std::unique_ptr<QTextLayout>> layouts_;
+  std::size_t laid_out_bytes_ = 0;  // Of the text in layouts_.
   Position top_;
   Position last_top_;
   int width_ = 0;
