@@ -1,6 +1,6 @@
 // A UTF-8 text cut into the pieces the box's text view lays out one at a
-// time. A piece is a line (lines break at CR, LF, CR LF or LF CR, as
-// WithLineBreaks reads them), and a line longer than kPieceBytes is cut into
+// time. A piece is a line (lines break at CR, LF, CR LF or LF CR; CR CR and
+// LF LF are two breaks), and a line longer than kPieceBytes is cut into
 // several: after a space where there is one near the cut, else between two
 // characters. The cuts of a line depend on nothing but the line, so any
 // piece can be found from any byte without reading what comes before it:
