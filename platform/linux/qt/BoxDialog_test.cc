@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include "platform/linux/BoxBackend.h"
 #include "platform/linux/BoxStyle.h"
@@ -306,6 +307,19 @@ TEST(BoxDialogTest, PageDownScrollsALongText) {
   EXPECT_TRUE(box->isVisible());
   Press(*box, Qt::Key_PageUp);
   EXPECT_EQ(view->verticalScrollBar()->value(), 0);
+  EXPECT_EQ(view->VisibleRows().front(), QStringLiteral("line 0"));
+
+  // A notch of the wheel (120) moves the rows the desktop asks for.
+  const auto wheel = [view](int angle) {
+    QWheelEvent event(QPointF(5, 5), view->mapToGlobal(QPointF(5, 5)), QPoint(),
+                      QPoint(0, angle), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(view->viewport(), &event);
+  };
+  wheel(-120);
+  EXPECT_EQ(view->VisibleRows().front(),
+            QStringLiteral("line %1").arg(QApplication::wheelScrollLines()));
+  wheel(120);
   EXPECT_EQ(view->VisibleRows().front(), QStringLiteral("line 0"));
 }
 
