@@ -48,9 +48,10 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # The tests also run in Japanese locales: UTF-8, and Shift_JIS (code page
-# 932). localedef warns that Shift_JIS is not ASCII compatible; -c makes it
-# write the locale anyway.
-if [ "$1" = test ]; then
+# 932); the benchmark runs every round in ja_JP.UTF-8 too. localedef warns
+# that Shift_JIS is not ASCII compatible; -c makes it write the locale
+# anyway.
+if [ "$1" = test ] || [ "$1" = bench ]; then
   for wanted_locale in ja_JP.UTF-8:UTF-8 ja_JP.SJIS:SHIFT_JIS; do
     name=${wanted_locale%%:*}
     locale -a | grep -qix "$(echo "$name" | sed 's/UTF-8/utf8/')" ||

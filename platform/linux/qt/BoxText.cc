@@ -1,5 +1,7 @@
 #include "platform/linux/qt/BoxText.h"
 
+#include "platform/linux/BoxModel.h"
+
 namespace vosperin {
 
 std::string WithAcceleratorMarks(const std::string& text,
@@ -8,9 +10,11 @@ std::string WithAcceleratorMarks(const std::string& text,
   shown.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '&') {
-      if (i + 1 == text.size()) break;  // A last single "&" marks nothing.
-      ++i;
-      if (text[i] != '&') underlined->push_back(shown.size());
+      const bool has_next = i + 1 < text.size();
+      const Ampersand mark = ReadAmpersand(
+          has_next, has_next ? static_cast<unsigned char>(text[i + 1]) : 0);
+      if (mark != Ampersand::kShown) ++i;
+      if (mark == Ampersand::kMarksNext) underlined->push_back(shown.size());
     }
     shown += text[i];
   }

@@ -8,11 +8,9 @@
 
 namespace vosperin {
 
-/// What a label with "&" as accelerator mark shows of `text`: a single "&"
-/// is not shown and underlines the character after it, "&&" shows as one
-/// "&", a last single "&" is not shown; everything else shows as it stands.
-/// `underlined` gets the byte offsets, in the result, of the characters
-/// that are underlined.
+/// What a label with "&" as accelerator mark shows of `text`, each "&" read
+/// by ReadAmpersand; everything else shows as it stands. `underlined` gets
+/// the byte offsets, in the result, of the characters that are underlined.
 std::string WithAcceleratorMarks(const std::string& text,
                                  std::vector<std::size_t>* underlined);
 

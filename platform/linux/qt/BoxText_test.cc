@@ -15,7 +15,7 @@ const MarkCase kMarkCases[] = {
     {"R&D.txt", "RD.txt", {1}},  // "&" underlines the next letter.
     {"a&&b", "a&b", {}},         // "&&" shows one "&".
     {"a&&&b", "a&b", {2}},       // "&&" then "&b".
-    {"end&", "end", {}},         // A last "&" marks nothing.
+    {"end&", "end&", {}},        // A last "&" marks nothing and is shown.
     {"<b>x</b> &amp;", "<b>x</b> amp;", {9}},  // Markup shows as it stands.
     {"&a&b", "ab", {0, 1}},                    // Every mark underlines.
     {"ｴﾗｰ&ｱ", "ｴﾗｰｱ", {9}},                    // A Japanese letter, 3 bytes.

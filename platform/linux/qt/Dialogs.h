@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/linux/BoxStyle.h"
+#include "platform/linux/BoxModel.h"
 #include "platform/linux/qt/BoxDialog.h"
 #include "platform/linux/qt/ScrollingText.h"
 
@@ -20,10 +20,10 @@ namespace vosperin {
 /// up), so `text` must outlive it.
 std::unique_ptr<BoxDialog> BuildMessageBox(const std::string& text,
                                            const std::string& caption,
-                                           const BoxLayout& layout);
+                                           const BoxModel& layout);
 std::unique_ptr<BoxDialog> BuildMessageBox(std::string&& text,
                                            const std::string& caption,
-                                           const BoxLayout& layout) = delete;
+                                           const BoxModel& layout) = delete;
 
 /// The error dialog: error icon, `message` with "&" as accelerator mark,
 /// its lines broken at half the screen's width (scrolling, should it be

@@ -47,7 +47,7 @@ void PlaceText(BoxDialog& dialog, ScrollingText* view, std::size_t bytes,
 
 std::unique_ptr<BoxDialog> BuildMessageBox(const std::string& text,
                                            const std::string& caption,
-                                           const BoxLayout& layout) {
+                                           const BoxModel& layout) {
   auto dialog = std::make_unique<BoxDialog>(layout, caption, text);
   const QRect area = AvailableArea();
   // The box is wide enough for its caption and the title bar's buttons, up

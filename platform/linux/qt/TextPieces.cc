@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/linux/BoxModel.h"
+
 namespace vosperin {
 namespace {
 
-bool IsBreak(char byte) { return byte == '\r' || byte == '\n'; }
+bool IsBreak(char byte) {
+  return IsLineBreak(static_cast<unsigned char>(byte));
+}
 
 // The second to fourth bytes of a UTF-8 sequence are 10xxxxxx.
 bool IsContinuation(char byte) {
@@ -36,9 +40,9 @@ TextPieces::TextPieces(const std::string& text) : text_(&text) {
   std::size_t lf = Find(data, 0, size, '\n');
   while (cr < size || lf < size) {
     std::size_t next = std::min(cr, lf);
-    // A CR LF or LF CR pair is one break; the same byte twice is two.
-    if (next + 1 < size && IsBreak(data[next + 1]) &&
-        data[next + 1] != data[next])
+    if (next + 1 < size &&
+        IsBreakPair(static_cast<unsigned char>(data[next]),
+                    static_cast<unsigned char>(data[next + 1])))
       ++next;
     starts_.push_back(next + 1);
     if (cr <= next) cr = Find(data, next + 1, size, '\r');

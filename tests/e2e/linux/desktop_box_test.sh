@@ -10,25 +10,20 @@ for tool in Xvfb xdotool xclip iconv; do
   command -v "$tool" >/dev/null || { echo "missing: $tool" >&2; exit 1; }
 done
 
+source "$(dirname "$0")/../../../scripts/xvfb.sh"
 work=$(mktemp -d)
-xvfb_pid=
 cleanup() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  xvfb_stop
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display number itself and writes it to fd 3. With
-# -noreset it does not reset each time the last box of a row closes. Its
-# second screen is as small as a phone's.
+# With -noreset the server does not reset each time the last box of a row
+# closes. Its second screen is as small as a phone's.
 screen_sizes=(1024x768 320x240)
-Xvfb -displayfd 3 -screen 0 "${screen_sizes[0]}x24" \
-  -screen 1 "${screen_sizes[1]}x24" -nolisten tcp -noreset \
-  3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-display=":$(head -n1 "$work/display")"
+xvfb_start "${screen_sizes[0]}x24" -noreset -screen 1 "${screen_sizes[1]}x24" ||
+  exit 1
+display=$DISPLAY
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM LANG LANGUAGE LC_MESSAGES
