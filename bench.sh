@@ -16,6 +16,8 @@
 #    times depend on the locale (xmessage loads a font set in UTF-8 locales
 #    other than C); both are printed and each verdict is taken from the
 #    worse of the two. Peak memory of each run from /usr/bin/time -v.
+# 3. One long line (bench/long-line.sh): 10 MB as one line against 10 MB of
+#    short lines, the time to the box and until the program is idle.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 runs=${RUNS:-7}
@@ -215,6 +217,16 @@ worse() { awk -v a="$1" -v b="$2" 'BEGIN { print (a + 0 >= b + 0) ? a : b }'; }
   echo "| 10 MB peak at most 3x the file plus the 1 KB peak (ratio to that limit <= 1.0) | $(both peak) | $(verdict "$(worst peak)" 1.0) |"
 } >>"$results"
 sed -n '/^## Time to box/,$p' "$results"
+
+# ---------------------------------------------------------------- long line
+echo
+echo "== One long line ($runs rounds)"
+"$here/bench/long-line.sh" "$vosperin" "$watch" "$runs" >"$work/long-line.md"
+{
+  echo
+  cat "$work/long-line.md"
+} >>"$results"
+cat "$work/long-line.md"
 
 # ---------------------------------------------------------------- plot
 {

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <memory>
+#include <new>
 #include <string>
 
 #include "platform/linux/BoxBackend.h"
@@ -68,7 +69,11 @@ class DesktopBackend : public BoxBackend {
   std::int32_t Run(BoxDialog& dialog) {
     dialog.setWindowIconText(LiteralTitle(title_));
     if (dialog.windowTitle().isEmpty()) ClearNativeTitle(dialog);
-    return dialog.exec();
+    const int result = dialog.exec();
+    // Memory ran out while the box was up; it ends like any other failure
+    // to find memory, now that Qt's event loop is left.
+    if (result == kOutOfMemoryResult) throw std::bad_alloc();
+    return result;
   }
 
   std::unique_ptr<QApplication> application_;
