@@ -46,15 +46,7 @@ for row in "${cases[@]}"; do
     grep -qxF -- "$line" "$work/err" ||
       problems+=("standard error lacks the line '$line'")
   done
-  if [ ${#problems[@]} -eq 0 ]; then
-    echo "ok   [${fields[1]}] in $folder"
-  else
-    failures=$((failures + 1))
-    echo "FAIL [${fields[1]}] in $folder:" >&2
-    printf '  %s\n' "${problems[@]}" >&2
-    echo "  standard error was:" >&2
-    sed 's/^/    /' "$work/err" >&2
-  fi
+  report_row "[${fields[1]}] in $folder" "$work/err"
 done
 echo "$failures of ${#cases[@]} rows failed"
 ((failures == 0))
