@@ -34,13 +34,16 @@ std::string ProgramFolder() {
 // The module as installed (VOSPERIN_MODULE_FOLDER, relative to the program's
 // folder), else beside the program, as in the build tree. It stays loaded
 // for the rest of the process: the backend's code and Qt's live in it.
+// Functions are bound when first called, as at exec: binding all of Qt's
+// up front would delay the box. A missing library or symbol version still
+// fails the load itself.
 void* OpenDesktopModule() {
   const std::string folder = ProgramFolder();
   if (folder.empty()) return nullptr;
   for (const std::string& path :
        {folder + VOSPERIN_MODULE_FOLDER + "/" + kDesktopModuleFile,
         folder + kDesktopModuleFile}) {
-    if (void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL))
+    if (void* module = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL))
       return module;
   }
   return nullptr;
