@@ -59,6 +59,10 @@ class Platform {
   virtual SystemError ReadBlock(FileHandle handle, char* buffer,
                                 std::size_t size, std::size_t* bytes_read) = 0;
   virtual SystemError CloseTextFile(FileHandle handle) = 0;
+  /// The size in bytes of the open file as the system reports it, or 0
+  /// when it cannot tell (a pipe, a device). Only a hint for the room the
+  /// text needs: the file may change while it is read.
+  virtual std::uint64_t TextFileSize(FileHandle handle) = 0;
 
   /// Sets the application window's text: the program's task-bar label.
   virtual void SetApplicationTitle(const char* title) = 0;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ struct FakeFile {
   SystemError open_error = kNoError;
   SystemError read_error = kNoError;  ///< Returned by the first read.
   SystemError close_error = kNoError;
+  /// What TextFileSize reports, when not the size of `contents`.
+  std::optional<std::uint64_t> reported_size;
 };
 
 struct ShownBox {
@@ -67,6 +70,7 @@ class FakePlatform : public Platform {
   EntryKind FindFirstEntry(const std::string& name) override;
   SystemError OpenTextFile(const std::string& name,
                            FileHandle* handle) override;
+  std::uint64_t TextFileSize(FileHandle handle) override;
   SystemError ReadBlock(FileHandle handle, char* buffer, std::size_t size,
                         std::size_t* bytes_read) override;
   SystemError CloseTextFile(FileHandle handle) override;

@@ -175,6 +175,13 @@ SystemError LinuxPlatform::OpenTextFile(const std::string& name,
   return kNoError;
 }
 
+std::uint64_t LinuxPlatform::TextFileSize(FileHandle handle) {
+  struct stat info;
+  if (fstat(static_cast<int>(handle), &info) != 0 || !S_ISREG(info.st_mode))
+    return 0;
+  return static_cast<std::uint64_t>(info.st_size);
+}
+
 SystemError LinuxPlatform::ReadBlock(FileHandle handle, char* buffer,
                                      std::size_t size,
                                      std::size_t* bytes_read) {

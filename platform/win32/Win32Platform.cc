@@ -89,6 +89,14 @@ SystemError Win32Platform::OpenTextFile(const std::string& name,
   return kNoError;
 }
 
+std::uint64_t Win32Platform::TextFileSize(FileHandle handle) {
+  LARGE_INTEGER size;
+  if (GetFileType(HandleOf(handle)) != FILE_TYPE_DISK ||
+      !GetFileSizeEx(HandleOf(handle), &size) || size.QuadPart < 0)
+    return 0;
+  return static_cast<std::uint64_t>(size.QuadPart);
+}
+
 SystemError Win32Platform::ReadBlock(FileHandle handle, char* buffer,
                                      std::size_t size,
                                      std::size_t* bytes_read) {

@@ -88,15 +88,7 @@ for row in "${cases[@]}"; do
     problems+=("standard output is not empty")
   ((out_expected)) && [ -s "$work/err" ] &&
     problems+=("standard error is not empty")
-  if [ ${#problems[@]} -eq 0 ]; then
-    echo "ok   [${fields[1]}] in $folder"
-  else
-    failures=$((failures + 1))
-    echo "FAIL [${fields[1]}] in $folder:" >&2
-    printf '  %s\n' "${problems[@]}" >&2
-    echo "  standard output and error were:" >&2
-    sed 's/^/    /' "$work/out" "$work/err" >&2
-  fi
+  report_row "[${fields[1]}] in $folder" "$work/err"
 done
 echo "$failures of ${#cases[@]} rows failed"
 ((failures == 0))
