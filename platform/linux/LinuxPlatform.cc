@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "platform/linux/FileEncoding.h"
 #include "ui/MessageBox.h"
 
 namespace vosperin {
@@ -38,6 +39,18 @@ EntryKind KindOf(const std::string& path) {
   if (S_ISREG(status.st_mode) || S_ISFIFO(status.st_mode))
     return EntryKind::kFile;
   return EntryKind::kDevice;
+}
+
+SystemError ReadFromDescriptor(int fd, char* buffer, std::size_t size,
+                               std::size_t* bytes_read) {
+  for (;;) {
+    const ssize_t got = read(fd, buffer, size);
+    if (got >= 0) {
+      *bytes_read = static_cast<std::size_t>(got);
+      return kNoError;
+    }
+    if (errno != EINTR) return WindowsErrorOf(errno);
+  }
 }
 
 }  // namespace
@@ -194,23 +207,32 @@ SystemError LinuxPlatform::OpenTextFile(const std::string& name,
   const int fd = open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) return WindowsErrorOf(errno);
   *handle = fd;
+  // The reader is handed the file's text: without a byte-order mark, UTF-16
+  // as UTF-8.
+  open_files_.insert_or_assign(
+      fd, FileText(
+              [fd](char* buffer, std::size_t size, std::size_t* bytes_read) {
+                return ReadFromDescriptor(fd, buffer, size, bytes_read);
+              },
+              named_encoding_));
   return kNoError;
 }
 
 SystemError LinuxPlatform::ReadBlock(FileHandle handle, char* buffer,
                                      std::size_t size,
                                      std::size_t* bytes_read) {
-  for (;;) {
-    const ssize_t got = read(static_cast<int>(handle), buffer, size);
-    if (got >= 0) {
-      *bytes_read = static_cast<std::size_t>(got);
-      return kNoError;
-    }
-    if (errno != EINTR) return WindowsErrorOf(errno);
-  }
+  const auto file = open_files_.find(handle);
+  if (file == open_files_.end())
+    return ReadFromDescriptor(static_cast<int>(handle), buffer, size,
+                              bytes_read);
+  return file->second.Read(buffer, size, bytes_read);
 }
 
 SystemError LinuxPlatform::CloseTextFile(FileHandle handle) {
+  if (const auto file = open_files_.find(handle); file != open_files_.end()) {
+    file_code_page_ = file->second.SettledCodePage();
+    open_files_.erase(file);
+  }
   return close(static_cast<int>(handle)) == 0 ? kNoError
                                               : WindowsErrorOf(errno);
 }
@@ -222,32 +244,32 @@ void LinuxPlatform::SetApplicationTitle(const char* title) {
 std::int32_t LinuxPlatform::ShowMessageBox(const char* text,
                                            const char* caption,
                                            std::uint32_t style) {
+  // The box's text is the file's: shown in the character set decided for
+  // it, here, once.
+  const std::string shown = FileTextToUtf8(text, file_code_page_, code_page_);
   // With nowhere to show the box, it is not created; its text still reaches
-  // a script, decoded once for standard error alone.
+  // a script.
   if (!backend_->ShowsAnything()) {
-    ToStandardError(caption, text);
+    ToStandardError(Shown(caption), shown);
     return 0;
   }
-  return backend_->ShowMessageBox(Shown(text), Shown(caption), style);
+  return backend_->ShowMessageBox(shown, Shown(caption), style);
 }
 
 void LinuxPlatform::ShowErrorForm(const char* message, const char* caption,
                                   const char* button) {
-  ToStandardError(caption, message);
+  ToStandardError(Shown(caption), Shown(message));
   backend_->ShowErrorForm(Shown(message), Shown(caption), Shown(button));
 }
 
 void LinuxPlatform::ShowFailureBox(const char* text, const char* caption) {
-  ToStandardError(caption, text);
+  ToStandardError(Shown(caption), Shown(text));
   backend_->ShowFailureBox(Shown(text), Shown(caption));
 }
 
-void LinuxPlatform::ToStandardError(const char* caption,
-                                    const char* text) const {
-  // In a Shift_JIS locale the bytes are already in the terminal's set.
-  const std::string line = code_page_ == CodePage::kShiftJis
-                               ? std::string(caption) + ": " + text
-                               : Shown(caption) + ": " + Shown(text);
+void LinuxPlatform::ToStandardError(const std::string& caption,
+                                    const std::string& text) const {
+  const std::string line = Utf8ToLocale(caption + ": " + text, code_page_);
   const std::string out =
       TextForStandardError(line, isatty(STDERR_FILENO) == 1, code_page_);
   std::fwrite(out.data(), 1, out.size(), stderr);

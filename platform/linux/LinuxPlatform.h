@@ -4,11 +4,14 @@
 #ifndef VOSPERIN_PLATFORM_LINUX_LINUXPLATFORM_H_
 #define VOSPERIN_PLATFORM_LINUX_LINUXPLATFORM_H_
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/Platform.h"
+#include "platform/encoding/FileText.h"
+#include "platform/encoding/TextEncoding.h"
 #include "platform/linux/BoxBackend.h"
 #include "platform/linux/CodePage.h"
 
@@ -61,12 +64,20 @@ class LinuxPlatform : public Platform {
   std::string Shown(const char* bytes) const {
     return DecodeToUtf8(bytes, code_page_);
   }
-  // Writes a dialog's text to standard error in the locale's character set.
-  void ToStandardError(const char* caption, const char* text) const;
+  // Writes a dialog's texts (UTF-8) to standard error in the locale's
+  // character set.
+  void ToStandardError(const std::string& caption,
+                       const std::string& text) const;
 
   std::string command_line_;
   CodePage code_page_;
   std::unique_ptr<BoxBackend> backend_;
+
+  // The file's encoding: the one the user named, and what the reading of
+  // the file last read settled (kUndecided: its text decides).
+  CodePageId named_encoding_ = CodePageFromEnvironment();
+  CodePageId file_code_page_ = kUndecided;
+  std::map<FileHandle, FileText> open_files_;
 };
 
 }  // namespace vosperin
