@@ -48,13 +48,15 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # The tests also run in Japanese locales: UTF-8, and Shift_JIS (code page
-# 932). localedef warns that Shift_JIS is not ASCII compatible; -c makes it
-# write the locale anyway.
+# 932); and in en_US.UTF-8, where Wine's ANSI code page is 1252.
+# localedef warns that Shift_JIS is not ASCII compatible; -c makes it write
+# the locale anyway.
 if [ "$1" = test ]; then
-  for wanted_locale in ja_JP.UTF-8:UTF-8 ja_JP.SJIS:SHIFT_JIS; do
+  for wanted_locale in ja_JP.UTF-8:UTF-8 ja_JP.SJIS:SHIFT_JIS \
+    en_US.UTF-8:UTF-8; do
     name=${wanted_locale%%:*}
     locale -a | grep -qix "$(echo "$name" | sed 's/UTF-8/utf8/')" ||
-      "${sudo[@]}" localedef -c -f "${wanted_locale#*:}" -i ja_JP "$name" ||
-      true
+      "${sudo[@]}" localedef -c -f "${wanted_locale#*:}" -i "${name%%.*}" \
+        "$name" || true
   done
 fi

@@ -75,10 +75,9 @@ std::string CodePageToUtf8(std::string_view bytes, CodePageId code_page) {
              : IconvToUtf8(bytes, IconvCharsetOf(code_page));
 }
 
-std::string FileTextToUtf8(std::string_view text, CodePageId settled,
-                           CodePage locale) {
-  return CodePageToUtf8(
-      text, DecideEncoding(text, settled, CodePageIdOf(locale), IconvCheck()));
+CodePageId DecideFileEncoding(std::string_view text, CodePageId settled,
+                              CodePage locale) {
+  return DecideEncoding(text, settled, CodePageIdOf(locale), IconvCheck());
 }
 
 std::string Utf8ToLocale(std::string_view utf8, CodePage locale) {
@@ -98,6 +97,17 @@ std::string Utf8ToLocale(std::string_view utf8, CodePage locale) {
     in_left -= skipped;
   }
   return out;
+}
+
+}  // namespace vosperin
+
+namespace vosperin {
+
+std::string TextInLocale(std::string_view text, CodePageId code_page,
+                         CodePage locale) {
+  if (locale == CodePage::kShiftJis && code_page == kCodePageShiftJis)
+    return std::string(text);
+  return Utf8ToLocale(CodePageToUtf8(text, code_page), locale);
 }
 
 }  // namespace vosperin

@@ -25,14 +25,20 @@ CodePageId CodePageIdOf(CodePage code_page);
 /// that starts no valid character becomes U+FFFD.
 std::string CodePageToUtf8(std::string_view bytes, CodePageId code_page);
 
-/// The file's text as the boxes show it, in UTF-8: in the code page decided
-/// for it (`settled` as the file's reading left it).
-std::string FileTextToUtf8(std::string_view text, CodePageId settled,
-                           CodePage locale);
+/// The code page of the file's text (`settled` as the file's reading left
+/// it), decided with iconv.
+CodePageId DecideFileEncoding(std::string_view text, CodePageId settled,
+                              CodePage locale);
 
 /// `utf8` in the locale's character set; a character that the set lacks
 /// becomes "?".
 std::string Utf8ToLocale(std::string_view utf8, CodePage locale);
+
+/// `text` in `code_page` as standard error takes it, in the locale's
+/// character set: a text in the locale's own goes as it is, in a Shift_JIS
+/// locale even where it is no valid character.
+std::string TextInLocale(std::string_view text, CodePageId code_page,
+                         CodePage locale);
 
 }  // namespace vosperin
 

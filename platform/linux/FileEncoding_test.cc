@@ -131,8 +131,8 @@ TEST(FileEncodingTest, EachFileIsShownAsItsAuthorWroteIt) {
       {"named EUC-JP", "\xA4\xA2", CodePage::kUtf8, "euc-jp", "あ\r\n"},
       {"named UTF-16BE, no mark", Utf16(u"日本", true), CodePage::kUtf8,
        "UTF-16BE", "日本\r\n"},
-      {"named Shift_JIS: a UTF-8 mark is text", "\xEF\xBB\xBF",
-       CodePage::kUtf8, "SJIS", "\uFFFDｻｿ\r\n"},
+      {"named Shift_JIS: a UTF-8 mark is text", "\xEF\xBB\xBF", CodePage::kUtf8,
+       "SJIS", "\uFFFDｻｿ\r\n"},
       {"unknown name: detected", "\xA4\xA2", CodePage::kUtf8, "KOI8-R",
        "､｢\r\n"},
   };

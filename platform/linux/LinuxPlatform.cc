@@ -246,30 +246,34 @@ std::int32_t LinuxPlatform::ShowMessageBox(const char* text,
                                            std::uint32_t style) {
   // The box's text is the file's: shown in the character set decided for
   // it, here, once.
-  const std::string shown = FileTextToUtf8(text, file_code_page_, code_page_);
+  const CodePageId code_page =
+      DecideFileEncoding(text, file_code_page_, code_page_);
   // With nowhere to show the box, it is not created; its text still reaches
-  // a script.
+  // a script, decoded once for standard error alone.
   if (!backend_->ShowsAnything()) {
-    ToStandardError(Shown(caption), shown);
+    ToStandardError(caption, text, code_page);
     return 0;
   }
-  return backend_->ShowMessageBox(shown, Shown(caption), style);
+  return backend_->ShowMessageBox(CodePageToUtf8(text, code_page),
+                                  Shown(caption), style);
 }
 
 void LinuxPlatform::ShowErrorForm(const char* message, const char* caption,
                                   const char* button) {
-  ToStandardError(Shown(caption), Shown(message));
+  ToStandardError(caption, message, CodePageIdOf(code_page_));
   backend_->ShowErrorForm(Shown(message), Shown(caption), Shown(button));
 }
 
 void LinuxPlatform::ShowFailureBox(const char* text, const char* caption) {
-  ToStandardError(Shown(caption), Shown(text));
+  ToStandardError(caption, text, CodePageIdOf(code_page_));
   backend_->ShowFailureBox(Shown(text), Shown(caption));
 }
 
-void LinuxPlatform::ToStandardError(const std::string& caption,
-                                    const std::string& text) const {
-  const std::string line = Utf8ToLocale(caption + ": " + text, code_page_);
+void LinuxPlatform::ToStandardError(const char* caption, const char* text,
+                                    CodePageId text_code_page) const {
+  const std::string line =
+      TextInLocale(caption, CodePageIdOf(code_page_), code_page_) + ": " +
+      TextInLocale(text, text_code_page, code_page_);
   const std::string out =
       TextForStandardError(line, isatty(STDERR_FILENO) == 1, code_page_);
   std::fwrite(out.data(), 1, out.size(), stderr);

@@ -64,10 +64,10 @@ class LinuxPlatform : public Platform {
   std::string Shown(const char* bytes) const {
     return DecodeToUtf8(bytes, code_page_);
   }
-  // Writes a dialog's texts (UTF-8) to standard error in the locale's
-  // character set.
-  void ToStandardError(const std::string& caption,
-                       const std::string& text) const;
+  // Writes "caption: text" to standard error, both given in the locale's
+  // code page (its bytes) or, for the file's text, in `text_code_page`.
+  void ToStandardError(const char* caption, const char* text,
+                       CodePageId text_code_page) const;
 
   std::string command_line_;
   CodePage code_page_;

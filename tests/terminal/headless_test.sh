@@ -14,8 +14,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 make_fixtures "$work"
 
-# Rows: folder | arguments | exit status | lines standard error must hold,
-# separated by "|".
+# Rows: folder and environment settings | arguments | exit status | lines
+# standard error must hold, separated by "|".
 cases=(
   # The box cannot be created: its text, then the box-failure dialog.
   "with|notes.txt|0|notes: Hello from notes.txt|The second line.|ｴﾗｰ: Vosperin：ﾒｯｾｰｼﾞﾎﾞｯｸｽ を作成する ﾒﾓﾘ が足りません。"
@@ -25,17 +25,20 @@ cases=(
   "with|/X notes.txt|0|ｴﾗｰ: Vosperin：起動時オプションが不正です。"
   # A bad style number: the failure report and status 1.
   "with|/F=abc notes.txt|1|ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ: EConvertErrorがﾓｼﾞｭｰﾙ vosperin の|'abc' は整数ではありません."
+  # A Shift-JIS file in a UTF-8 locale, and a UTF-16 file: their text.
+  "with LC_ALL=ja_JP.UTF-8|sjis.txt|0|sjis: 日本語のテキスト"
+  "with|utf16.txt|0|utf16: UTF-16 の日本語"
 )
 
 failures=0
 for row in "${cases[@]}"; do
   IFS='|' read -r -a fields <<<"$row"
-  folder=${fields[0]}
+  read -r folder settings <<<"${fields[0]}"
   read -r -a argv <<<"${fields[1]}"
   expected_status=${fields[2]}
   # A new session has no controlling terminal: /dev/tty cannot be opened.
   (cd "$work/$folder" &&
-    timeout 20 env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=C.UTF-8 \
+    timeout 20 env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=C.UTF-8 $settings \
       setsid -w "$program" "${argv[@]}" </dev/null >"$work/out" 2>"$work/err")
   status=$?
   problems=()
