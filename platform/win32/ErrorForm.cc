@@ -21,15 +21,15 @@ constexpr WORD kStaticClass = 0x0082;
 // The texts, the font and the dialog's state, attached to the dialog with
 // DWLP_USER for as long as it is open.
 struct ErrorForm {
-  const char* message;
-  const char* caption;
-  const char* button;
+  const wchar_t* message;
+  const wchar_t* caption;
+  const wchar_t* button;
   HFONT font = nullptr;
 };
 
 // An in-memory dialog template: a DLGTEMPLATE and its DLGITEMTEMPLATEs,
 // each DWORD aligned, with no menu, the default class and empty texts.
-// Sizes and texts are set in OnInitDialog, in pixels and in ANSI bytes.
+// Sizes and texts are set in OnInitDialog, in pixels and in UTF-16.
 class DialogTemplate {
  public:
   DialogTemplate(DWORD style, DWORD extended_style) {
@@ -97,7 +97,7 @@ HFONT CreateMessageFont() {
 
 // Places the icon, the message and the button and sizes the dialog around
 // them, centred on the screen.
-void LayOut(HWND dialog, HFONT font, const char* message) {
+void LayOut(HWND dialog, HFONT font, const wchar_t* message) {
   const int screen_width = GetSystemMetrics(SM_CXSCREEN);
   const int screen_height = GetSystemMetrics(SM_CYSCREEN);
 
@@ -107,7 +107,7 @@ void LayOut(HWND dialog, HFONT font, const char* message) {
   // "&" taken as an accelerator mark.
   RECT text = {0, 0, screen_width / 2, 0};
   const HGDIOBJ old_font = SelectObject(dc, font);
-  DrawTextA(dc, message, -1, &text,
+  DrawTextW(dc, message, -1, &text,
             DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | DT_LEFT);
   SelectObject(dc, old_font);
   ReleaseDC(dialog, dc);
@@ -162,9 +162,9 @@ BOOL OnInitDialog(HWND dialog, ErrorForm* form) {
     SendDlgItemMessageA(dialog, id, WM_SETFONT, reinterpret_cast<WPARAM>(font),
                         FALSE);
 
-  SetWindowTextA(dialog, form->caption);
-  SetDlgItemTextA(dialog, kErrorFormMessageId, form->message);
-  SetDlgItemTextA(dialog, IDOK, form->button);
+  SetWindowTextW(dialog, form->caption);
+  SetDlgItemTextW(dialog, kErrorFormMessageId, form->message);
+  SetDlgItemTextW(dialog, IDOK, form->button);
   SendDlgItemMessageA(
       dialog, kErrorFormIconId, STM_SETICON,
       reinterpret_cast<WPARAM>(LoadIconA(nullptr, SystemResource(IDI_HAND))),
@@ -207,8 +207,8 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wparam,
 
 }  // namespace
 
-void ShowErrorFormDialog(HWND owner, const char* message, const char* caption,
-                         const char* button) {
+void ShowErrorFormDialog(HWND owner, const wchar_t* message,
+                         const wchar_t* caption, const wchar_t* button) {
   // A fixed frame with a caption and a close box; no DS_SETFONT, the font
   // is the system's message font, set on each control.
   DialogTemplate dialog_template(
@@ -220,7 +220,8 @@ void ShowErrorFormDialog(HWND owner, const char* message, const char* caption,
   dialog_template.AddItem(BS_DEFPUSHBUTTON | WS_TABSTOP, IDOK, kButtonClass);
 
   ErrorForm form{message, caption, button};
-  DialogBoxIndirectParamA(GetModuleHandleA(nullptr), dialog_template.Get(),
+  // A wide dialog: its controls keep the texts in UTF-16.
+  DialogBoxIndirectParamW(GetModuleHandleW(nullptr), dialog_template.Get(),
                           owner, &DialogProc, reinterpret_cast<LPARAM>(&form));
 }
 

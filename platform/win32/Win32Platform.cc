@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/win32/ErrorForm.h"
+#include "platform/win32/WideText.h"
 #include "ui/MessageBox.h"
 
 namespace vosperin {
@@ -18,6 +19,16 @@ std::string ProgramPath() {
   char path[kModulePathSize];
   const DWORD length = GetModuleFileNameA(nullptr, path, kModulePathSize);
   return std::string(path, strnlen(path, length));
+}
+
+SystemError ReadFromHandle(FileHandle handle, char* buffer, std::size_t size,
+                           std::size_t* bytes_read) {
+  DWORD read = 0;
+  if (!ReadFile(HandleOf(handle), buffer, static_cast<DWORD>(size), &read,
+                nullptr))
+    return GetLastError();
+  *bytes_read = read;
+  return kNoError;
 }
 
 BOOL CALLBACK DisableIfVisibleAndEnabled(HWND window, LPARAM disabled) {
@@ -68,8 +79,8 @@ bool Win32Platform::IsLeadByte(unsigned char byte) {
 
 std::string Win32Platform::ProgramText(std::string_view cp932) {
   // The texts are code-page-932 bytes already, as a Japanese Windows shows
-  // them.
-  return std::string(cp932);
+  // them; the dialogs show them in UTF-16 under any other code page.
+  return ProgramTextForDialogs(cp932);
 }
 
 EntryKind Win32Platform::FindFirstEntry(const std::string& name) {
@@ -91,21 +102,33 @@ SystemError Win32Platform::OpenTextFile(const std::string& name,
                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return GetLastError();
   *handle = reinterpret_cast<FileHandle>(file);
+  // The reader is handed the file's text: without a byte-order mark, UTF-16
+  // as UTF-8.
+  const FileHandle opened = *handle;
+  open_files_.insert_or_assign(
+      opened,
+      FileText(
+          [opened](char* buffer, std::size_t size, std::size_t* bytes_read) {
+            return ReadFromHandle(opened, buffer, size, bytes_read);
+          },
+          named_encoding_));
   return kNoError;
 }
 
 SystemError Win32Platform::ReadBlock(FileHandle handle, char* buffer,
                                      std::size_t size,
                                      std::size_t* bytes_read) {
-  DWORD read = 0;
-  if (!ReadFile(HandleOf(handle), buffer, static_cast<DWORD>(size), &read,
-                nullptr))
-    return GetLastError();
-  *bytes_read = read;
-  return kNoError;
+  const auto file = open_files_.find(handle);
+  if (file == open_files_.end())
+    return ReadFromHandle(handle, buffer, size, bytes_read);
+  return file->second.Read(buffer, size, bytes_read);
 }
 
 SystemError Win32Platform::CloseTextFile(FileHandle handle) {
+  if (const auto file = open_files_.find(handle); file != open_files_.end()) {
+    file_code_page_ = file->second.SettledCodePage();
+    open_files_.erase(file);
+  }
   if (!CloseHandle(HandleOf(handle))) return GetLastError();
   return kNoError;
 }
@@ -117,10 +140,19 @@ void Win32Platform::SetApplicationTitle(const char* title) {
 std::int32_t Win32Platform::ShowMessageBox(const char* text,
                                            const char* caption,
                                            std::uint32_t style) {
+  // The box's text is the file's: a text in the ANSI code page (or pure
+  // ASCII) goes to the ANSI box as it is; one in another character set to
+  // the wide box, its caption converted from the ANSI code page.
+  const CodePageId code_page =
+      DecideEncoding(text, file_code_page_, GetACP(), Win32CodePageCheck());
   const HWND active = GetActiveWindow();
   const std::vector<HWND> disabled = DisableThreadWindows();
   const int result =
-      MessageBoxA(application_window_.Handle(), text, caption, style);
+      code_page == GetACP()
+          ? MessageBoxA(application_window_.Handle(), text, caption, style)
+          : MessageBoxW(application_window_.Handle(),
+                        WideFrom(text, code_page).c_str(),
+                        WideFrom(caption, CP_ACP).c_str(), style);
   // Whether the box was shown or not.
   EnableWindowsThatExist(disabled);
   SetActiveWindow(active);
@@ -129,12 +161,14 @@ std::int32_t Win32Platform::ShowMessageBox(const char* text,
 
 void Win32Platform::ShowErrorForm(const char* message, const char* caption,
                                   const char* button) {
-  ShowErrorFormDialog(application_window_.Handle(), message, caption, button);
+  ShowErrorFormDialog(application_window_.Handle(), DialogWide(message).c_str(),
+                      DialogWide(caption).c_str(), DialogWide(button).c_str());
 }
 
 void Win32Platform::ShowFailureBox(const char* text, const char* caption) {
   // No owner, the error icon, task modality.
-  MessageBoxA(nullptr, text, caption, MB_ICONHAND | MB_TASKMODAL);
+  MessageBoxW(nullptr, DialogWide(text).c_str(), DialogWide(caption).c_str(),
+              MB_ICONHAND | MB_TASKMODAL);
 }
 
 std::string Win32Platform::ModuleFileName() { return ProgramPath(); }

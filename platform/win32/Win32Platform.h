@@ -1,15 +1,20 @@
 // The platform on Windows: the Win32 API in its ANSI forms, so that every
-// text stays a byte string in the system's ANSI code page.
+// text stays a byte string in the system's ANSI code page. Only what the
+// ANSI code page cannot show goes through the wide forms: a file's text in
+// another character set, and the program's own texts.
 #ifndef VOSPERIN_PLATFORM_WIN32_WIN32PLATFORM_H_
 #define VOSPERIN_PLATFORM_WIN32_WIN32PLATFORM_H_
 
 #include <windows.h>
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/Platform.h"
+#include "platform/encoding/FileText.h"
+#include "platform/encoding/TextEncoding.h"
 #include "platform/win32/ApplicationWindow.h"
 
 namespace vosperin {
@@ -52,6 +57,12 @@ class Win32Platform : public Platform {
 
  private:
   ApplicationWindow application_window_;
+
+  // The file's encoding: the one the user named, and what the reading of
+  // the file last read settled (kUndecided: its text decides).
+  CodePageId named_encoding_ = CodePageFromEnvironment();
+  CodePageId file_code_page_ = kUndecided;
+  std::map<FileHandle, FileText> open_files_;
 };
 
 }  // namespace vosperin

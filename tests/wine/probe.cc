@@ -11,8 +11,9 @@
 // wait-for=FILE waits until FILE exists before closing the box (so that a
 // screenshot can be taken). Without press= or key= it presses Enter.
 //
-// Output, one item a line, texts as the ANSI bytes GetWindowTextA gives,
-// control bytes written as \r, \n, \t or \xHH:
+// Output, one item a line, texts as GetWindowTextW gives them, in UTF-8
+// (so that a box shows the same text under any ANSI code page), control
+// characters written as \r, \n, \t or \xHH:
 //   title=<the program's application window>   (when it has one)
 //   application=<width>x<height> enabled|disabled   (of that window)
 //   caption=<the box's caption>
@@ -38,10 +39,16 @@ constexpr DWORD kTimeoutMs = 20000;
 constexpr DWORD kPollMs = 50;
 
 std::string WindowText(HWND window) {
-  std::vector<char> text(65536);
+  std::vector<wchar_t> text(65536);
   const int length =
-      GetWindowTextA(window, text.data(), static_cast<int>(text.size()));
-  return std::string(text.data(), length > 0 ? length : 0);
+      GetWindowTextW(window, text.data(), static_cast<int>(text.size()));
+  if (length <= 0) return std::string();
+  const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), length, nullptr,
+                                       0, nullptr, nullptr);
+  std::string utf8(static_cast<std::size_t>(size), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text.data(), length, utf8.data(), size,
+                      nullptr, nullptr);
+  return utf8;
 }
 
 std::string ClassOf(HWND window) {
