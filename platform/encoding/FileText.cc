@@ -119,4 +119,29 @@ SystemError FileText::Read(char* buffer, std::size_t size, std::size_t* got) {
   return kNoError;
 }
 
+void TextFiles::Opened(FileHandle handle) {
+  const RawRead read_raw = read_raw_;
+  open_.insert_or_assign(
+      handle,
+      FileText(
+          [read_raw, handle](char* buffer, std::size_t size, std::size_t* got) {
+            return read_raw(handle, buffer, size, got);
+          },
+          named_));
+}
+
+SystemError TextFiles::Read(FileHandle handle, char* buffer, std::size_t size,
+                            std::size_t* got) {
+  const auto file = open_.find(handle);
+  if (file == open_.end()) return read_raw_(handle, buffer, size, got);
+  return file->second.Read(buffer, size, got);
+}
+
+void TextFiles::Closed(FileHandle handle) {
+  const auto file = open_.find(handle);
+  if (file == open_.end()) return;
+  closed_code_page_ = file->second.SettledCodePage();
+  open_.erase(file);
+}
+
 }  // namespace vosperin

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "platform/Platform.h"
@@ -56,6 +57,33 @@ class FileText {
   bool raw_end_ = false;
   std::string pending_;  // UTF-8 of a character that did not fit.
   std::size_t pending_used_ = 0;
+};
+
+/// The files a platform layer has open, each read through its FileText.
+class TextFiles {
+ public:
+  /// The platform's read call.
+  using RawRead = SystemError (*)(FileHandle handle, char* buffer,
+                                  std::size_t size, std::size_t* got);
+
+  /// `named` as for FileText.
+  TextFiles(RawRead read_raw, CodePageId named)
+      : read_raw_(read_raw), named_(named) {}
+
+  void Opened(FileHandle handle);
+  /// FileText::Read for `handle`; a handle not opened here is read raw.
+  SystemError Read(FileHandle handle, char* buffer, std::size_t size,
+                   std::size_t* got);
+  void Closed(FileHandle handle);
+
+  /// SettledCodePage of the file closed last.
+  CodePageId ClosedCodePage() const { return closed_code_page_; }
+
+ private:
+  RawRead read_raw_;
+  CodePageId named_;
+  std::map<FileHandle, FileText> open_;
+  CodePageId closed_code_page_ = kUndecided;
 };
 
 }  // namespace vosperin

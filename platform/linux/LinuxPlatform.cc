@@ -41,18 +41,6 @@ EntryKind KindOf(const std::string& path) {
   return EntryKind::kDevice;
 }
 
-SystemError ReadFromDescriptor(int fd, char* buffer, std::size_t size,
-                               std::size_t* bytes_read) {
-  for (;;) {
-    const ssize_t got = read(fd, buffer, size);
-    if (got >= 0) {
-      *bytes_read = static_cast<std::size_t>(got);
-      return kNoError;
-    }
-    if (errno != EINTR) return WindowsErrorOf(errno);
-  }
-}
-
 }  // namespace
 
 std::string CommandLineFromArguments(
@@ -209,30 +197,31 @@ SystemError LinuxPlatform::OpenTextFile(const std::string& name,
   *handle = fd;
   // The reader is handed the file's text: without a byte-order mark, UTF-16
   // as UTF-8.
-  open_files_.insert_or_assign(
-      fd, FileText(
-              [fd](char* buffer, std::size_t size, std::size_t* bytes_read) {
-                return ReadFromDescriptor(fd, buffer, size, bytes_read);
-              },
-              named_encoding_));
+  text_files_.Opened(*handle);
   return kNoError;
+}
+
+SystemError LinuxPlatform::ReadRawBlock(FileHandle handle, char* buffer,
+                                        std::size_t size,
+                                        std::size_t* bytes_read) {
+  for (;;) {
+    const ssize_t got = read(static_cast<int>(handle), buffer, size);
+    if (got >= 0) {
+      *bytes_read = static_cast<std::size_t>(got);
+      return kNoError;
+    }
+    if (errno != EINTR) return WindowsErrorOf(errno);
+  }
 }
 
 SystemError LinuxPlatform::ReadBlock(FileHandle handle, char* buffer,
                                      std::size_t size,
                                      std::size_t* bytes_read) {
-  const auto file = open_files_.find(handle);
-  if (file == open_files_.end())
-    return ReadFromDescriptor(static_cast<int>(handle), buffer, size,
-                              bytes_read);
-  return file->second.Read(buffer, size, bytes_read);
+  return text_files_.Read(handle, buffer, size, bytes_read);
 }
 
 SystemError LinuxPlatform::CloseTextFile(FileHandle handle) {
-  if (const auto file = open_files_.find(handle); file != open_files_.end()) {
-    file_code_page_ = file->second.SettledCodePage();
-    open_files_.erase(file);
-  }
+  text_files_.Closed(handle);
   return close(static_cast<int>(handle)) == 0 ? kNoError
                                               : WindowsErrorOf(errno);
 }
@@ -247,7 +236,7 @@ std::int32_t LinuxPlatform::ShowMessageBox(const char* text,
   // The box's text is the file's: shown in the character set decided for
   // it, here, once.
   const CodePageId code_page =
-      DecideFileEncoding(text, file_code_page_, code_page_);
+      DecideFileEncoding(text, text_files_.ClosedCodePage(), code_page_);
   // With nowhere to show the box, it is not created; its text still reaches
   // a script, decoded once for standard error alone.
   if (!backend_->ShowsAnything()) {

@@ -4,7 +4,6 @@
 #ifndef VOSPERIN_PLATFORM_LINUX_LINUXPLATFORM_H_
 #define VOSPERIN_PLATFORM_LINUX_LINUXPLATFORM_H_
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,11 +72,12 @@ class LinuxPlatform : public Platform {
   CodePage code_page_;
   std::unique_ptr<BoxBackend> backend_;
 
-  // The file's encoding: the one the user named, and what the reading of
-  // the file last read settled (kUndecided: its text decides).
-  CodePageId named_encoding_ = CodePageFromEnvironment();
-  CodePageId file_code_page_ = kUndecided;
-  std::map<FileHandle, FileText> open_files_;
+  // The system's read of up to `size` bytes of an open file.
+  static SystemError ReadRawBlock(FileHandle handle, char* buffer,
+                                  std::size_t size, std::size_t* bytes_read);
+
+  // The files open for reading, in the encoding the user named, if any.
+  TextFiles text_files_{&ReadRawBlock, CodePageFromEnvironment()};
 };
 
 }  // namespace vosperin

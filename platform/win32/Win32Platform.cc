@@ -21,16 +21,6 @@ std::string ProgramPath() {
   return std::string(path, strnlen(path, length));
 }
 
-SystemError ReadFromHandle(FileHandle handle, char* buffer, std::size_t size,
-                           std::size_t* bytes_read) {
-  DWORD read = 0;
-  if (!ReadFile(HandleOf(handle), buffer, static_cast<DWORD>(size), &read,
-                nullptr))
-    return GetLastError();
-  *bytes_read = read;
-  return kNoError;
-}
-
 BOOL CALLBACK DisableIfVisibleAndEnabled(HWND window, LPARAM disabled) {
   if (IsWindowVisible(window) && IsWindowEnabled(window)) {
     EnableWindow(window, FALSE);
@@ -104,31 +94,29 @@ SystemError Win32Platform::OpenTextFile(const std::string& name,
   *handle = reinterpret_cast<FileHandle>(file);
   // The reader is handed the file's text: without a byte-order mark, UTF-16
   // as UTF-8.
-  const FileHandle opened = *handle;
-  open_files_.insert_or_assign(
-      opened,
-      FileText(
-          [opened](char* buffer, std::size_t size, std::size_t* bytes_read) {
-            return ReadFromHandle(opened, buffer, size, bytes_read);
-          },
-          named_encoding_));
+  text_files_.Opened(*handle);
+  return kNoError;
+}
+
+SystemError Win32Platform::ReadRawBlock(FileHandle handle, char* buffer,
+                                        std::size_t size,
+                                        std::size_t* bytes_read) {
+  DWORD read = 0;
+  if (!ReadFile(HandleOf(handle), buffer, static_cast<DWORD>(size), &read,
+                nullptr))
+    return GetLastError();
+  *bytes_read = read;
   return kNoError;
 }
 
 SystemError Win32Platform::ReadBlock(FileHandle handle, char* buffer,
                                      std::size_t size,
                                      std::size_t* bytes_read) {
-  const auto file = open_files_.find(handle);
-  if (file == open_files_.end())
-    return ReadFromHandle(handle, buffer, size, bytes_read);
-  return file->second.Read(buffer, size, bytes_read);
+  return text_files_.Read(handle, buffer, size, bytes_read);
 }
 
 SystemError Win32Platform::CloseTextFile(FileHandle handle) {
-  if (const auto file = open_files_.find(handle); file != open_files_.end()) {
-    file_code_page_ = file->second.SettledCodePage();
-    open_files_.erase(file);
-  }
+  text_files_.Closed(handle);
   if (!CloseHandle(HandleOf(handle))) return GetLastError();
   return kNoError;
 }
@@ -143,8 +131,8 @@ std::int32_t Win32Platform::ShowMessageBox(const char* text,
   // The box's text is the file's: a text in the ANSI code page (or pure
   // ASCII) goes to the ANSI box as it is; one in another character set to
   // the wide box, its caption converted from the ANSI code page.
-  const CodePageId code_page =
-      DecideEncoding(text, file_code_page_, GetACP(), Win32CodePageCheck());
+  const CodePageId code_page = DecideEncoding(
+      text, text_files_.ClosedCodePage(), GetACP(), Win32CodePageCheck());
   const HWND active = GetActiveWindow();
   const std::vector<HWND> disabled = DisableThreadWindows();
   const int result =

@@ -7,7 +7,6 @@
 
 #include <windows.h>
 
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,11 +57,12 @@ class Win32Platform : public Platform {
  private:
   ApplicationWindow application_window_;
 
-  // The file's encoding: the one the user named, and what the reading of
-  // the file last read settled (kUndecided: its text decides).
-  CodePageId named_encoding_ = CodePageFromEnvironment();
-  CodePageId file_code_page_ = kUndecided;
-  std::map<FileHandle, FileText> open_files_;
+  // The system's read of up to `size` bytes of an open file.
+  static SystemError ReadRawBlock(FileHandle handle, char* buffer,
+                                  std::size_t size, std::size_t* bytes_read);
+
+  // The files open for reading, in the encoding the user named, if any.
+  TextFiles text_files_{&ReadRawBlock, CodePageFromEnvironment()};
 };
 
 }  // namespace vosperin
