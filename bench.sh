@@ -12,7 +12,10 @@
 #    on an Xvfb display (bench/MapWatch.cc watches MapNotify on the root
 #    window), for 1 KB, 1 MB and 10 MB texts; Vosperin and its peers xmessage,
 #    gxmessage, zenity --text-info and yad --text-info take turns in every
-#    round. Peak memory of each run from /usr/bin/time -v.
+#    round. Every round runs in C.UTF-8 and in ja_JP.UTF-8, since the peers'
+#    times depend on the locale (xmessage loads a font set in UTF-8 locales
+#    other than C); both are printed and each verdict is taken from the
+#    worse of the two. Peak memory of each run from /usr/bin/time -v.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 runs=${RUNS:-7}
@@ -28,9 +31,9 @@ vosperin="$build/vosperin/platform/linux/vosperin"
 watch="$build/vosperin_map_watch"
 
 work=$(mktemp -d)
-xvfb=
+source "$here/scripts/xvfb.sh"
 cleanup() {
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  xvfb_stop
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -102,22 +105,8 @@ for size in 1K 1M 10M; do
   sed 's/$/\r/' "$work/$size.txt" >"$work/$size-crlf.txt"
 done
 
-display=
-for number in $(seq 90 140); do
-  if [ ! -e "/tmp/.X11-unix/X$number" ] && [ ! -e "/tmp/.X$number-lock" ]; then
-    display=":$number"
-    break
-  fi
-done
-[ -n "$display" ] || { echo "no free X display number" >&2; exit 1; }
-Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do
-  DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break
-  sleep 0.1
-done
-DISPLAY=$display xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=$display XDG_RUNTIME_DIR="$work/runtime" NO_AT_BRIDGE=1
+xvfb_start 1920x1080x24
+export XDG_RUNTIME_DIR="$work/runtime" NO_AT_BRIDGE=1
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset WAYLAND_DISPLAY
 
@@ -132,33 +121,42 @@ command_for() {  # tool size
     yad) echo yad --text-info --filename="$lf" ;;
   esac
 }
-echo "tool,size,run,ms,peak_kb,window" >"$work/box.csv"
+locales=(C.UTF-8 ja_JP.UTF-8)
+echo "tool,locale,size,run,ms,peak_kb,window" >"$work/box.csv"
 for run in $(seq "$runs"); do
-  for size in 1K 1M 10M; do
-    for tool in "${tools[@]}"; do
-      # shellcheck disable=SC2046
-      if timing=$("$watch" 120 /usr/bin/time -v -o "$work/time.txt" \
-          $(command_for "$tool" "$size") 2>>"$work/box.log"); then
-        ms=${timing%% *}
-        window=${timing##* }
-        kb=$(awk -F': ' '/Maximum resident set size/ { print $2 }' "$work/time.txt")
-      else
-        ms=NaN kb=NaN window=none
-      fi
-      echo "$tool,$size,$run,$ms,$kb,$window" >>"$work/box.csv"
-      printf 'round %d/%d  %-9s %-3s %8s ms %8s KB  %s\n' "$run" "$runs" \
-        "$tool" "$size" "$ms" "$kb" "$window"
+  for locale in "${locales[@]}"; do
+    for size in 1K 1M 10M; do
+      for tool in "${tools[@]}"; do
+        # shellcheck disable=SC2046
+        if timing=$(LC_ALL=$locale "$watch" 120 /usr/bin/time -v \
+            -o "$work/time.txt" $(command_for "$tool" "$size") \
+            2>>"$work/box.log"); then
+          ms=${timing%% *}
+          window=${timing##* }
+          kb=$(awk -F': ' '/Maximum resident set size/ { print $2 }' "$work/time.txt")
+        else
+          ms=NaN kb=NaN window=none
+        fi
+        echo "$tool,$locale,$size,$run,$ms,$kb,$window" >>"$work/box.csv"
+        printf 'round %d/%d  %-11s %-9s %-3s %8s ms %8s KB  %s\n' "$run" \
+          "$runs" "$locale" "$tool" "$size" "$ms" "$kb" "$window"
+      done
     done
   done
 done
 echo
 cp "$work/box.csv" "$out/time-to-box.csv"
 
-# Median of one column (4 ms, 5 peak KB) of one tool and size.
+# Median of one column (5 ms, 6 peak KB) of one tool, size and locale.
 box_median() {
-  awk -F, -v t="$1" -v s="$2" -v c="$3" \
-    '$1 == t && $2 == s && $c != "NaN" { print $c }' "$work/box.csv" | median
+  awk -F, -v t="$1" -v s="$2" -v c="$3" -v l="$4" \
+    '$1 == t && $2 == l && $3 == s && $c != "NaN" { print $c }' \
+    "$work/box.csv" | median
 }
+file_kb=$(($(wc -c <"$work/10M-crlf.txt") / 1024))
+# The larger of two figures: every target is a figure at most a limit, so
+# the larger one is the worse.
+worse() { awk -v a="$1" -v b="$2" 'BEGIN { print (a + 0 >= b + 0) ? a : b }'; }
 {
   echo
   echo "## Time to box"
@@ -171,32 +169,50 @@ box_median() {
   echo "[time-to-box.csv](time-to-box.csv) (with the size of the window that"
   echo "mapped first)."
   echo
-  echo "| Program | 1 KB (ms) | 1 MB (ms) | 10 MB (ms) | 1 KB peak (MB) | 1 MB peak (MB) | 10 MB peak (MB) |"
-  echo "|---|---:|---:|---:|---:|---:|---:|"
+  echo "| Program | Locale | 1 KB (ms) | 1 MB (ms) | 10 MB (ms) | 1 KB peak (MB) | 1 MB peak (MB) | 10 MB peak (MB) |"
+  echo "|---|---|---:|---:|---:|---:|---:|---:|"
   for tool in "${tools[@]}"; do
-    printf '| %s' "$tool"
-    for size in 1K 1M 10M; do printf ' | %s' "$(box_median "$tool" "$size" 4)"; done
-    for size in 1K 1M 10M; do
-      printf ' | %s' "$(box_median "$tool" "$size" 5 |
-        awk '{ if ($1 == "-") print "-"; else printf "%.1f", $1 / 1024 }')"
+    for locale in "${locales[@]}"; do
+      printf '| %s | %s' "$tool" "$locale"
+      for size in 1K 1M 10M; do
+        printf ' | %s' "$(box_median "$tool" "$size" 5 "$locale")"
+      done
+      for size in 1K 1M 10M; do
+        printf ' | %s' "$(box_median "$tool" "$size" 6 "$locale" |
+          awk '{ if ($1 == "-") print "-"; else printf "%.1f", $1 / 1024 }')"
+      done
+      echo ' |'
     done
-    echo ' |'
   done
-  v1k=$(box_median vosperin 1K 4)
-  v10m=$(box_median vosperin 10M 4)
-  x1k=$(box_median xmessage 1K 4)
-  z1k=$(box_median zenity 1K 4)
-  m1k=$(box_median vosperin 1K 5)
-  m10m=$(box_median vosperin 10M 5)
-  file_kb=$(($(wc -c <"$work/10M-crlf.txt") / 1024))
-  limit_kb=$((3 * file_kb + ${m1k%.*}))
+  # Each figure in both locales, "C / ja", and the worse of the two.
+  declare -A figure
+  for locale in "${locales[@]}"; do
+    v1k=$(box_median vosperin 1K 5 "$locale")
+    v10m=$(box_median vosperin 10M 5 "$locale")
+    x1k=$(box_median xmessage 1K 5 "$locale")
+    z1k=$(box_median zenity 1K 5 "$locale")
+    m1k=$(box_median vosperin 1K 6 "$locale")
+    m10m=$(box_median vosperin 10M 6 "$locale")
+    limit_kb=$((3 * file_kb + ${m1k%.*}))
+    figure[xmessage,$locale]=$(ratio "$v1k" "$x1k")
+    figure[zenity,$locale]=$(ratio "$v1k" "$z1k")
+    figure[10m,$locale]=$(ratio "$v10m" "$v1k")
+    # The peak over its limit: at most 1.
+    figure[peak,$locale]=$(ratio "$m10m" "$limit_kb")
+  done
+  both() {  # target: "C figure / ja figure"
+    printf '%s / %s' "${figure[$1,C.UTF-8]}" "${figure[$1,ja_JP.UTF-8]}"
+  }
+  worst() { worse "${figure[$1,C.UTF-8]}" "${figure[$1,ja_JP.UTF-8]}"; }
+  echo
+  echo "Figures in C.UTF-8 / ja_JP.UTF-8; each verdict is the worse of the two."
   echo
   echo "| Target | Figure | Verdict |"
   echo "|---|---:|---|"
-  echo "| 1 KB no slower than xmessage (ratio <= 1.0) | $(ratio "$v1k" "$x1k") | $(verdict "$(ratio "$v1k" "$x1k")" 1.0) |"
-  echo "| 1 KB at least 3x faster than zenity | $(ratio "$z1k" "$v1k")x | $(verdict "$(ratio "$v1k" "$z1k")" 0.3334) |"
-  echo "| 10 MB box within 2x the 1 KB time | $(ratio "$v10m" "$v1k")x | $(verdict "$(ratio "$v10m" "$v1k")" 2.0) |"
-  echo "| 10 MB peak at most 3x the file plus the 1 KB peak ($(awk -v k="$limit_kb" 'BEGIN { printf "%.1f MB", k / 1024 }')) | $(awk -v k="$m10m" 'BEGIN { printf "%.1f MB", k / 1024 }') | $(verdict "$m10m" "$limit_kb") |"
+  echo "| 1 KB no slower than xmessage (ratio <= 1.0) | $(both xmessage) | $(verdict "$(worst xmessage)" 1.0) |"
+  echo "| 1 KB at least 3x faster than zenity (ratio <= 0.33) | $(both zenity) | $(verdict "$(worst zenity)" 0.3334) |"
+  echo "| 10 MB box within 2x the 1 KB time | $(both 10m) | $(verdict "$(worst 10m)" 2.0) |"
+  echo "| 10 MB peak at most 3x the file plus the 1 KB peak (ratio to that limit <= 1.0) | $(both peak) | $(verdict "$(worst peak)" 1.0) |"
 } >>"$results"
 sed -n '/^## Time to box/,$p' "$results"
 
@@ -205,7 +221,11 @@ sed -n '/^## Time to box/,$p' "$results"
   echo "size ${tools[*]}"
   for size in 1K 1M 10M; do
     printf '%s' "${size}B"
-    for tool in "${tools[@]}"; do printf ' %s' "$(box_median "$tool" "$size" 4)"; done
+    # The plot shows the worse locale of each program.
+    for tool in "${tools[@]}"; do
+      printf ' %s' "$(worse "$(box_median "$tool" "$size" 5 C.UTF-8)" \
+        "$(box_median "$tool" "$size" 5 ja_JP.UTF-8)")"
+    done
     echo
   done
 } | sed 's/ - / NaN /g; s/ -$/ NaN/' >"$work/plot.dat"

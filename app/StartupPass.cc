@@ -2,10 +2,10 @@
 
 #include <new>
 
-#include "app/Errors.h"
-#include "app/RunSettings.h"
 #include "cmdline/Caption.h"
 #include "cmdline/Options.h"
+#include "cmdline/RunSettings.h"
+#include "errors/Errors.h"
 #include "platform/Platform.h"
 #include "text/TextFile.h"
 #include "ui/ErrorReports.h"

@@ -1,6 +1,6 @@
 #include "cmdline/Caption.h"
 
-#include "app/RunSettings.h"
+#include "cmdline/RunSettings.h"
 #include "platform/Platform.h"
 #include "text/ByteString.h"
 

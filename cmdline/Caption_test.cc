@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/RunSettings.h"
+#include "cmdline/RunSettings.h"
 #include "platform/fake/FakePlatform.h"
 
 namespace vosperin {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/Errors.h"
-#include "app/RunSettings.h"
 #include "cmdline/Arguments.h"
+#include "cmdline/RunSettings.h"
+#include "errors/Errors.h"
 
 namespace vosperin {
 namespace {

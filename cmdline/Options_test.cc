@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Errors.h"
-#include "app/RunSettings.h"
+#include "cmdline/RunSettings.h"
+#include "errors/Errors.h"
 #include "platform/fake/FakePlatform.h"
 
 namespace vosperin {

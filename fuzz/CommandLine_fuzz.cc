@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "app/Errors.h"
-#include "app/RunSettings.h"
 #include "cmdline/Arguments.h"
 #include "cmdline/Options.h"
+#include "cmdline/RunSettings.h"
+#include "errors/Errors.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/ReferenceModels.h"
 #include "platform/fake/FakePlatform.h"

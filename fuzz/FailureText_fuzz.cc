@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/Errors.h"
+#include "errors/Errors.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/ReferenceModels.h"
 #include "platform/fake/FakePlatform.h"
@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   } else {
     const SystemError code = input.ConsumeIntegral<SystemError>();
     error = std::make_unique<EInOutError>(code, address);
-    message = error->Message(platform);
+    message = ErrorMessage(*error, platform);
   }
 
   char position[16];

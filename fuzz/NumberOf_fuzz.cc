@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "app/Errors.h"
 #include "cmdline/Options.h"
+#include "errors/Errors.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/ReferenceModels.h"
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/RunSettings.h"
 #include "cmdline/Caption.h"
+#include "cmdline/RunSettings.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/ReferenceModels.h"
 #include "platform/fake/FakePlatform.h"

@@ -3,8 +3,9 @@
 // The core reaches the system only through this interface: the command-line
 // text, the lead-byte test, the file search, opening, reading and closing a
 // file, the application title, the message box, the error dialog, the failure
-// report and the program file's own name. Each platform layer (Linux, Win32)
-// implements it once; the unit tests use the recording fake.
+// report and the program file's own name. File operations answer with the
+// system error codes of platform/SystemErrors.h. Each platform layer (Linux,
+// Win32) implements it once; the unit tests use the recording fake.
 #ifndef VOSPERIN_PLATFORM_PLATFORM_H_
 #define VOSPERIN_PLATFORM_PLATFORM_H_
 
@@ -12,6 +13,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "platform/SystemErrors.h"
 
 namespace vosperin {
 
@@ -25,10 +28,6 @@ enum class EntryKind {
 
 /// An open file, as the platform numbers it.
 using FileHandle = std::intptr_t;
-
-/// System error codes, in Windows numbering on every platform.
-using SystemError = std::uint32_t;
-constexpr SystemError kNoError = 0;
 
 class Platform {
  public:
@@ -78,7 +77,9 @@ class Platform {
   /// task modality. Returns when it is closed.
   virtual void ShowFailureBox(const char* text, const char* caption) = 0;
 
-  /// The program file's full path, as the system names it.
+  /// The program file's path, in which the part after the last backslash
+  /// is the file's name: the full path on Windows. Where backslash does not
+  /// separate folders (Linux), the file's name alone.
   virtual std::string ModuleFileName() = 0;
 
   /// The address the program's code is counted from, so that positions in

@@ -48,10 +48,10 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # The tests also run in Japanese locales: UTF-8, and Shift_JIS (code page
-# 932); and in en_US.UTF-8, where Wine's ANSI code page is 1252.
-# localedef warns that Shift_JIS is not ASCII compatible; -c makes it write
-# the locale anyway.
-if [ "$1" = test ]; then
+# 932); and in en_US.UTF-8, where Wine's ANSI code page is 1252. The
+# benchmark runs every round in ja_JP.UTF-8 too. localedef warns that
+# Shift_JIS is not ASCII compatible; -c makes it write the locale anyway.
+if [ "$1" = test ] || [ "$1" = bench ]; then
   for wanted_locale in ja_JP.UTF-8:UTF-8 ja_JP.SJIS:SHIFT_JIS \
     en_US.UTF-8:UTF-8; do
     name=${wanted_locale%%:*}

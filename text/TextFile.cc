@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "app/Errors.h"
+#include "errors/Errors.h"
 #include "platform/Platform.h"
 
 namespace vosperin {
@@ -71,6 +71,35 @@ class BlockReader {
   bool end_of_file_ = false;
 };
 
+// Owns an open file, so that it is closed on every way out of the reader.
+// Close() closes it and gives the system's answer; a file still open when
+// the owner goes (an error is already on its way) is closed without one.
+class OpenedFile {
+ public:
+  OpenedFile(const std::string& name, Platform& platform)
+      : platform_(platform) {
+    const SystemError error = platform_.OpenTextFile(name, &handle_);
+    if (error != kNoError) RaiseInOutError(error);
+  }
+  OpenedFile(const OpenedFile&) = delete;
+  OpenedFile& operator=(const OpenedFile&) = delete;
+  ~OpenedFile() {
+    if (open_) platform_.CloseTextFile(handle_);
+  }
+
+  FileHandle Handle() const { return handle_; }
+
+  SystemError Close() {
+    open_ = false;
+    return platform_.CloseTextFile(handle_);
+  }
+
+ private:
+  Platform& platform_;
+  FileHandle handle_ = 0;
+  bool open_ = true;
+};
+
 }  // namespace
 
 bool FileIsPresent(const std::string& name, Platform& platform) {
@@ -80,12 +109,9 @@ bool FileIsPresent(const std::string& name, Platform& platform) {
 }
 
 std::string ReadTextFile(const std::string& name, Platform& platform) {
-  FileHandle handle = 0;
-  SystemError error = platform.OpenTextFile(name, &handle);
-  if (error != kNoError) RaiseInOutError(error);
-
+  OpenedFile file(name, platform);
   std::string text;
-  BlockReader reader(platform, handle);
+  BlockReader reader(platform, file.Handle());
   while (!reader.AtEnd()) {
     reader.AppendLine(text);
     reader.SkipLineEnd();
@@ -93,7 +119,7 @@ std::string ReadTextFile(const std::string& name, Platform& platform) {
     text += kLF;
   }
 
-  error = platform.CloseTextFile(handle);
+  const SystemError error = file.Close();
   if (error != kNoError) RaiseInOutError(error);
   // The text is kept for as long as the box is open: give back the room
   // that growing it line by line left over.

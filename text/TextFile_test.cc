@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Errors.h"
+#include "errors/Errors.h"
 #include "platform/fake/FakePlatform.h"
 
 namespace vosperin {
@@ -84,9 +84,13 @@ TEST(ReadTextFileTest, FailuresRaiseInOutErrorWithTheSystemCode) {
     FakeFile file;
     SystemError code;
   } cases[] = {
-      {"open refused (sharing)", {EntryKind::kFile, "A", 32, 0, 0}, 32},
+      {"open refused (sharing)",
+       {EntryKind::kFile, "A", kErrorSharingViolation, 0, 0},
+       kErrorSharingViolation},
       {"read fails", {EntryKind::kFile, "A", 0, 23, 0}, 23},
-      {"close fails", {EntryKind::kFile, "A", 0, 0, 6}, 6},
+      {"close fails",
+       {EntryKind::kFile, "A", 0, 0, kErrorInvalidHandle},
+       kErrorInvalidHandle},
   };
   for (const auto& c : cases) {
     FakePlatform platform;
@@ -97,6 +101,8 @@ TEST(ReadTextFileTest, FailuresRaiseInOutErrorWithTheSystemCode) {
     } catch (const EInOutError& error) {
       EXPECT_EQ(error.Code(), c.code) << c.what;
     }
+    // Whatever failed, the file is not left open.
+    EXPECT_EQ(platform.open_handles, 0) << c.what;
   }
 }
 
@@ -109,7 +115,7 @@ TEST(ReadTextFileTest, FileGoneAfterThePresenceTest) {
     ReadTextFile("t.txt", platform);
     ADD_FAILURE() << "no error";
   } catch (const EInOutError& error) {
-    EXPECT_EQ(error.Code(), 2u);
+    EXPECT_EQ(error.Code(), kErrorFileNotFound);
   }
 }
 

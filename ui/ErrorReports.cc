@@ -2,8 +2,9 @@
 
 #include <cstdio>
 
-#include "app/Errors.h"
+#include "errors/Errors.h"
 #include "platform/Platform.h"
+#include "platform/ProgramName.h"
 #include "text/ByteString.h"
 #include "ui/Messages.h"
 
@@ -17,15 +18,11 @@ constexpr std::size_t kMaxModuleName = 63;
 std::string ModuleName(Platform& platform) {
   const std::string path =
       CutToBytes(platform.ModuleFileName(), kMaxModulePath, platform);
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < path.size(); ++i) {
-    if (platform.IsLeadByte(static_cast<unsigned char>(path[i])))
-      ++i;
-    else if (path[i] == '\\')
-      start = i + 1;
-  }
-  return CutToBytes(std::string_view(path).substr(start), kMaxModuleName,
-                    platform);
+  return CutToBytes(AfterLastBackslash(path,
+                                       [&platform](unsigned char byte) {
+                                         return platform.IsLeadByte(byte);
+                                       }),
+                    kMaxModuleName, platform);
 }
 
 std::string HexPosition(std::uintptr_t address, std::uintptr_t origin) {
@@ -43,15 +40,48 @@ void ShowErrorDialog(const std::string& message, Platform& platform) {
                          platform.ProgramText(SOkButton).c_str());
 }
 
-std::string FailureText(const Exception& error, Platform& platform) {
-  const std::string message = error.Message(platform);
+std::string ErrorMessage(const Exception& error, Platform& platform) {
+  if (const auto* convert = dynamic_cast<const EConvertError*>(&error))
+    return FillPattern(platform.ProgramText(SInvalidInteger),
+                       {convert->Text()});
+  if (dynamic_cast<const EOutOfMemory*>(&error) != nullptr)
+    return platform.ProgramText(SOutOfMemory);
+  const auto* in_out = dynamic_cast<const EInOutError*>(&error);
+  if (in_out == nullptr) return {};
+  switch (in_out->Code()) {
+    case kErrorFileNotFound:
+      return platform.ProgramText(SFileNotFound);
+    case kErrorPathNotFound:
+      return platform.ProgramText(SInvalidFilename);
+    case kErrorTooManyOpenFiles:
+      return platform.ProgramText(STooManyOpenFiles);
+    case kErrorAccessDenied:
+      return platform.ProgramText(SAccessDenied);
+    case kErrorReadPastEnd:
+      return platform.ProgramText(SEndOfFile);
+    case kErrorDiskWrite:
+      return platform.ProgramText(SDiskFull);
+    case kErrorInvalidInput:
+      return platform.ProgramText(SInvalidInput);
+    default:
+      return FillPattern(platform.ProgramText(SInOutError),
+                         {std::to_string(in_out->Code())});
+  }
+}
+
+std::string FailureText(std::string_view kind_name, std::string_view message,
+                        std::uintptr_t raise_address, Platform& platform) {
   const char* suffix = !message.empty() && message.back() != '.' ? "." : "";
-  const std::string text =
-      FillPattern(platform.ProgramText(SFailurePattern),
-                  {error.KindName(), ModuleName(platform),
-                   HexPosition(error.RaiseAddress(), platform.ModuleBase()),
-                   message, suffix});
+  const std::string text = FillPattern(
+      platform.ProgramText(SFailurePattern),
+      {kind_name, ModuleName(platform),
+       HexPosition(raise_address, platform.ModuleBase()), message, suffix});
   return CutToBytes(text, kMaxFailureText, platform);
+}
+
+std::string FailureText(const Exception& error, Platform& platform) {
+  return FailureText(error.KindName(), ErrorMessage(error, platform),
+                     error.RaiseAddress(), platform);
 }
 
 void ReportFailure(const Exception& error, Platform& platform) {

@@ -3,7 +3,9 @@
 #ifndef VOSPERIN_UI_ERRORREPORTS_H_
 #define VOSPERIN_UI_ERRORREPORTS_H_
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace vosperin {
 
@@ -16,8 +18,16 @@ constexpr std::size_t kMaxFailureText = 255;
 /// Shows `message` in the modal error dialog; returns when it is closed.
 void ShowErrorDialog(const std::string& message, Platform& platform);
 
-/// The failure report's text for `error`: kind, module name, position of
-/// the raise in the code, message and a closing ".", at most 255 bytes.
+/// The message of `error`, in the code page the platform shows.
+std::string ErrorMessage(const Exception& error, Platform& platform);
+
+/// The failure report's text: kind, module name, position of the raise in
+/// the code, message and a closing "." where the message has none, at most
+/// 255 bytes.
+std::string FailureText(std::string_view kind_name, std::string_view message,
+                        std::uintptr_t raise_address, Platform& platform);
+
+/// The failure report's text for `error`.
 std::string FailureText(const Exception& error, Platform& platform);
 
 /// Shows the failure report. The caller then ends the process with status 1.

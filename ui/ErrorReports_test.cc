@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Errors.h"
+#include "errors/Errors.h"
 #include "platform/fake/FakePlatform.h"
 #include "ui/Messages.h"
 
@@ -23,7 +23,8 @@ TEST(FailureTextTest, NamesKindModulePositionAndMessage) {
                                  {"EConvertError", "vosperin.exe", "00001234",
                                   FillPattern(SInvalidInteger, {"abc"}), "."}));
 
-  const std::string held = TextFor(EInOutError(32, 0x40ABCD), platform);
+  const std::string held =
+      TextFor(EInOutError(kErrorSharingViolation, 0x40ABCD), platform);
   EXPECT_EQ(held, FillPattern(SFailurePattern,
                               {"EInOutError", "vosperin.exe", "0000ABCD",
                                "I/O \xB4\xD7\xB0 (32)", "."}));
@@ -35,27 +36,19 @@ TEST(FailureTextTest, InOutMessagesFollowTheSystemCode) {
     SystemError code;
     std::string_view message;
   } cases[] = {
-      {2, SFileNotFound},     {3, SInvalidFilename},
-      {4, STooManyOpenFiles}, {5, SAccessDenied},
-      {100, SEndOfFile},      {101, SDiskFull},
-      {106, SInvalidInput},   {123, "I/O \xB4\xD7\xB0 (123)"},
+      {kErrorFileNotFound, SFileNotFound},
+      {kErrorPathNotFound, SInvalidFilename},
+      {kErrorTooManyOpenFiles, STooManyOpenFiles},
+      {kErrorAccessDenied, SAccessDenied},
+      {kErrorReadPastEnd, SEndOfFile},
+      {kErrorDiskWrite, SDiskFull},
+      {kErrorInvalidInput, SInvalidInput},
+      {123, "I/O \xB4\xD7\xB0 (123)"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(EInOutError(c.code, 0).Message(platform), c.message)
+    EXPECT_EQ(ErrorMessage(EInOutError(c.code, 0), platform), c.message)
         << "code " << c.code;
 }
-
-// An error with a message chosen by the test.
-class TestError : public Exception {
- public:
-  explicit TestError(std::string message)
-      : Exception(0), message_(std::move(message)) {}
-  const char* KindName() const override { return "ETest"; }
-  std::string Message(Platform&) const override { return message_; }
-
- private:
-  std::string message_;
-};
 
 TEST(FailureTextTest, AFullStopIsAddedOnlyWhereNoneEndsTheMessage) {
   FakePlatform platform;
@@ -68,7 +61,7 @@ TEST(FailureTextTest, AFullStopIsAddedOnlyWhereNoneEndsTheMessage) {
       {"", "\n\n"},
   };
   for (const auto& c : cases) {
-    const std::string text = TextFor(TestError(c.message), platform);
+    const std::string text = FailureText("ETest", c.message, 0, platform);
     const std::string ending = c.ending;
     ASSERT_GE(text.size(), ending.size());
     EXPECT_EQ(text.substr(text.size() - ending.size()), ending) << c.message;

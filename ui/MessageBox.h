@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 namespace vosperin {
 
@@ -18,11 +17,6 @@ void SetApplicationTitle(const std::string& title, Platform& platform);
 /// Returns 0 when the box could not be created, else the button's ID.
 std::int32_t ShowTextBox(const std::string& text, const std::string& caption,
                          std::uint16_t style, Platform& platform);
-
-/// The title the application has before the program sets one: the program
-/// file's name (without its folder) cut before its first dot, every byte
-/// after the first in lower case.
-std::string InitialApplicationTitle(std::string_view program_file_name);
 
 }  // namespace vosperin
 

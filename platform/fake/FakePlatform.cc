@@ -5,11 +5,6 @@
 
 namespace vosperin {
 
-namespace {
-constexpr SystemError kErrorFileNotFound = 2;
-constexpr SystemError kErrorInvalidHandle = 6;
-}  // namespace
-
 bool FakePlatform::IsLeadByte(unsigned char byte) {
   return code_page_932 &&
          ((byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC));

@@ -10,25 +10,12 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "platform/ProgramName.h"
+#include "platform/linux/BoxModel.h"
 #include "platform/linux/FileEncoding.h"
-#include "ui/MessageBox.h"
 
 namespace vosperin {
 namespace {
-
-// Windows error codes that file operations come back with.
-constexpr SystemError kErrorFileNotFound = 2;
-constexpr SystemError kErrorPathNotFound = 3;
-constexpr SystemError kErrorTooManyOpenFiles = 4;
-constexpr SystemError kErrorAccessDenied = 5;
-constexpr SystemError kErrorInvalidHandle = 6;
-constexpr SystemError kErrorSharingViolation = 32;
-constexpr SystemError kErrorFilenameTooLong = 206;
-constexpr SystemError kErrorIoDevice = 1117;
-constexpr SystemError kErrorCantResolveFilename = 1921;
-// Every other failure: ERROR_GEN_FAILURE, "a device attached to the system
-// is not functioning", Windows' own catch-all for a failed operation.
-constexpr SystemError kErrorGeneralFailure = 31;
 
 EntryKind KindOf(const std::string& path) {
   struct stat status;
@@ -130,17 +117,14 @@ std::string TextForStandardError(std::string_view text, bool to_terminal,
       if (i + 1 == text.size() || text[i + 1] != '\n') out += '\n';
     } else if (c == '\n' || c == '\t') {
       out += static_cast<char>(c);
-    } else if (c < 0x20 || c == 0x7F) {
+    } else if (c < 0x80 && IsControl(c)) {
       // A file's bytes must not drive the terminal: "^[" for ESC.
-      out += '^';
-      out += static_cast<char>(c ^ 0x40);
+      out += ControlSpelling(c);
     } else if (code_page == CodePage::kUtf8 && c == 0xC2 &&
                i + 1 < text.size() &&
-               static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
-               static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
-      // The C1 controls, such as U+009B (CSI), as "M-^[".
-      out += "M-^";
-      out += static_cast<char>((text[++i] & 0x7F) ^ 0x40);
+               IsControl(static_cast<unsigned char>(text[i + 1]))) {
+      // The C1 controls, U+0080 to U+009F, such as U+009B (CSI).
+      out += ControlSpelling(static_cast<unsigned char>(text[++i]));
     } else {
       out += static_cast<char>(c);
     }

@@ -75,9 +75,12 @@ TEST(WindowsErrorTest, ErrnoMapsToWindowsCodes) {
     int error_number;
     SystemError code;
   } cases[] = {
-      {ENOENT, 2},   {ENOTDIR, 3}, {EMFILE, 4}, {ENFILE, 4},
-      {EACCES, 5},   {EPERM, 5},   {EISDIR, 5}, {ENAMETOOLONG, 206},
-      {ELOOP, 1921}, {EIO, 1117},  {EXDEV, 31},
+      {ENOENT, kErrorFileNotFound},       {ENOTDIR, kErrorPathNotFound},
+      {EMFILE, kErrorTooManyOpenFiles},   {ENFILE, kErrorTooManyOpenFiles},
+      {EACCES, kErrorAccessDenied},       {EPERM, kErrorAccessDenied},
+      {EISDIR, kErrorAccessDenied},       {ENAMETOOLONG, kErrorFilenameTooLong},
+      {ELOOP, kErrorCantResolveFilename}, {EIO, kErrorIoDevice},
+      {EXDEV, kErrorGeneralFailure},
   };
   for (const auto& c : cases)
     EXPECT_EQ(WindowsErrorOf(c.error_number), c.code) << c.error_number;

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
+#include "platform/ProgramName.h"
 #include "platform/win32/ErrorForm.h"
 #include "platform/win32/WideText.h"
-#include "ui/MessageBox.h"
 
 namespace vosperin {
 namespace {
@@ -32,14 +32,9 @@ BOOL CALLBACK DisableIfVisibleAndEnabled(HWND window, LPARAM disabled) {
 }  // namespace
 
 std::string ProgramFileTitle(const std::string& module_path) {
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < module_path.size(); ++i) {
-    if (IsDBCSLeadByte(static_cast<BYTE>(module_path[i])))
-      ++i;
-    else if (module_path[i] == '\\')
-      start = i + 1;
-  }
-  std::string name = module_path.substr(start);
+  std::string name(AfterLastBackslash(module_path, [](unsigned char byte) {
+    return IsDBCSLeadByte(byte) != FALSE;
+  }));
   // OemToCharA converts in place; the ANSI text is never longer.
   OemToCharA(name.c_str(), name.data());
   name.resize(std::char_traits<char>::length(name.c_str()));

@@ -94,17 +94,18 @@ cases=(
    selected No
    key Enter
    exit 0"
-  # Help never closes the box: its letter selects it, Enter on it does
-  # nothing more.
+  # Help never closes the box. Neither Help nor OK has an underlined
+  # letter, so O presses nothing; Escape gives OK.
   "/F=\$4000, Help|with|/F=\$4000 notes.txt
    show Help
    selected OK
-   key h
-   open
+   key Right
    selected Help
    key Enter
    open
    key o
+   open
+   key Escape
    exit 0"
   # The icon is a short mark before the text.
   "/F=48, warning|with|/F=48 notes.txt

@@ -29,35 +29,17 @@ wine_prefix_ready() {
   ) 9>"$dir/prefix.lock"
 }
 
+# The display helper, beside the repository's scripts.
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
+
 wine_display_start() {
-  local dir=$1 number_file
   # A wineserver left by programs run without this display (the core tests)
   # would keep their desktop: it goes first.
   timeout 30 "$WINESERVER" -k 2>/dev/null || true
-  number_file=$(mktemp "$dir/display.XXXXXX")
-  # -displayfd: Xvfb picks a free display and writes its number when ready.
-  Xvfb -displayfd 8 -screen 0 1024x768x24 -nolisten tcp \
-    8>"$number_file" >/dev/null 2>&1 &
-  XVFB_PID=$!
-  local i
-  for i in $(seq 100); do
-    [ -s "$number_file" ] && break
-    sleep 0.1
-  done
-  if [ ! -s "$number_file" ]; then
-    echo "Xvfb did not start" >&2
-    rm -f "$number_file"
-    return 1
-  fi
-  export DISPLAY=":$(head -n1 "$number_file")"
-  rm -f "$number_file"
+  xvfb_start 1024x768x24
 }
 
 wine_display_stop() {
   timeout 30 "$WINESERVER" -k 2>/dev/null || true
-  if [ -n "${XVFB_PID:-}" ]; then
-    kill "$XVFB_PID" 2>/dev/null || true
-    wait "$XVFB_PID" 2>/dev/null || true
-    XVFB_PID=
-  fi
+  xvfb_stop
 }

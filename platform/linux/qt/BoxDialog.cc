@@ -31,7 +31,7 @@ QStyle::StandardPixmap PixmapOf(BoxIcon icon) {
 
 }  // namespace
 
-BoxDialog::BoxDialog(const BoxLayout& layout, const std::string& caption,
+BoxDialog::BoxDialog(const BoxModel& layout, const std::string& caption,
                      const std::string& copied_text)
     : layout_(layout), caption_(caption), copied_text_(&copied_text) {
   Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint |
@@ -82,8 +82,7 @@ BoxDialog::BoxDialog(const BoxLayout& layout, const std::string& caption,
     push->setMinimumWidth(min_width);
     // Enter presses the button that has the focus, as on Windows.
     push->setAutoDefault(true);
-    const ButtonId id = button.id;
-    connect(push, &QPushButton::clicked, this, [this, id] { OnButton(id); });
+    connect(push, &QPushButton::clicked, this, [this, i] { OnButton(i); });
     button_row->addWidget(push);
     buttons_.push_back(push);
   }
@@ -142,16 +141,12 @@ void BoxDialog::keyPressEvent(QKeyEvent* event) {
   // A button's underlined letter presses it, with or without Alt.
   const Qt::KeyboardModifiers chords = Qt::ControlModifier | Qt::MetaModifier;
   const QString typed = event->text();
-  if (!(event->modifiers() & chords) && typed.size() == 1 &&
-      typed[0].unicode() < 0x80) {
-    const char letter = static_cast<char>(typed[0].toUpper().unicode());
-    for (std::size_t i = 0; i < buttons_.size(); ++i) {
-      const char mark = AcceleratorOf(layout_.buttons[i].caption);
-      if (mark != 0 && QChar(mark).toUpper() == QChar(letter)) {
-        buttons_[i]->setFocus(Qt::ShortcutFocusReason);
-        buttons_[i]->click();
-        return;
-      }
+  if (!(event->modifiers() & chords) && typed.size() == 1) {
+    const std::size_t index = layout_.ButtonForKey(typed[0].unicode());
+    if (index < buttons_.size()) {
+      buttons_[index]->setFocus(Qt::ShortcutFocusReason);
+      buttons_[index]->click();
+      return;
     }
   }
   QDialog::keyPressEvent(event);
@@ -161,15 +156,13 @@ void BoxDialog::reject() {
   if (layout_.escape_result != 0) done(layout_.escape_result);
 }
 
-void BoxDialog::OnButton(ButtonId id) {
-  // Help asks the owner for help; the box stays open.
-  if (id == kIdHelp) return;
-  done(id);
+void BoxDialog::OnButton(std::size_t index) {
+  const std::int32_t result = layout_.ResultOf(index);
+  if (result != 0) done(result);
 }
 
 void BoxDialog::CopyToClipboard() const {
-  const std::string text =
-      ClipboardText(caption_, *copied_text_, layout_.buttons);
+  const std::string text = layout_.ClipboardText(caption_, *copied_text_);
   QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/linux/BoxStyle.h"
+#include "platform/linux/BoxModel.h"
 
 class QHBoxLayout;
 class QLabel;
@@ -29,9 +29,9 @@ class BoxDialog : public QDialog {
   /// copies with the buttons. The box refers to `copied_text` rather than
   /// copy a text of megabytes, so `copied_text` must outlive it: the
   /// backend builds and destroys its boxes within the call that passes it.
-  BoxDialog(const BoxLayout& layout, const std::string& caption,
+  BoxDialog(const BoxModel& layout, const std::string& caption,
             const std::string& copied_text);
-  BoxDialog(const BoxLayout& layout, const std::string& caption,
+  BoxDialog(const BoxModel& layout, const std::string& caption,
             std::string&& copied_text) = delete;
 
   /// Puts the widget that shows the text beside the icon. The caller sizes
@@ -61,10 +61,10 @@ class BoxDialog : public QDialog {
   void reject() override;
 
  private:
-  void OnButton(ButtonId id);
+  void OnButton(std::size_t index);
   void CopyToClipboard() const;
 
-  BoxLayout layout_;
+  BoxModel layout_;
   std::string caption_;
   const std::string* copied_text_;  // Not owned; see the constructor.
   std::vector<QPushButton*> buttons_;

@@ -12,7 +12,7 @@
 #include <QTimer>
 
 #include "platform/linux/BoxBackend.h"
-#include "platform/linux/BoxStyle.h"
+#include "platform/linux/BoxModel.h"
 #include "platform/linux/qt/Dialogs.h"
 
 namespace vosperin {
@@ -25,7 +25,7 @@ std::unique_ptr<BoxDialog> ShownBox(std::uint32_t style,
                                     ButtonLanguage language,
                                     const std::string& text = kText) {
   auto dialog =
-      BuildMessageBox(text, "Caption", LayoutForStyle(style, language));
+      BuildMessageBox(text, "Caption", MessageBoxModel(style, language));
   dialog->show();
   return dialog;
 }
@@ -152,14 +152,11 @@ struct LetterCase {
 
 const LetterCase kLetterCases[] = {
     {0x4, kEn, Qt::Key_Y, Qt::NoModifier, kIdYes},
-    {0x4, kEn, Qt::Key_N, Qt::ShiftModifier, kIdNo},  // Upper case too.
-    {0x4, kEn, Qt::Key_N, Qt::AltModifier, kIdNo},    // With Alt too.
-    {0x4, kEn, Qt::Key_Y, Qt::ControlModifier, 0},    // Ctrl+Y is not Y.
-    {0x2, kEn, Qt::Key_I, Qt::NoModifier, kIdIgnore},
-    {0x2, kEn, Qt::Key_R, Qt::NoModifier, kIdRetry},
+    {0x4, kEn, Qt::Key_N, Qt::ShiftModifier, kIdNo},     // Upper case too.
+    {0x4, kEn, Qt::Key_N, Qt::AltModifier, kIdNo},       // With Alt too.
+    {0x4, kEn, Qt::Key_Y, Qt::ControlModifier, 0},       // Ctrl+Y is not Y.
     {0x6, kEn, Qt::Key_C, Qt::NoModifier, kIdContinue},  // Not Cancel.
-    {0x6, kEn, Qt::Key_T, Qt::NoModifier, kIdTryAgain},
-    {0x1, kEn, Qt::Key_O, Qt::NoModifier, 0},  // OK has no letter.
+    {0x1, kEn, Qt::Key_O, Qt::NoModifier, 0},            // OK has no letter.
     {0x3, kJa, Qt::Key_N, Qt::NoModifier, kIdNo},
     {0x4, kEn, Qt::Key_F1, Qt::NoModifier, 0},  // Help never closes.
 };
@@ -188,7 +185,7 @@ TEST(BoxDialogTest, HelpButtonLeavesTheBoxOpen) {
 
 TEST(BoxDialogTest, CtrlCCopiesTheBoxAndLeavesItOpen) {
   const std::string text = "one\r\ntwo & <b>";
-  auto box = BuildMessageBox(text, "Caption", LayoutForStyle(0x3, kEn));
+  auto box = BuildMessageBox(text, "Caption", MessageBoxModel(0x3, kEn));
   box->show();
   QGuiApplication::clipboard()->clear();
   Press(*box, Qt::Key_C, Qt::ControlModifier);
@@ -205,7 +202,7 @@ TEST(BoxDialogTest, CtrlCCopiesTheBoxAndLeavesItOpen) {
 
 TEST(BoxDialogTest, ShowsTheTextAsPlainText) {
   const std::string plain = "<b>bold</b> & R&D\r\nnext\rlast";
-  auto box = BuildMessageBox(plain, "", LayoutForStyle(0, kEn));
+  auto box = BuildMessageBox(plain, "", MessageBoxModel(0, kEn));
   QLabel* text = nullptr;
   for (QLabel* candidate : box->findChildren<QLabel*>())
     if (candidate != box->IconLabel()) text = candidate;
@@ -248,7 +245,7 @@ TEST(BoxDialogTest, StaysWithinTheScreenAndKeepsItsButtonsInView) {
   const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
   for (const SizeCase& c : cases) {
     SCOPED_TRACE(c.what);
-    auto box = BuildMessageBox(c.text, "Caption", LayoutForStyle(0x3, kEn));
+    auto box = BuildMessageBox(c.text, "Caption", MessageBoxModel(0x3, kEn));
     box->show();
     EXPECT_TRUE(area.contains(box->frameGeometry()))
         << box->frameGeometry().width() << "x" << box->frameGeometry().height();
@@ -270,18 +267,18 @@ TEST(BoxDialogTest, IsWideEnoughForItsCaptionUpToTheScreen) {
   const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
   const std::string fits(50, 'W');
   const std::string text = "x";
-  auto box = BuildMessageBox(text, fits, LayoutForStyle(0, kEn));
+  auto box = BuildMessageBox(text, fits, MessageBoxModel(0, kEn));
   box->show();
   EXPECT_GE(box->width(),
             box->fontMetrics().horizontalAdvance(QString::fromStdString(fits)));
-  box = BuildMessageBox(text, std::string(1000, 'W'), LayoutForStyle(0, kEn));
+  box = BuildMessageBox(text, std::string(1000, 'W'), MessageBoxModel(0, kEn));
   box->show();
   EXPECT_TRUE(area.contains(box->frameGeometry()));
 }
 
 TEST(BoxDialogTest, PageDownScrollsALongText) {
   const std::string text = Lines(500);
-  auto box = BuildMessageBox(text, "Caption", LayoutForStyle(0x1, kEn));
+  auto box = BuildMessageBox(text, "Caption", MessageBoxModel(0x1, kEn));
   box->show();
   const auto* view = box->findChild<QPlainTextEdit*>();
   ASSERT_NE(view, nullptr);

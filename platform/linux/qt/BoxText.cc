@@ -3,6 +3,8 @@
 #include <QList>
 #include <algorithm>
 
+#include "platform/linux/BoxModel.h"
+
 namespace vosperin {
 
 void RewriteLineBreaks(QString& piece, char16_t& pending) {
@@ -13,19 +15,17 @@ void RewriteLineBreaks(QString& piece, char16_t& pending) {
   const QChar* read = write;
   const QChar* const end = read + piece.size();
   // The second half of a pair the last piece began.
-  if (pending != 0 && *read == QChar(pending == u'\r' ? u'\n' : u'\r')) ++read;
+  if (pending != 0 && IsBreakPair(pending, read->unicode())) ++read;
   pending = 0;
   while (read != end) {
     const QChar c = *read++;
-    if (c != u'\r' && c != u'\n') {
+    if (!IsLineBreak(c.unicode())) {
       *write++ = c;
       continue;
     }
-    // A CR LF or LF CR pair is one break; the same character twice is two.
-    const QChar other = c == u'\r' ? u'\n' : u'\r';
     if (read == end) {
       pending = c.unicode();
-    } else if (*read == other) {
+    } else if (IsBreakPair(c.unicode(), read->unicode())) {
       ++read;
     }
     *write++ = u'\n';
@@ -47,9 +47,11 @@ QString AcceleratorMarkup(const QString& text) {
   for (qsizetype i = 0; i < size; ++i) {
     bool underline = false;
     if (lines[i] == u'&') {
-      if (i + 1 == size) break;  // A last single "&" marks nothing.
-      ++i;
-      underline = lines[i] != u'&';
+      const bool has_next = i + 1 < size;
+      const Ampersand mark =
+          ReadAmpersand(has_next, has_next ? lines[i + 1].unicode() : 0);
+      if (mark != Ampersand::kShown) ++i;
+      underline = mark == Ampersand::kMarksNext;
     }
     // A character outside the BMP is two UTF-16 units; keep them together.
     qsizetype length = 1;

@@ -42,10 +42,10 @@ struct MarkCase {
 };
 
 const MarkCase kMarkCases[] = {
-    {"R&D.txt", "RD.txt", 1},                // "&" underlines the next letter.
-    {"a&&b", "a&b", -1},                     // "&&" shows one "&".
-    {"a&&&b", "a&b", 2},                     // "&&" then "&b".
-    {"end&", "end", -1},                     // A last "&" marks nothing.
+    {"R&D.txt", "RD.txt", 1},  // "&" underlines the next letter.
+    {"a&&b", "a&b", -1},       // "&&" shows one "&".
+    {"a&&&b", "a&b", 2},       // "&&" then "&b".
+    {"end&", "end&", -1},      // A last "&" marks nothing and is shown.
     {"<b>x</b> &amp;", "<b>x</b> amp;", 9},  // Markup shows as it stands.
     {"two  spaces", "two  spaces", -1},      // Runs of spaces are kept.
     {"ｴﾗｰ&ｱ", "ｴﾗｰｱ", 3},                    // Japanese underlines one letter.

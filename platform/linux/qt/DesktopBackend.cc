@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/linux/BoxBackend.h"
-#include "platform/linux/BoxStyle.h"
+#include "platform/linux/BoxModel.h"
 #include "platform/linux/qt/Dialogs.h"
 #include "platform/linux/qt/DisplayCheck.h"
 #include "platform/linux/qt/EmptyTitle.h"
@@ -40,7 +40,7 @@ class DesktopBackend : public BoxBackend {
   std::int32_t ShowMessageBox(const std::string& text,
                               const std::string& caption,
                               std::uint32_t style) override {
-    const BoxLayout layout = LayoutForStyle(style, UserButtonLanguage());
+    const BoxModel layout = MessageBoxModel(style, UserButtonLanguage());
     // Windows refuses the box for a set it does not know.
     if (!layout.valid || QGuiApplication::primaryScreen() == nullptr) return 0;
     return Run(*BuildMessageBox(text, caption, layout));
@@ -55,9 +55,7 @@ class DesktopBackend : public BoxBackend {
   void ShowFailureBox(const std::string& text,
                       const std::string& caption) override {
     if (QGuiApplication::primaryScreen() == nullptr) return;
-    // Error icon, OK, task-modal: what the failure report asks for.
-    const BoxLayout layout = LayoutForStyle(0x2010, UserButtonLanguage());
-    Run(*BuildMessageBox(text, caption, layout));
+    Run(*BuildMessageBox(text, caption, FailureBoxModel(UserButtonLanguage())));
   }
 
  private:

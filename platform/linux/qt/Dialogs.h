@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/linux/BoxStyle.h"
+#include "platform/linux/BoxModel.h"
 #include "platform/linux/qt/BoxDialog.h"
 
 namespace vosperin {
@@ -19,10 +19,10 @@ namespace vosperin {
 /// up), so `text` must outlive it.
 std::unique_ptr<BoxDialog> BuildMessageBox(const std::string& text,
                                            const std::string& caption,
-                                           const BoxLayout& layout);
+                                           const BoxModel& layout);
 std::unique_ptr<BoxDialog> BuildMessageBox(std::string&& text,
                                            const std::string& caption,
-                                           const BoxLayout& layout) = delete;
+                                           const BoxModel& layout) = delete;
 
 /// The error dialog: error icon, `message` in a label whose lines break at
 /// half the screen's width with "&" as accelerator mark, one button that is

@@ -11,14 +11,8 @@ namespace vosperin {
 std::unique_ptr<BoxDialog> BuildErrorForm(const std::string& message,
                                           const std::string& caption,
                                           const std::string& button) {
-  BoxLayout layout;
-  layout.valid = true;
-  layout.buttons = {{kIdOk, button}};
-  layout.icon = BoxIcon::kError;
-  // The one button is both the default and the cancel button.
-  layout.default_index = 0;
-  layout.escape_result = kIdOk;
-  auto dialog = std::make_unique<BoxDialog>(layout, caption, message);
+  auto dialog =
+      std::make_unique<BoxDialog>(ErrorFormModel(button), caption, message);
 
   auto* label = new QLabel;
   dialog->SetTextWidget(label);

@@ -29,7 +29,7 @@ int FrameAllowance(const QWidget& dialog) {
 
 std::unique_ptr<BoxDialog> BuildMessageBox(const std::string& text,
                                            const std::string& caption,
-                                           const BoxLayout& layout) {
+                                           const BoxModel& layout) {
   auto dialog = std::make_unique<BoxDialog>(layout, caption, text);
   const QRect area = AvailableArea();
   // Lines wrap at about five eighths of the screen, as the Windows box's do.

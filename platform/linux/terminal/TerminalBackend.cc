@@ -5,21 +5,25 @@
 #include <unistd.h>
 
 #include "platform/linux/BoxBackend.h"
-#include "platform/linux/BoxStyle.h"
-#include "platform/linux/terminal/ButtonLetters.h"
+#include "platform/linux/BoxModel.h"
 #include "platform/linux/terminal/TerminalBox.h"
 #include "platform/linux/terminal/TerminalSession.h"
 
 namespace vosperin {
 namespace {
 
-// The Windows style of the failure report: error icon, task-modal, OK.
-constexpr std::uint32_t kFailureStyle = 0x2010;
-
 class TerminalBackend : public BoxBackend {
  public:
+  /// Takes `tty_fd` over: the backend is its one owner and closes it.
   explicit TerminalBackend(int tty_fd) : tty_fd_(tty_fd) {}
   ~TerminalBackend() override { close(tty_fd_); }
+  TerminalBackend(const TerminalBackend&) = delete;
+  TerminalBackend& operator=(const TerminalBackend&) = delete;
+
+  /// True when the descriptor is a terminal a box can be drawn on.
+  bool CanDraw() const {
+    return isatty(tty_fd_) && TerminalSession::CanDrawOn(tty_fd_);
+  }
 
   // A terminal has no task bar, and its window title belongs to the
   // user's shell: the title is not shown.
@@ -28,48 +32,29 @@ class TerminalBackend : public BoxBackend {
   std::int32_t ShowMessageBox(const std::string& text,
                               const std::string& caption,
                               std::uint32_t style) override {
-    const BoxLayout layout = LayoutForStyle(style, UserButtonLanguage());
-    if (!layout.valid) return 0;  // Windows refuses the style.
-    TerminalBoxContent content;
-    content.caption = caption;
-    content.text = text;
-    content.icon = layout.icon;
-    content.buttons = layout.buttons;
-    content.letters =
-        ButtonLetters(LayoutForStyle(style, ButtonLanguage::kEnglish).buttons);
-    content.default_index = layout.default_index;
-    content.escape_result = layout.escape_result;
-    return Run(content);
+    return Run({caption, text, MessageBoxModel(style, UserButtonLanguage())});
   }
 
   void ShowErrorForm(const std::string& message, const std::string& caption,
                      const std::string& button) override {
-    TerminalBoxContent content;
-    content.caption = caption;
-    content.text = message;
-    content.text_rule = AmpersandRule::kAccelerator;
-    content.half_width_text = true;
-    content.icon = BoxIcon::kError;
-    content.buttons = {{kIdOk, button}};
-    content.letters = ButtonLetters(content.buttons);
-    // The one button is both default and cancel.
-    content.escape_result = kIdOk;
-    Run(content);
+    Run({caption, message, ErrorFormModel(button)});
   }
 
   void ShowFailureBox(const std::string& text,
                       const std::string& caption) override {
-    ShowMessageBox(text, caption, kFailureStyle);
+    Run({caption, text, FailureBoxModel(UserButtonLanguage())});
   }
 
  private:
   std::int32_t Run(const TerminalBoxContent& content) {
+    // Windows refuses a button set it does not know.
+    if (!content.model.valid) return 0;
     TerminalSession session(tty_fd_);
     if (!session.Started()) return 0;
     return RunTerminalBox(content);
   }
 
-  int tty_fd_;
+  const int tty_fd_;
 };
 
 }  // namespace
@@ -78,11 +63,9 @@ std::unique_ptr<BoxBackend> MakeTerminalBackend() {
   // The controlling terminal, whatever standard input and output are.
   const int tty_fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
   if (tty_fd < 0) return nullptr;
-  if (!isatty(tty_fd) || !TerminalSession::CanDrawOn(tty_fd)) {
-    close(tty_fd);
-    return nullptr;
-  }
-  return std::make_unique<TerminalBackend>(tty_fd);
+  auto backend = std::make_unique<TerminalBackend>(tty_fd);
+  if (!backend->CanDraw()) return nullptr;
+  return backend;
 }
 
 }  // namespace vosperin

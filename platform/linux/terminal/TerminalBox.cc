@@ -114,12 +114,12 @@ Placement Place(const TerminalBoxContent& content, const std::wstring& text,
                 int screen_height, int screen_width) {
   Placement place;
   const int icon_width =
-      content.icon == BoxIcon::kNone ? 0 : kIconWidth + kIconGap;
+      content.model.icon == BoxIcon::kNone ? 0 : kIconWidth + kIconGap;
   // Frame and padding on both sides.
   const int chrome = 2 + 2 * kPadding;
 
   int wrap_width = screen_width - chrome - icon_width;
-  if (content.half_width_text)
+  if (content.model.text_rule == TextRule::kLabel)
     wrap_width =
         std::min(wrap_width, std::max(screen_width / 2, kMinLabelWidth));
   wrap_width = std::max(wrap_width, 1);
@@ -131,7 +131,12 @@ Placement Place(const TerminalBoxContent& content, const std::wstring& text,
   limits.max_lines = room + 1;
   limits.max_glyphs_per_line = (room + 1) * (wrap_width + 1);
   std::vector<GlyphRow> rows =
-      WrapLines(TextLines(text, content.text_rule, limits), wrap_width);
+      WrapLines(TextLines(text,
+                          content.model.text_rule == TextRule::kLabel
+                              ? AmpersandRule::kAccelerator
+                              : AmpersandRule::kAsItStands,
+                          limits),
+                wrap_width);
   if (static_cast<int>(rows.size()) > room) {
     rows.resize(room);
     // The last row that fits says that there is more.
@@ -143,14 +148,14 @@ Placement Place(const TerminalBoxContent& content, const std::wstring& text,
 
   place.caption = CaptionRow(content.caption);
   int caption_width = 0;
-  for (const BoxButton& button : content.buttons) {
+  for (const BoxButton& button : content.model.buttons) {
     place.button_captions.push_back(TextLines(WideFromUtf8(button.caption),
                                               AmpersandRule::kAccelerator)[0]);
     caption_width =
         std::max(caption_width, RowWidth(place.button_captions.back()));
   }
   // "[ Cancel ]": every button as wide as the widest, as on Windows.
-  const int count = static_cast<int>(content.buttons.size());
+  const int count = static_cast<int>(content.model.buttons.size());
   auto row_width = [&](int inset, int gap) {
     return count * (caption_width + 2 + 2 * inset) +
            std::max(count - 1, 0) * gap;
@@ -222,7 +227,7 @@ void Draw(const TerminalBoxContent& content, const std::wstring& text,
   erase();
   const Placement place = Place(content, text, LINES, COLS);
   DrawFrame(place);
-  if (place.height >= 5) DrawIcon(place, content.icon);
+  if (place.height >= 5) DrawIcon(place, content.model.icon);
   const int right_limit = place.left + place.width - 1 - kPadding;
   for (std::size_t i = 0; i < place.text_rows.size(); ++i) {
     const int y = place.top + 2 + static_cast<int>(i);
@@ -243,7 +248,7 @@ void Draw(const TerminalBoxContent& content, const std::wstring& text,
         x + static_cast<int>(selected) * step + place.button_width;
     if (selected_end > limit) x -= selected_end - limit;
   }
-  for (std::size_t i = 0; i < content.buttons.size(); ++i, x += step) {
+  for (std::size_t i = 0; i < content.model.buttons.size(); ++i, x += step) {
     const attr_t attributes = i == selected ? A_REVERSE | A_BOLD : A_NORMAL;
     const GlyphRow& caption = place.button_captions[i];
     const int spare = place.button_width - 2 - RowWidth(caption);
@@ -262,14 +267,11 @@ void Draw(const TerminalBoxContent& content, const std::wstring& text,
 }  // namespace
 
 std::int32_t RunTerminalBox(const TerminalBoxContent& content) {
-  const std::size_t count = content.buttons.size();
+  const std::size_t count = content.model.buttons.size();
   if (count == 0) return 0;
   std::size_t selected =
-      content.default_index < count ? content.default_index : 0;
-  // Pressing Help asks the owner for help, and there is none: the box stays.
-  auto press = [&](std::size_t index) -> std::int32_t {
-    return content.buttons[index].id == kIdHelp ? 0 : content.buttons[index].id;
-  };
+      content.model.default_index < count ? content.model.default_index : 0;
+  auto press = [&](std::size_t index) { return content.model.ResultOf(index); };
   const std::wstring text = WideFromUtf8(content.text);
   Draw(content, text, selected);
   for (;;) {
@@ -300,16 +302,12 @@ std::int32_t RunTerminalBox(const TerminalBoxContent& content) {
     } else if (key == L'\r' || key == L'\n' || key == L' ') {
       result = press(selected);
     } else if (key == kEscape) {
-      result = content.escape_result;
+      result = content.model.escape_result;
     } else if (key == kRedrawKey) {
       clearok(curscr, TRUE);
-    } else if (key < 0x80 && std::iswalpha(key)) {
-      const char letter = static_cast<char>(std::towupper(key));
-      for (std::size_t i = 0; i < count && i < content.letters.size(); ++i)
-        if (content.letters[i] == letter) {
-          selected = i;
-          result = press(i);
-        }
+    } else if (content.model.ButtonForKey(key) < count) {
+      selected = content.model.ButtonForKey(key);
+      result = press(selected);
     }
     if (result != 0) return result;
     Draw(content, text, selected);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/linux/BoxStyle.h"
+#include "platform/linux/BoxModel.h"
 #include "platform/linux/terminal/TerminalText.h"
 
 namespace vosperin {
@@ -17,15 +17,10 @@ namespace vosperin {
 struct TerminalBoxContent {
   std::string caption;  ///< UTF-8, shown as it stands.
   std::string text;     ///< UTF-8.
-  AmpersandRule text_rule = AmpersandRule::kAsItStands;
-  /// The error dialog's label breaks its lines at half the screen's width;
-  /// the message box uses the whole width.
-  bool half_width_text = false;
-  BoxIcon icon = BoxIcon::kNone;
-  std::vector<BoxButton> buttons;  ///< Captions in the user's language.
-  std::vector<char> letters;       ///< The key for each button, or 0.
-  std::size_t default_index = 0;
-  std::int32_t escape_result = 0;  ///< 0: Escape does nothing.
+  /// The buttons, icon and keys. The error dialog's label (TextRule::kLabel)
+  /// breaks its lines at half the screen's width; the message box uses the
+  /// whole width.
+  BoxModel model;
 };
 
 /// Shows the box on the current curses screen until a button closes it;

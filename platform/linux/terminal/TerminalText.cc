@@ -5,6 +5,8 @@
 
 #include <cerrno>
 
+#include "platform/linux/BoxModel.h"
+
 namespace vosperin {
 namespace {
 
@@ -12,18 +14,6 @@ constexpr wchar_t kReplacement = 0xFFFD;
 constexpr int kTabStop = 8;
 // A cell holds a character and at most this many combining marks.
 constexpr std::size_t kMaxCombining = 4;
-
-bool IsControl(wchar_t c) {
-  return c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0);
-}
-
-// The caret spelling that "cat -v" uses: ESC is "^[", DEL "^?", and the C1
-// control 0x9B (a one-byte CSI on some terminals) "M-^[".
-std::wstring ControlSpelling(wchar_t c) {
-  if (c == 0x7F) return L"^?";
-  if (c >= 0x80) return L"M-^" + std::wstring(1, c - 0x80 + 0x40);
-  return L"^" + std::wstring(1, c + 0x40);
-}
 
 bool IsSpace(const Glyph& glyph) {
   return !glyph.visible_control && glyph.chars == L" ";
@@ -76,24 +66,24 @@ std::vector<GlyphRow> TextLines(const std::wstring& text, AmpersandRule rule,
   for (std::size_t i = 0; i < text.size(); ++i) {
     wchar_t c = text[i];
     GlyphRow& line = lines.back();
-    if (c == L'\r' || c == L'\n') {
+    if (IsLineBreak(c)) {
       if (lines.size() >= limits.max_lines) break;
-      // CR LF and LF CR are one break, as are CR and LF alone.
-      const wchar_t partner = c == L'\r' ? L'\n' : L'\r';
-      if (i + 1 < text.size() && text[i + 1] == partner) ++i;
+      if (i + 1 < text.size() && IsBreakPair(c, text[i + 1])) ++i;
       lines.emplace_back();
       column = 0;
       underline_next = false;
       continue;
     }
     if (line.size() >= limits.max_glyphs_per_line) continue;
-    if (rule == AmpersandRule::kAccelerator && c == L'&' &&
-        i + 1 < text.size()) {
-      if (text[i + 1] != L'&') {
+    if (rule == AmpersandRule::kAccelerator && c == L'&') {
+      const bool has_next = i + 1 < text.size();
+      const Ampersand mark =
+          ReadAmpersand(has_next, has_next ? text[i + 1] : 0);
+      if (mark == Ampersand::kMarksNext) {
         underline_next = true;
         continue;
       }
-      ++i;  // "&&" shows as one "&".
+      if (mark == Ampersand::kDoubled) ++i;  // "&&" shows as one "&".
     }
     const bool underlined = underline_next;
     underline_next = false;
@@ -103,7 +93,8 @@ std::vector<GlyphRow> TextLines(const std::wstring& text, AmpersandRule rule,
       continue;
     }
     if (IsControl(c)) {
-      const std::wstring spelling = ControlSpelling(c);
+      const std::string ascii = ControlSpelling(c);
+      const std::wstring spelling(ascii.begin(), ascii.end());
       const int width = static_cast<int>(spelling.size());
       line.push_back({spelling, width, true, underlined});
       column += width;

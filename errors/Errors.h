@@ -1,7 +1,7 @@
-// The two kinds of error that nothing in the start-up pass catches. They end
-// the program through the failure report.
-#ifndef VOSPERIN_APP_ERRORS_H_
-#define VOSPERIN_APP_ERRORS_H_
+// The errors that nothing in the start-up pass catches. They end the program
+// through the failure report, which words them (ui/ErrorReports.h).
+#ifndef VOSPERIN_ERRORS_ERRORS_H_
+#define VOSPERIN_ERRORS_ERRORS_H_
 
 #include <cstdint>
 #include <string>
@@ -15,8 +15,6 @@ class Exception {
   virtual ~Exception() = default;
   /// "EConvertError" or "EInOutError".
   virtual const char* KindName() const = 0;
-  /// The error's message, in the code page the platform shows.
-  virtual std::string Message(Platform& platform) const = 0;
   /// Where in the program's code the error was raised.
   std::uintptr_t RaiseAddress() const { return raise_address_; }
 
@@ -34,7 +32,6 @@ class EConvertError : public Exception {
   EConvertError(std::string text, std::uintptr_t raise_address)
       : Exception(raise_address), text_(std::move(text)) {}
   const char* KindName() const override { return "EConvertError"; }
-  std::string Message(Platform& platform) const override;
   const std::string& Text() const { return text_; }
 
  private:
@@ -47,7 +44,6 @@ class EInOutError : public Exception {
   EInOutError(SystemError code, std::uintptr_t raise_address)
       : Exception(raise_address), code_(code) {}
   const char* KindName() const override { return "EInOutError"; }
-  std::string Message(Platform& platform) const override;
   SystemError Code() const { return code_; }
 
  private:
@@ -60,7 +56,6 @@ class EOutOfMemory : public Exception {
  public:
   explicit EOutOfMemory(std::uintptr_t origin) : Exception(origin) {}
   const char* KindName() const override { return "EOutOfMemory"; }
-  std::string Message(Platform& platform) const override;
 };
 
 /// Raise the errors, recording the caller's position in the code.
@@ -69,4 +64,4 @@ class EOutOfMemory : public Exception {
 
 }  // namespace vosperin
 
-#endif  // VOSPERIN_APP_ERRORS_H_
+#endif  // VOSPERIN_ERRORS_ERRORS_H_

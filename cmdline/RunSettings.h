@@ -1,6 +1,6 @@
 // The settings and state of the start-up pass.
-#ifndef VOSPERIN_APP_RUNSETTINGS_H_
-#define VOSPERIN_APP_RUNSETTINGS_H_
+#ifndef VOSPERIN_CMDLINE_RUNSETTINGS_H_
+#define VOSPERIN_CMDLINE_RUNSETTINGS_H_
 
 #include <cstdint>
 #include <string>
@@ -27,4 +27,4 @@ struct RunSettings {
 
 }  // namespace vosperin
 
-#endif  // VOSPERIN_APP_RUNSETTINGS_H_
+#endif  // VOSPERIN_CMDLINE_RUNSETTINGS_H_

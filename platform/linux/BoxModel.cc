@@ -1,0 +1,193 @@
+#include "platform/linux/BoxModel.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+
+namespace vosperin {
+namespace {
+
+constexpr std::uint32_t kButtonSetMask = 0x000F;
+constexpr std::uint32_t kIconMask = 0x00F0;
+constexpr std::uint32_t kDefaultMask = 0x0F00;
+constexpr std::uint32_t kModalityMask = 0x3000;
+constexpr std::uint32_t kSystemModal = 0x1000;
+constexpr std::uint32_t kHelpButton = 0x4000;
+// What the failure report asks for: error icon, OK, task-modal.
+constexpr std::uint32_t kFailureStyle = 0x2010;
+
+struct ButtonCaptions {
+  ButtonId id;
+  const char* english;
+  const char* japanese;
+};
+
+constexpr ButtonCaptions kCaptions[] = {
+    {kIdOk, "OK", "OK"},
+    {kIdCancel, "Cancel", "キャンセル"},
+    {kIdAbort, "&Abort", "中止(&A)"},
+    {kIdRetry, "&Retry", "再試行(&R)"},
+    {kIdIgnore, "&Ignore", "無視(&I)"},
+    {kIdYes, "&Yes", "はい(&Y)"},
+    {kIdNo, "&No", "いいえ(&N)"},
+    {kIdHelp, "Help", "ヘルプ"},
+    {kIdTryAgain, "&Try Again", "再試行(&T)"},
+    {kIdContinue, "&Continue", "続ける(&C)"},
+};
+
+struct ButtonSet {
+  std::vector<ButtonId> buttons;
+  std::int32_t escape_result;  // 0: Escape ignored, close button disabled.
+};
+
+// The button sets 0 to 6, as Windows lays them out.
+const ButtonSet kButtonSets[] = {
+    {{kIdOk}, kIdOk},
+    {{kIdOk, kIdCancel}, kIdCancel},
+    {{kIdAbort, kIdRetry, kIdIgnore}, 0},
+    {{kIdYes, kIdNo, kIdCancel}, kIdCancel},
+    {{kIdYes, kIdNo}, 0},
+    {{kIdRetry, kIdCancel}, kIdCancel},
+    {{kIdCancel, kIdTryAgain, kIdContinue}, kIdCancel},
+};
+
+std::string CaptionOf(ButtonId id, ButtonLanguage language) {
+  for (const ButtonCaptions& row : kCaptions)
+    if (row.id == id)
+      return language == ButtonLanguage::kJapanese ? row.japanese : row.english;
+  return std::string();
+}
+
+// The letter a single "&" of `caption` marks, in upper case, or 0.
+char LetterOf(const std::string& caption) {
+  for (std::size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] != '&') continue;
+    const bool has_next = i + 1 < caption.size();
+    const Ampersand mark =
+        ReadAmpersand(has_next, has_next ? caption[i + 1] : 0);
+    if (mark == Ampersand::kMarksNext) {
+      const unsigned char c = static_cast<unsigned char>(caption[i + 1]);
+      return std::isalnum(c) && c < 0x80 ? static_cast<char>(std::toupper(c))
+                                         : 0;
+    }
+    if (mark == Ampersand::kDoubled) ++i;
+  }
+  return 0;
+}
+
+BoxButton ButtonOf(ButtonId id, std::string caption) {
+  const char letter = LetterOf(caption);
+  return {id, std::move(caption), letter};
+}
+
+}  // namespace
+
+std::int32_t BoxModel::ResultOf(std::size_t index) const {
+  if (index >= buttons.size() || buttons[index].id == kIdHelp) return 0;
+  return buttons[index].id;
+}
+
+std::size_t BoxModel::ButtonForKey(char32_t key) const {
+  if (key >= 0x80) return buttons.size();
+  const char upper =
+      static_cast<char>(std::toupper(static_cast<unsigned char>(key)));
+  for (std::size_t i = 0; i < buttons.size(); ++i)
+    if (buttons[i].letter != 0 && buttons[i].letter == upper) return i;
+  return buttons.size();
+}
+
+std::string BoxModel::ClipboardText(const std::string& caption,
+                                    const std::string& text) const {
+  const std::string dashes = std::string(27, '-') + "\r\n";
+  std::string clip =
+      dashes + caption + "\r\n" + dashes + text + "\r\n" + dashes;
+  for (const BoxButton& button : buttons)
+    clip += WithoutAccelerator(button.caption) + "   ";
+  clip += "\r\n" + dashes;
+  return clip;
+}
+
+BoxModel MessageBoxModel(std::uint32_t style, ButtonLanguage language) {
+  BoxModel layout;
+  const std::uint32_t set = style & kButtonSetMask;
+  if (set >= sizeof kButtonSets / sizeof kButtonSets[0]) return layout;
+  layout.valid = true;
+  for (ButtonId id : kButtonSets[set].buttons)
+    layout.buttons.push_back(ButtonOf(id, CaptionOf(id, language)));
+  if (style & kHelpButton)
+    layout.buttons.push_back(ButtonOf(kIdHelp, CaptionOf(kIdHelp, language)));
+  layout.escape_result = kButtonSets[set].escape_result;
+
+  switch (style & kIconMask) {
+    case 0x10:
+      layout.icon = BoxIcon::kError;
+      break;
+    case 0x20:
+      layout.icon = BoxIcon::kQuestion;
+      break;
+    case 0x30:
+      layout.icon = BoxIcon::kWarning;
+      break;
+    case 0x40:
+      layout.icon = BoxIcon::kInformation;
+      break;
+    default:
+      layout.icon = BoxIcon::kNone;
+      break;
+  }
+
+  // A default past the last button leaves the first one the default.
+  const std::size_t wanted = (style & kDefaultMask) >> 8;
+  layout.default_index = wanted < layout.buttons.size() ? wanted : 0;
+  layout.stays_on_top = (style & kModalityMask) == kSystemModal;
+  return layout;
+}
+
+BoxModel ErrorFormModel(const std::string& button) {
+  BoxModel model;
+  model.valid = true;
+  model.buttons = {ButtonOf(kIdOk, button)};
+  model.icon = BoxIcon::kError;
+  // The one button is both the default and the cancel button.
+  model.default_index = 0;
+  model.escape_result = kIdOk;
+  model.text_rule = TextRule::kLabel;
+  return model;
+}
+
+BoxModel FailureBoxModel(ButtonLanguage language) {
+  return MessageBoxModel(kFailureStyle, language);
+}
+
+std::string WithoutAccelerator(const std::string& label) {
+  std::string plain;
+  for (std::size_t i = 0; i < label.size(); ++i) {
+    if (label[i] == '&') {
+      const bool has_next = i + 1 < label.size();
+      if (ReadAmpersand(has_next, has_next ? label[i + 1] : 0) !=
+          Ampersand::kShown)
+        ++i;
+    }
+    plain += label[i];
+  }
+  return plain;
+}
+
+std::string ControlSpelling(char32_t control) {
+  if (control == 0x7F) return "^?";
+  if (control >= 0x80)
+    return std::string("M-^") + static_cast<char>(control - 0x80 + 0x40);
+  return std::string("^") + static_cast<char>(control + 0x40);
+}
+
+ButtonLanguage UserButtonLanguage() {
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(name);
+    if (value == nullptr || *value == '\0') continue;
+    return std::strncmp(value, "ja", 2) == 0 ? ButtonLanguage::kJapanese
+                                             : ButtonLanguage::kEnglish;
+  }
+  return ButtonLanguage::kEnglish;
+}
+
+}  // namespace vosperin

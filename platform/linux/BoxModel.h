@@ -1,0 +1,133 @@
+// The box as the Windows message box behaves, whatever draws it: the buttons
+// in Windows order with their captions, IDs and accelerator letters, the
+// icon, the default button, what Escape, the close button and each key do,
+// how the text's lines, control characters and "&" marks read, and what
+// Ctrl+C copies. The desktop box and the terminal box draw this model and
+// send their keys to it; neither reads a style or a "&" itself. The error
+// dialog is the same model with one button.
+#ifndef VOSPERIN_PLATFORM_LINUX_BOXMODEL_H_
+#define VOSPERIN_PLATFORM_LINUX_BOXMODEL_H_
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vosperin {
+
+/// Windows button IDs: what the box returns.
+enum ButtonId : std::int32_t {
+  kIdOk = 1,
+  kIdCancel = 2,
+  kIdAbort = 3,
+  kIdRetry = 4,
+  kIdIgnore = 5,
+  kIdYes = 6,
+  kIdNo = 7,
+  kIdHelp = 9,
+  kIdTryAgain = 10,
+  kIdContinue = 11,
+};
+
+enum class BoxIcon { kNone, kError, kQuestion, kWarning, kInformation };
+
+enum class ButtonLanguage { kEnglish, kJapanese };
+
+struct BoxButton {
+  ButtonId id;
+  std::string caption;  ///< UTF-8; "&" marks the accelerator letter.
+  /// The upper-case ASCII letter that presses the button (its accelerator),
+  /// or 0. A button without a "&" in its caption (OK, Cancel, Help) has no
+  /// letter: the Windows box presses a button only by its underlined one.
+  char letter = 0;
+};
+
+/// How the box's text reads.
+enum class TextRule {
+  /// The message box: "&" is an ordinary character, lines wrap at the
+  /// box's width.
+  kMessage,
+  /// The error dialog's label: "&" marks an accelerator, lines break at
+  /// half the screen's width.
+  kLabel,
+};
+
+struct BoxModel {
+  bool valid = false;  ///< False for a button set Windows refuses (7-15).
+  std::vector<BoxButton> buttons;  ///< Left to right; Help last.
+  BoxIcon icon = BoxIcon::kNone;
+  std::size_t default_index = 0;  ///< The button Enter presses.
+  /// What Escape and the close button return; 0 when they do nothing (the
+  /// close button is then disabled).
+  std::int32_t escape_result = 0;
+  bool stays_on_top = false;  ///< System-modal.
+  TextRule text_rule = TextRule::kMessage;
+
+  /// What pressing button `index` returns: its ID, or 0 when the box stays
+  /// open (Help asks the owner for help and never closes the box).
+  std::int32_t ResultOf(std::size_t index) const;
+
+  /// The button that typing `key` presses (its letter, in either case, with
+  /// or without Alt), or `buttons.size()` when it presses none.
+  std::size_t ButtonForKey(char32_t key) const;
+
+  /// What Ctrl+C puts on the clipboard, in the Windows layout: dash lines,
+  /// caption, text, the buttons each followed by three spaces; CR LF
+  /// endings.
+  std::string ClipboardText(const std::string& caption,
+                            const std::string& text) const;
+};
+
+/// Reads a style (its low 16 bits count) the way the Windows message box
+/// does.
+BoxModel MessageBoxModel(std::uint32_t style, ButtonLanguage language);
+
+/// The error dialog: error icon, the message read as a label, one button
+/// captioned `button` that is both the default and the cancel button.
+BoxModel ErrorFormModel(const std::string& button);
+
+/// The failure report: the message box with the error icon, OK, task
+/// modality.
+BoxModel FailureBoxModel(ButtonLanguage language);
+
+/// A label's text without its "&" marks, as it is shown and copied.
+std::string WithoutAccelerator(const std::string& label);
+
+/// What a "&" in a label does.
+enum class Ampersand {
+  kShown,      ///< The last character of the text: it marks nothing.
+  kDoubled,    ///< "&&": one "&" is shown.
+  kMarksNext,  ///< Not shown; the character after it is underlined.
+};
+
+/// How a "&" reads, given whether a character follows it and which. As the
+/// Windows box draws a label, a "&" needs a character after it to mark, so
+/// the last "&" of a text is shown as it stands.
+constexpr Ampersand ReadAmpersand(bool has_next, char32_t next) {
+  if (!has_next) return Ampersand::kShown;
+  return next == U'&' ? Ampersand::kDoubled : Ampersand::kMarksNext;
+}
+
+/// CR and LF break a line.
+constexpr bool IsLineBreak(char32_t c) { return c == U'\r' || c == U'\n'; }
+
+/// CR LF and LF CR are one break; CR CR and LF LF are two.
+constexpr bool IsBreakPair(char32_t first, char32_t second) {
+  return IsLineBreak(first) && IsLineBreak(second) && first != second;
+}
+
+/// The C0 controls, DEL and the C1 controls: a file's text must never drive
+/// the terminal, so the boxes show them by their spelling.
+constexpr bool IsControl(char32_t c) {
+  return c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0);
+}
+
+/// The caret spelling that "cat -v" uses for a control: ESC is "^[", DEL
+/// "^?", and the C1 control 0x9B (a one-byte CSI on some terminals) "M-^[".
+std::string ControlSpelling(char32_t control);
+
+/// The language the user reads, from LC_ALL, LC_MESSAGES or LANG.
+ButtonLanguage UserButtonLanguage();
+
+}  // namespace vosperin
+
+#endif  // VOSPERIN_PLATFORM_LINUX_BOXMODEL_H_
