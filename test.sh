@@ -9,6 +9,14 @@ cmake -S "$here" -B "$here/build" -G Ninja -DVOSPERIN_TESTS=ON
 cmake --build "$here/build" -j "$jobs"
 (cd "$here/build" && ctest --output-on-failure -j "$jobs")
 
+# The Debian package, built as ./package.sh builds it: lintian must find no
+# error in it, and apt-get installs it into a fresh Debian 12 root where the
+# installed program runs headless (tests/package). The root is made once
+# and kept in build-deb/cache.
+"$here/package.sh" deb
+bash "$here/tests/package/package_test.sh" "$here"/build-deb/vosperin_*.deb \
+  "$here/build-deb/cache"
+
 # Sanitizers: the core and Linux unit tests and the bad-input table (tests/
 # badinput) once more, built with AddressSanitizer and
 # UndefinedBehaviorSanitizer; any report fails the run.

@@ -4,6 +4,7 @@
 
 #include <new>
 
+#include "cmdline/Arguments.h"
 #include "platform/fake/FakePlatform.h"
 #include "ui/Messages.h"
 
@@ -161,7 +162,7 @@ TEST(RunProgramTest, ShowsOneOutcomeAndEndsWithItsStatus) {
   for (const RunCase& c : kRunCases) {
     SCOPED_TRACE(c.what);
     FakePlatform platform;
-    platform.command_line = c.command_line;
+    platform.arguments = SplitArguments(c.command_line);
     platform.files = c.files;
     platform.box_result = c.box_result;
 
@@ -187,7 +188,7 @@ TEST(RunProgramTest, ShowsOneOutcomeAndEndsWithItsStatus) {
 TEST(RunProgramTest, EveryButtonEndsWithStatusZero) {
   for (std::int32_t button : {1, 2, 3, 4, 5, 6, 7, 10, 11}) {
     FakePlatform platform;
-    platform.command_line = "v /F=2 n.txt";
+    platform.arguments = SplitArguments("v /F=2 n.txt");
     platform.files["n.txt"].contents = "N";
     platform.box_result = button;
     EXPECT_EQ(RunProgram(platform), 0) << "button " << button;
@@ -206,7 +207,7 @@ class OutOfMemoryPlatform : public FakePlatform {
 
 TEST(RunProgramTest, RunningOutOfMemoryEndsInTheFailureReport) {
   OutOfMemoryPlatform platform;
-  platform.command_line = "v big.txt";
+  platform.arguments = SplitArguments("v big.txt");
   platform.files["big.txt"].contents = "B";
   EXPECT_EQ(RunProgram(platform), 1);
   EXPECT_TRUE(platform.boxes.empty());
@@ -218,7 +219,7 @@ TEST(RunProgramTest, RunningOutOfMemoryEndsInTheFailureReport) {
 
 TEST(RunProgramTest, FileIsSearchedOnceAndOpenedOnce) {
   FakePlatform platform;
-  platform.command_line = "v n.txt";
+  platform.arguments = SplitArguments("v n.txt");
   platform.files["n.txt"].contents = "N";
   RunProgram(platform);
   EXPECT_EQ(platform.searches, std::vector<std::string>{"n.txt"});

@@ -43,32 +43,23 @@ ArgumentAndPosition NextArgument(std::string_view text, std::size_t position) {
   return {std::move(argument), position};
 }
 
-std::size_t ArgumentCount(std::string_view text) {
-  std::size_t position = NextArgument(text, 0).position;
-  std::size_t count = 0;
+std::vector<std::string> SplitArguments(std::string_view text) {
+  std::vector<std::string> arguments;
+  ArgumentAndPosition next = NextArgument(text, 0);
   for (;;) {
-    ArgumentAndPosition next = NextArgument(text, position);
-    if (next.argument.empty()) return count;
-    ++count;
-    position = next.position;
+    next = NextArgument(text, next.position);
+    if (next.argument.empty()) return arguments;
+    arguments.push_back(std::move(next.argument));
   }
-}
-
-std::string ArgumentAt(std::string_view text, std::size_t i) {
-  ArgumentAndPosition current = NextArgument(text, 0);
-  for (std::size_t taken = 0; taken < i; ++taken) {
-    current = NextArgument(text, current.position);
-    if (current.argument.empty()) break;
-  }
-  return std::move(current.argument);
 }
 
 std::size_t ArgumentCount(Platform& platform) {
-  return ArgumentCount(platform.CommandLineText());
+  return platform.Arguments().size();
 }
 
 std::string ArgumentAt(Platform& platform, std::size_t i) {
-  return ArgumentAt(platform.CommandLineText(), i);
+  const std::vector<std::string>& arguments = platform.Arguments();
+  return i >= 1 && i <= arguments.size() ? arguments[i - 1] : std::string();
 }
 
 }  // namespace vosperin

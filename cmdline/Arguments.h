@@ -1,11 +1,13 @@
-// Splitting the command-line text into arguments. The program path comes
-// first and is not counted; the arguments proper are numbered from 1.
+// The command-line arguments. On Windows the system hands the program one
+// text, which is split here; the program path comes first and is not
+// counted. The arguments proper are numbered from 1.
 #ifndef VOSPERIN_CMDLINE_ARGUMENTS_H_
 #define VOSPERIN_CMDLINE_ARGUMENTS_H_
 
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vosperin {
 
@@ -24,14 +26,15 @@ struct ArgumentAndPosition {
 /// first NUL, as the system hands it over.
 ArgumentAndPosition NextArgument(std::string_view text, std::size_t position);
 
-/// The number of arguments after the program path.
-std::size_t ArgumentCount(std::string_view text);
+/// The arguments of a command-line text after its program path, in one
+/// pass: those NextArgument gives up to the first empty one (an empty
+/// argument can only come at the end of the text).
+std::vector<std::string> SplitArguments(std::string_view text);
 
-/// The i-th argument after the program path (from 1); empty past the count.
-std::string ArgumentAt(std::string_view text, std::size_t i);
-
-/// The same two, over the platform's command line, split afresh each call.
+/// The number of the platform's arguments.
 std::size_t ArgumentCount(Platform& platform);
+
+/// The platform's i-th argument (from 1); empty past the count.
 std::string ArgumentAt(Platform& platform, std::size_t i);
 
 }  // namespace vosperin

@@ -5,14 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "platform/fake/FakePlatform.h"
+
 namespace vosperin {
 namespace {
 
-std::vector<std::string> AllArguments(std::string_view text) {
+// The arguments as the options see them, one ArgumentAt at a time.
+std::vector<std::string> AllArguments(const std::string& command_line) {
+  FakePlatform platform;
+  platform.arguments = SplitArguments(command_line);
   std::vector<std::string> arguments;
-  const std::size_t count = ArgumentCount(text);
+  const std::size_t count = ArgumentCount(platform);
   for (std::size_t i = 1; i <= count; ++i)
-    arguments.push_back(ArgumentAt(text, i));
+    arguments.push_back(ArgumentAt(platform, i));
   return arguments;
 }
 
@@ -66,9 +71,25 @@ TEST(ArgumentsTest, SplitsAsTheTableSays) {
 }
 
 TEST(ArgumentsTest, ArgumentPastTheCountIsEmpty) {
-  EXPECT_EQ(ArgumentAt("prog a b", 3), "");
-  EXPECT_EQ(ArgumentAt("prog a b", 100), "");
-  EXPECT_EQ(ArgumentAt("prog", 1), "");
+  FakePlatform platform;
+  platform.arguments = SplitArguments("prog a b");
+  EXPECT_EQ(ArgumentAt(platform, 2), "b");
+  EXPECT_EQ(ArgumentAt(platform, 3), "");
+  EXPECT_EQ(ArgumentAt(platform, 100), "");
+  FakePlatform no_arguments;
+  no_arguments.arguments = SplitArguments("prog");
+  EXPECT_EQ(ArgumentAt(no_arguments, 1), "");
+}
+
+// A folder's worth of names ("vosperin *"): split once, each one in place.
+TEST(ArgumentsTest, ManyArguments) {
+  std::string command_line = "prog";
+  std::vector<std::string> expected;
+  for (int i = 1; i <= 200000; ++i) {
+    expected.push_back("file" + std::to_string(i) + ".txt");
+    command_line += " " + expected.back();
+  }
+  EXPECT_EQ(AllArguments(command_line), expected);
 }
 
 TEST(ArgumentsTest, NextArgumentReturnsWhereCollectingStopped) {
@@ -80,7 +101,7 @@ TEST(ArgumentsTest, NextArgumentReturnsWhereCollectingStopped) {
 
 TEST(ArgumentsTest, LongArgumentsAreHeldWhole) {
   const std::string path(1000, 'x');
-  EXPECT_EQ(ArgumentAt("prog " + path, 1), path);
+  EXPECT_EQ(AllArguments("prog " + path), std::vector<std::string>{path});
 }
 
 }  // namespace

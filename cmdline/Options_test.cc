@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "cmdline/Arguments.h"
 #include "cmdline/RunSettings.h"
 #include "errors/Errors.h"
 #include "platform/fake/FakePlatform.h"
@@ -115,7 +116,7 @@ const OptionsCase kOptionsCases[] = {
 TEST(ApplyArgumentsTest, SetsWhatTheOptionsSay) {
   for (const OptionsCase& c : kOptionsCases) {
     FakePlatform platform;
-    platform.command_line = c.command_line;
+    platform.arguments = SplitArguments(c.command_line);
     RunSettings settings;
     ApplyArguments(platform, settings);
     SCOPED_TRACE(std::string("command line: ") + c.command_line);
@@ -142,7 +143,7 @@ TEST(ApplyArgumentsTest, BadNumberStopsTheLoop) {
   };
   for (const auto& c : cases) {
     FakePlatform platform;
-    platform.command_line = c.command_line;
+    platform.arguments = SplitArguments(c.command_line);
     RunSettings settings;
     try {
       ApplyArguments(platform, settings);

@@ -20,18 +20,18 @@ using namespace vosperin::fuzz;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {
   FakePlatform platform;
-  platform.command_line.assign(reinterpret_cast<const char*>(data), size);
-  const std::string shown = "command line: " + Printable(platform.command_line);
+  const std::string command_line(reinterpret_cast<const char*>(data), size);
+  platform.arguments = SplitArguments(command_line);
+  const std::string shown = "command line: " + Printable(command_line);
 
-  const std::vector<std::string> items =
-      SplitCommandLine(platform.command_line);
+  const std::vector<std::string> items = SplitCommandLine(command_line);
   const std::size_t count = ArgumentCount(platform);
   FUZZ_CHECK(count == (items.empty() ? 0 : items.size() - 1),
              "the count is the number of non-empty arguments",
              shown + "\ncount: " + std::to_string(count));
 
   std::vector<std::string> arguments;
-  for (std::size_t i = 0; i <= count + 2; ++i) {
+  for (std::size_t i = 1; i <= count + 2; ++i) {
     const std::string argument = ArgumentAt(platform, i);
     const std::string at =
         shown + "\nargument " + std::to_string(i) + ": " + Printable(argument);
@@ -41,12 +41,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
       FUZZ_CHECK(argument.empty(), "an argument beyond the count is empty", at);
       continue;
     }
-    // An empty command line has no items, not even the program path.
+    // The program path is the first item and no argument.
     const std::string expected = i < items.size() ? items[i] : std::string();
-    FUZZ_CHECK(argument == expected && (i == 0 || !argument.empty()),
+    FUZZ_CHECK(argument == expected && !argument.empty(),
                "the arguments are the items of the reference split",
                at + "\nexpected: " + Printable(expected));
-    if (i > 0) arguments.push_back(argument);
+    arguments.push_back(argument);
   }
 
   const ReferenceSettings expected = ApplyOptionTable(arguments);

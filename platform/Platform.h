@@ -1,11 +1,11 @@
 // The one seam between the portable core and the system it runs on.
 //
 // The core reaches the system only through this interface: the command-line
-// text, the lead-byte test, the file search, opening, reading and closing a
-// file, the application title, the message box, the error dialog, the failure
-// report and the program file's own name. File operations answer with the
-// system error codes of platform/SystemErrors.h. Each platform layer (Linux,
-// Win32) implements it once; the unit tests use the recording fake.
+// arguments, the lead-byte test, the file search, opening, reading and closing
+// a file, the application title, the message box, the error dialog, the
+// failure report and the program file's own name. File operations answer with
+// the system error codes of platform/SystemErrors.h. Each platform layer
+// (Linux, Win32) implements it once; the unit tests use the recording fake.
 #ifndef VOSPERIN_PLATFORM_PLATFORM_H_
 #define VOSPERIN_PLATFORM_PLATFORM_H_
 
@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/SystemErrors.h"
 
@@ -33,9 +34,10 @@ class Platform {
  public:
   virtual ~Platform() = default;
 
-  /// The command line as one text, program path first, as typed. The text
-  /// lives as long as the process.
-  virtual std::string_view CommandLineText() = 0;
+  /// The arguments after the program path, in order, as the system gives
+  /// them: split from the command-line text once (Windows), or argv itself
+  /// (Linux). They live as long as the platform.
+  virtual const std::vector<std::string>& Arguments() = 0;
 
   /// True when `byte` starts a two-byte character in the ANSI code page.
   virtual bool IsLeadByte(unsigned char byte) = 0;

@@ -1,23 +1,32 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running or testing Vosperin
 # needs, and only those that are missing. Usage:
-#   scripts/install-packages.sh run|test|bench
+#   scripts/install-packages.sh run|package|test|bench
 set -euo pipefail
 
 # To build and run the Linux program.
 run_packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev libxcb1-dev libncurses-dev
+  qt6-base-dev qt6-wayland libgl-dev libxcb1-dev libwayland-dev libncurses-dev
   locales fonts-noto-cjk
 )
-# To run every test: unit tests, the Qt layer, the desktop end to end, the
-# terminal box, and the Windows builds under Wine.
-test_packages=(
+# To build the Debian package (./package.sh): CPack finds the libraries the
+# program needs with dpkg-shlibdeps, which reads them with file.
+package_packages=(
   "${run_packages[@]}"
+  dpkg-dev file
+)
+# To run every test: unit tests, the Qt layer, the desktop end to end, the
+# terminal box, the Windows builds under Wine, the box on a headless Wayland
+# compositor, and the Debian package checked and installed into a fresh
+# Debian root.
+test_packages=(
+  "${package_packages[@]}"
   googletest libgtest-dev
   xvfb xdotool xclip x11-utils imagemagick tmux
   g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine wine64
   clang libclang-rt-14-dev clang-format-14
+  weston lintian debootstrap
 )
 # For ./bench.sh only (never CI): Google Benchmark, the window watcher, the
 # peers the box is timed against, peak memory, the profiler and the plot.
@@ -29,9 +38,10 @@ bench_packages=(
 
 case "${1:-}" in
   run) wanted=("${run_packages[@]}") ;;
+  package) wanted=("${package_packages[@]}") ;;
   test) wanted=("${test_packages[@]}") ;;
   bench) wanted=("${bench_packages[@]}") ;;
-  *) echo "usage: $0 run|test|bench" >&2; exit 2 ;;
+  *) echo "usage: $0 run|package|test|bench" >&2; exit 2 ;;
 esac
 
 missing=()

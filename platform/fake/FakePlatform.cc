@@ -5,6 +5,8 @@
 
 namespace vosperin {
 
+const std::vector<std::string>& FakePlatform::Arguments() { return arguments; }
+
 bool FakePlatform::IsLeadByte(unsigned char byte) {
   return code_page_932 &&
          ((byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC));

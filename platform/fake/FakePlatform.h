@@ -37,7 +37,9 @@ struct ShownFailure {
 class FakePlatform : public Platform {
  public:
   // Set up by the test.
-  std::string command_line = "vosperin.exe";
+  /// The arguments after the program path (SplitArguments of a Windows
+  /// command line, or argv as Linux passes it).
+  std::vector<std::string> arguments;
   bool code_page_932 = true;  ///< Lead bytes 0x81-0x9F, 0xE0-0xFC; else none.
   std::map<std::string, FakeFile> files;
   std::int32_t box_result = 1;  ///< IDOK.
@@ -54,7 +56,7 @@ class FakePlatform : public Platform {
   int blocks_read = 0;
   int open_handles = 0;
 
-  std::string_view CommandLineText() override { return command_line; }
+  const std::vector<std::string>& Arguments() override;
   bool IsLeadByte(unsigned char byte) override;
   std::string ProgramText(std::string_view cp932) override {
     return std::string(cp932);

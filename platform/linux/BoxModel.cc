@@ -1,7 +1,7 @@
 #include "platform/linux/BoxModel.h"
 
 #include <cctype>
-#include <cstdlib>
+#include <clocale>
 #include <cstring>
 
 namespace vosperin {
@@ -181,13 +181,12 @@ std::string ControlSpelling(char32_t control) {
 }
 
 ButtonLanguage UserButtonLanguage() {
-  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    const char* value = std::getenv(name);
-    if (value == nullptr || *value == '\0') continue;
-    return std::strncmp(value, "ja", 2) == 0 ? ButtonLanguage::kJapanese
-                                             : ButtonLanguage::kEnglish;
-  }
-  return ButtonLanguage::kEnglish;
+  // The locale in effect, not the variables that asked for it: one that is
+  // not installed leaves the program in "C", whose texts are English.
+  const char* messages = std::setlocale(LC_MESSAGES, nullptr);
+  return messages != nullptr && std::strncmp(messages, "ja", 2) == 0
+             ? ButtonLanguage::kJapanese
+             : ButtonLanguage::kEnglish;
 }
 
 }  // namespace vosperin

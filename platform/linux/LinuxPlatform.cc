@@ -30,17 +30,11 @@ EntryKind KindOf(const std::string& path) {
 
 }  // namespace
 
-std::string CommandLineFromArguments(
-    const std::vector<std::string>& arguments) {
-  std::string text;
-  for (const std::string& argument : arguments) {
-    if (!text.empty()) text += ' ';
-    text += '"';
-    for (char c : argument)
-      if (c != '"') text += c;
-    text += '"';
-  }
-  return text;
+std::vector<std::string> ArgumentsFromArgv(std::vector<std::string> argv) {
+  if (argv.empty()) return argv;
+  argv.erase(argv.begin());
+  argv.erase(std::remove(argv.begin(), argv.end(), std::string()), argv.end());
+  return argv;
 }
 
 SystemError WindowsErrorOf(int error_number) {
@@ -133,10 +127,9 @@ std::string TextForStandardError(std::string_view text, bool to_terminal,
   return out;
 }
 
-LinuxPlatform::LinuxPlatform(std::vector<std::string> arguments,
-                             CodePage code_page,
+LinuxPlatform::LinuxPlatform(std::vector<std::string> argv, CodePage code_page,
                              std::unique_ptr<BoxBackend> backend)
-    : command_line_(CommandLineFromArguments(arguments)),
+    : arguments_(ArgumentsFromArgv(std::move(argv))),
       code_page_(code_page),
       backend_(std::move(backend)) {
   // Until the program sets one, the title is the program file's name.

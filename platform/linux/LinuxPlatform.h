@@ -1,5 +1,5 @@
-// The platform on Linux: argv rebuilt into one command-line text, the code
-// page from the locale, files through POSIX calls, and boxes through the
+// The platform on Linux: the arguments from argv, the code page from the
+// locale, files through POSIX calls, and boxes through the
 // backend chosen at start-up.
 #ifndef VOSPERIN_PLATFORM_LINUX_LINUXPLATFORM_H_
 #define VOSPERIN_PLATFORM_LINUX_LINUXPLATFORM_H_
@@ -16,9 +16,11 @@
 
 namespace vosperin {
 
-/// The command-line text that splits into `arguments`: each one with its
-/// quote characters removed, wrapped in quotes, joined by spaces.
-std::string CommandLineFromArguments(const std::vector<std::string>& arguments);
+/// The arguments in `argv` (program name first): the shell has already
+/// split and unquoted them, so each element is one argument with every byte
+/// it holds, quotes included. An empty element stands for nothing, as an
+/// empty pair of quotes does on a Windows command line.
+std::vector<std::string> ArgumentsFromArgv(std::vector<std::string> argv);
 
 /// Windows error code for an errno value.
 SystemError WindowsErrorOf(int error_number);
@@ -36,10 +38,11 @@ std::string TextForStandardError(std::string_view text, bool to_terminal,
 
 class LinuxPlatform : public Platform {
  public:
-  LinuxPlatform(std::vector<std::string> arguments, CodePage code_page,
+  /// `argv` holds the program name first.
+  LinuxPlatform(std::vector<std::string> argv, CodePage code_page,
                 std::unique_ptr<BoxBackend> backend);
 
-  std::string_view CommandLineText() override { return command_line_; }
+  const std::vector<std::string>& Arguments() override { return arguments_; }
   bool IsLeadByte(unsigned char byte) override {
     return IsLeadByteIn(code_page_, byte);
   }
@@ -68,7 +71,7 @@ class LinuxPlatform : public Platform {
   void ToStandardError(const char* caption, const char* text,
                        CodePageId text_code_page) const;
 
-  std::string command_line_;
+  std::vector<std::string> arguments_;
   CodePage code_page_;
   std::unique_ptr<BoxBackend> backend_;
 

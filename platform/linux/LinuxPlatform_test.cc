@@ -14,8 +14,8 @@
 namespace vosperin {
 namespace {
 
-// argv as a shell hands it over, and the arguments the splitter must find
-// in the rebuilt text: the same as a typed command line would give.
+// argv as the system hands it over (program name first), and the arguments
+// the program sees: each element whole, quotes and all, empty ones dropped.
 struct ArgvCase {
   std::vector<std::string> argv;
   std::vector<std::string> arguments;
@@ -23,26 +23,35 @@ struct ArgvCase {
 
 const ArgvCase kArgvCases[] = {
     {{"vosperin"}, {}},
+    {{}, {}},  // Started with no argv at all.
     {{"vosperin", "notes.txt"}, {"notes.txt"}},
     {{"vosperin", "/T=Two words", "my file.txt"},
      {"/T=Two words", "my file.txt"}},
-    {{"vosperin", "a\tb"}, {"a\tb"}},
-    {{"vosperin", "say \"hi\""},
-     {"say hi"}},              // Quotes never reach an argument.
-    {{"vosperin", "\""}, {}},  // Nothing left: no argument.
-    {{"vosperin", "x", "", "y"}, {"x", "y"}},  // Empty ones stand for nothing.
+    {{"vosperin", "a\tb \x01"}, {"a\tb \x01"}},
+    // A quote is an ordinary byte: the shell has already taken its own.
+    {{"vosperin", "a\"b.txt"}, {"a\"b.txt"}},
+    {{"vosperin", "/T=say \"hi\""}, {"/T=say \"hi\""}},
+    {{"vosperin", "\""}, {"\""}},
+    {{"vosperin", "\"\""}, {"\"\""}},
+    // An empty element stands for nothing, wherever it is.
+    {{"vosperin", "x", "", "y"}, {"x", "y"}},
     {{"vosperin", ""}, {}},
+    // An empty program name is still the program name.
+    {{"", "/T=Cap", "hello.txt"}, {"/T=Cap", "hello.txt"}},
+    {{"", ""}, {}},
     {{"/opt/my tools/vosperin", "/TT"}, {"/TT"}},
     {{"vosperin", "\x83\x5C.txt"}, {"\x83\x5C.txt"}},
 };
 
-TEST(CommandLineTest, ArgvComesOutAsTypedArguments) {
+TEST(ArgumentsTest, ArgvElementsAreTheArguments) {
   for (const ArgvCase& c : kArgvCases) {
-    const std::string text = CommandLineFromArguments(c.argv);
+    LinuxPlatform platform(c.argv, CodePage::kUtf8, MakeHeadlessBackend());
     std::vector<std::string> arguments;
-    for (std::size_t i = 1; i <= ArgumentCount(text); ++i)
-      arguments.push_back(ArgumentAt(text, i));
-    EXPECT_EQ(arguments, c.arguments) << "text: " << text;
+    for (std::size_t i = 1; i <= ArgumentCount(platform); ++i)
+      arguments.push_back(ArgumentAt(platform, i));
+    EXPECT_EQ(arguments, c.arguments)
+        << "argv: " << testing::PrintToString(c.argv);
+    EXPECT_EQ(ArgumentAt(platform, arguments.size() + 1), "");
   }
 }
 

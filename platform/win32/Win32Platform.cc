@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "cmdline/Arguments.h"
 #include "platform/ProgramName.h"
 #include "platform/win32/ErrorForm.h"
 #include "platform/win32/WideText.h"
@@ -54,9 +55,8 @@ void EnableWindowsThatExist(const std::vector<HWND>& windows) {
 }
 
 Win32Platform::Win32Platform(HINSTANCE instance)
-    : application_window_(instance, ProgramFileTitle(ProgramPath()).c_str()) {}
-
-std::string_view Win32Platform::CommandLineText() { return GetCommandLineA(); }
+    : application_window_(instance, ProgramFileTitle(ProgramPath()).c_str()),
+      arguments_(SplitArguments(GetCommandLineA())) {}
 
 bool Win32Platform::IsLeadByte(unsigned char byte) {
   return IsDBCSLeadByte(byte) != FALSE;

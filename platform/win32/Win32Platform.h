@@ -36,7 +36,7 @@ class Win32Platform : public Platform {
   /// Creates the application window, titled with the program file's name.
   explicit Win32Platform(HINSTANCE instance);
 
-  std::string_view CommandLineText() override;
+  const std::vector<std::string>& Arguments() override { return arguments_; }
   bool IsLeadByte(unsigned char byte) override;
   std::string ProgramText(std::string_view cp932) override;
   EntryKind FindFirstEntry(const std::string& name) override;
@@ -56,6 +56,8 @@ class Win32Platform : public Platform {
 
  private:
   ApplicationWindow application_window_;
+  // The command line split once, as the program starts.
+  std::vector<std::string> arguments_;
 
   // The system's read of up to `size` bytes of an open file.
   static SystemError ReadRawBlock(FileHandle handle, char* buffer,

@@ -83,6 +83,8 @@ ln -s loop loop
 printf 'secret\r\n' >locked.txt
 chmod 000 locked.txt
 mkfifo fifo
+perl -MIO::Socket::UNIX -e 'IO::Socket::UNIX->new(Local => $ARGV[0], Listen => 1)' \
+  stale-wayland
 deep=.
 for _ in $(seq 30); do deep+=/directory; done
 mkdir -p "$deep"
@@ -91,6 +93,7 @@ too_long_name=$(head -c 300 /dev/zero | tr '\0' n)
 # Linux takes at most 128 KiB (with its NUL) for one argument.
 longest_argument=$(head -c 131071 /dev/zero | tr '\0' a)
 many_arguments=($(seq 10000))
+more_arguments=($(seq 199998 | sed 's/^/\/TE/'))
 nines=$(head -c 10000 /dev/zero | tr '\0' 9)
 zeros=$(head -c 9998 /dev/zero | tr '\0' 0)
 
@@ -108,16 +111,23 @@ byte_count() {
 show() { tr '\000-\011\013-\037\177' '?' | sed 's/^/    | /'; echo; }
 
 # check NAME STATUS SIZE HEAD TAIL [--sjis] [--nobody] [--seconds N]
-#       [--memory KB] -- ARGS
+#       [--memory KB] [--stack KB] [--no-name] [--env NAME=VALUE] -- ARGS
 # SIZE is the exact byte count of standard error, or "-" for any; --memory
-# limits the program's address space (not for a sanitizer build).
+# limits the program's address space (not for a sanitizer build); --stack
+# sets the stack limit, which bounds how many arguments Linux passes;
+# --no-name starts the program with an empty argv[0]; --env sets one more
+# variable.
 check() {
   local name=$1 status=$2 size=$3 head=$4 tail=$5
   shift 5
-  local locale=C.UTF-8 user=() seconds=60 memory=()
+  local locale=C.UTF-8 user=() seconds=60 memory=() stack=unlimited name0=()
+  local variables=()
   while [ "$1" != -- ]; do
     case $1 in
       --sjis) locale=ja_JP.SJIS ;;
+      --stack) stack=$2; shift ;;
+      --no-name) name0=(bash -c 'exec -a "" "$@"' vosperin) ;;
+      --env) variables+=("$2"); shift ;;
       --nobody) [ "$(id -u)" -eq 0 ] &&
         user=(setpriv --reuid=nobody --regid=nogroup --clear-groups) ;;
       --seconds) seconds=$2; shift ;;
@@ -129,10 +139,13 @@ check() {
   ran=$((ran + 1))
   local err=$work/stderr started
   started=$(date +%s%N)
-  env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL="$locale" LOCPATH="$work/locale" \
-    setsid -w "${user[@]}" timeout -k 5 "$seconds" "${memory[@]}" \
-    "$program" "$@" \
-    </dev/null >/dev/null 2>"$err"
+  (
+    [ "$stack" = unlimited ] || ulimit -s "$stack"
+    exec env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL="$locale" \
+      LOCPATH="$work/locale" "${variables[@]}" setsid -w "${user[@]}" \
+      timeout -k 5 "$seconds" "${memory[@]}" "${name0[@]}" "$program" "$@" \
+      </dev/null >/dev/null 2>"$err"
+  )
   local actual=$? problems=()
   local took=$((($(date +%s%N) - started) / 1000000))
   local head_bytes tail_bytes
@@ -228,6 +241,14 @@ check 'a name longer than 255 bytes' 0 - "$not_found" "$too_long_name"$'\n' \
 check 'the longest argument Linux passes' 0 - "$not_found" \
   "$longest_argument"$'\n' -- "$longest_argument"
 
+# Displays that can show nothing: Qt platforms that draw into memory only.
+# As with no display at all, the text goes to standard error.
+check 'QT_QPA_PLATFORM=offscreen' 0 - $'R&D: ok\n' "$no_memory" \
+  --env QT_QPA_PLATFORM=offscreen -- 'R&D.txt'
+# A Wayland socket that a compositor left behind when it went away.
+check 'a stale Wayland socket' 0 - $'R&D: ok\n' "$no_memory" \
+  --env WAYLAND_DISPLAY="$files/stale-wayland" -- 'R&D.txt'
+
 # A file that is there but cannot be read: the failure report, status 1.
 # As root the row runs as nobody: root reads every file.
 check 'no read permission' 1 - "$failure_in_out" "$access_denied" --nobody \
@@ -241,13 +262,15 @@ check 'a path longer than 255 bytes' 0 - "${deep:0:255}: " \
   $'deep\n'"$no_memory" -- "$deep/file.txt"
 
 # Names: the caption is the name without its extension; "\" and ":"
-# separate; quotes are never part of an argument.
+# separate; a quote is a byte of the name like any other.
 check 'a name with a space' 0 - $'with space: ok\n' "$no_memory" \
   -- 'with space.txt'
 check 'a name with "&"' 0 - $'R&D: ok\n' "$no_memory" -- 'R&D.txt'
 check 'a name with "\"' 0 - $'slash: ok\n' "$no_memory" -- 'back\slash.txt'
 check 'a name with ":"' 0 - $'olon: ok\n' "$no_memory" -- 'c:olon.txt'
-check 'a name with a quote' 0 - "$not_found" $'quote.txt\n' -- 'quo"te.txt'
+check 'a name with a quote' 0 - $'quo"te: ok\n' "$no_memory" -- 'quo"te.txt'
+check 'a caption with quotes' 0 - $'say "hi": ok\n' "$no_memory" \
+  -- '/T=say "hi"' 'R&D.txt'
 check 'a name with a tab and a line break' 0 - $'tab\tand\nbreak: ok\n' \
   "$no_memory" -- $'tab\tand\nbreak.txt'
 check 'Shift-JIS name, 0x5C second byte, Shift-JIS locale' 0 - \
@@ -259,6 +282,12 @@ check 'Shift-JIS name, 0x5C second byte, UTF-8 locale' 0 - $': ok\n' \
 check 'an empty argument' 0 - "$not_found" $'VOSPERIN.TXT\n' -- ''
 check '10,000 arguments' 0 "$(byte_count "$bad_option")" "$bad_option" \
   "$bad_option" -- "${many_arguments[@]}"
+# "vosperin *" in a large folder, each argument in its place.
+check '200,000 arguments' 0 - $'x: ok\n' "$no_memory" --stack 65536 \
+  -- "${more_arguments[@]}" /T=x 'R&D.txt'
+# An empty program name is still the program name, not the first argument.
+check 'an empty program name' 0 - $'Cap: ok\n' "$no_memory" --no-name \
+  -- /T=Cap 'R&D.txt'
 # The report is cut at 255 bytes; standard error holds the caption, ": ",
 # those 255 bytes and a line end.
 check '"/F=" and 10,000 digits' 1 \

@@ -22,7 +22,8 @@ make_fixtures "$work"
 
 # The table. A row's first line holds three fields separated by "|":
 #   what the row shows
-#   folder to run in (under the fixtures), and environment settings
+#   folder to run in (under the fixtures), and environment settings; the
+#     word "nohup" among them runs the program with SIGHUP ignored
 #   the arguments, separated by spaces
 # and each further line one step:
 #     show TEXT      the pane shows TEXT (waits for it)
@@ -38,6 +39,9 @@ make_fixtures "$work"
 #                    escapes), e.g. a Shift-JIS text as Shift-JIS
 #     exit N         the program ends with status N; the terminal is back as
 #                    it was (modes, main screen, visible cursor)
+#     hangup         the terminal goes away (the tmux server is killed)
+#     ended N        the program ends by itself with status N (for a row
+#                    whose terminal has gone away)
 #     stderr TEXT    standard error holds TEXT
 cases=(
   # No arguments: VOSPERIN.TXT from the current folder, captioned VOSPERIN.
@@ -137,6 +141,12 @@ cases=(
    centred
    key n
    exit 0"
+  # A Japanese locale that is not installed leaves the program in "C": the
+  # buttons are in English, which that locale can show.
+  "Japanese locale not installed|with LC_ALL=ja_NOPE.UTF-8|/F=4 notes.txt
+   show [ Yes ]
+   key n
+   exit 0"
   # A Shift-JIS file in a Shift-JIS locale reaches the terminal in
   # Shift-JIS: 日本語 is 93 FA 96 7B 8C EA there, never the UTF-8 bytes.
   "Shift-JIS locale|with LC_ALL=ja_JP.SJIS|/T=sjis sjis.txt
@@ -223,6 +233,25 @@ cases=(
    show Cancel
    signal QUIT
    exit 131"
+  # So do the other signals whose default action ends the program.
+  "SIGUSR1|with|/F=1 notes.txt
+   show Cancel
+   signal USR1
+   exit 138"
+  "SIGALRM|with|/F=1 notes.txt
+   show Cancel
+   signal ALRM
+   exit 142"
+  "a real-time signal|with|/F=1 notes.txt
+   show Cancel
+   signal RTMIN+2
+   exit 164"
+  # The terminal goes away while the box is open, and SIGHUP is ignored (as
+  # under nohup): the box closes at once, nothing is left running.
+  "lost terminal|with nohup|/F=4 notes.txt
+   show [ Yes ]
+   hangup
+   ended 0"
   # A terminal that cannot place the cursor: nothing is drawn, the box
   # counts as not created, and the texts go to standard error.
   "TERM=dumb|with TERM=dumb|notes.txt
@@ -316,6 +345,14 @@ run_step() {
         fail "still on the alternate screen"
       [ "$(tmux_ display -p -t test '#{cursor_flag}')" = 1 ] ||
         fail "the cursor is still hidden" ;;
+    hangup) tmux_ kill-server ;;
+    ended) if ! wait_until status_written; then
+        fail "the program did not end"
+        kill -KILL "$(cat "$run/pid")"
+        return
+      fi
+      [ "$(cat "$run/status")" = "$argument" ] ||
+        fail "exit status $(cat "$run/status"), expected $argument" ;;
     stderr) grep -qF -- "$argument" "$run/stderr" ||
       fail "standard error lacks '$argument': $(cat "$run/stderr")" ;;
     *) fail "unknown step '$1'" ;;
@@ -332,11 +369,19 @@ for row in "${cases[@]}"; do
   mkdir -p "$run"
   read -r folder settings <<<"$place"
   read -r -a argv <<<"$arguments"
+  ignore_hangup=0
+  if [[ " $settings " == *" nohup "* ]]; then
+    ignore_hangup=1
+    settings=$(sed 's/\bnohup\b//' <<<"$settings")
+  fi
 
   # The pane waits for "go" so that its title and the copy of its output
   # are in place before the program starts.
   {
     echo 'trap : INT'  # Ctrl+C must end the program, not this script.
+    # Ignored here, SIGHUP is ignored in the program too; the script lives
+    # on after its terminal to write the program's status.
+    ((ignore_hangup)) && echo "trap '' HUP"
     printf 'cd %q\n' "$work/$folder"
     printf 'while [ ! -e %q ]; do sleep 0.05; done\n' "$run/go"
     printf 'stty -g > %q\n' "$run/before"

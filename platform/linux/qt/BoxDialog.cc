@@ -11,6 +11,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "platform/linux/qt/LiteralTitle.h"
+
 namespace vosperin {
 namespace {
 
@@ -41,7 +43,7 @@ BoxDialog::BoxDialog(const BoxModel& layout, const std::string& caption,
   if (layout_.escape_result != 0) flags |= Qt::WindowCloseButtonHint;
   if (layout_.stays_on_top) flags |= Qt::WindowStaysOnTopHint;
   setWindowFlags(flags);
-  setWindowTitle(QString::fromStdString(caption_));
+  setWindowTitle(LiteralTitle(QString::fromStdString(caption_)));
 
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);

@@ -10,6 +10,7 @@
 #include "platform/linux/qt/Dialogs.h"
 #include "platform/linux/qt/DisplayCheck.h"
 #include "platform/linux/qt/EmptyTitle.h"
+#include "platform/linux/qt/LiteralTitle.h"
 
 namespace vosperin {
 namespace {
@@ -20,9 +21,10 @@ namespace {
 std::unique_ptr<QApplication> StartQt() {
   if (QApplication::instance() != nullptr) return nullptr;
   static std::string platform = ChosenPlatformName();
-  static char program[] = "vosperin";
+  static std::string program = QtProgramName(platform);
   static char platform_option[] = "-platform";
-  static char* argv[] = {program, platform_option, platform.data(), nullptr};
+  static char* argv[] = {program.data(), platform_option, platform.data(),
+                         nullptr};
   static int argc = platform.empty() ? 1 : 3;
   auto application = std::make_unique<QApplication>(argc, argv);
   ReleaseDisplayCheck();
@@ -63,7 +65,7 @@ class DesktopBackend : public BoxBackend {
   // Each caller builds its box in the same expression, so the box is gone
   // before the call returns and never outlives the texts it refers to.
   std::int32_t Run(BoxDialog& dialog) {
-    dialog.setWindowIconText(title_);
+    dialog.setWindowIconText(LiteralTitle(title_));
     if (dialog.windowTitle().isEmpty()) ClearNativeTitle(dialog);
     return dialog.exec();
   }

@@ -8,10 +8,10 @@
 namespace vosperin {
 
 /// "xcb" when the X display in DISPLAY accepts a connection, "wayland" when
-/// WAYLAND_DISPLAY names a socket that exists and Qt has its Wayland
-/// platform; empty when neither. When QT_QPA_PLATFORM is set, its first
-/// entry that can run here (offscreen and minimal need no display); empty
-/// when none can.
+/// a compositor answers on WAYLAND_DISPLAY and Qt has its Wayland platform;
+/// empty when neither. When QT_QPA_PLATFORM is set, its first
+/// entry that can show a window here; empty when none can (offscreen and
+/// minimal never do: they show nothing).
 std::string DesktopPlatformName();
 
 /// DesktopPlatformName as found the first time it was asked in this

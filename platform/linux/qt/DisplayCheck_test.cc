@@ -4,11 +4,15 @@
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <wayland-server.h>
 
 #include <QTemporaryDir>
+#include <atomic>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <optional>
+#include <thread>
 
 namespace vosperin {
 namespace {
@@ -43,6 +47,46 @@ class ScopedDisplayEnvironment {
   std::vector<std::optional<std::string>> saved_;
 };
 
+// A Unix socket bound at `path` and listening; -1 when that fails.
+int ListeningSocket(const std::string& path) {
+  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_un address = {};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+  if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+      listen(fd, 4) != 0) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// A Wayland compositor with nothing but the core protocol, answering on
+// the socket at `path` from a thread of its own.
+class Compositor {
+ public:
+  explicit Compositor(const std::string& path) : display_(wl_display_create()) {
+    wl_display_add_socket_fd(display_, ListeningSocket(path));
+    thread_ = std::thread([this] {
+      wl_event_loop* loop = wl_display_get_event_loop(display_);
+      while (!stop_) {
+        wl_event_loop_dispatch(loop, 20);
+        wl_display_flush_clients(display_);
+      }
+    });
+  }
+  ~Compositor() {
+    stop_ = true;
+    thread_.join();
+    wl_display_destroy(display_);
+  }
+
+ private:
+  wl_display* display_;
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+};
+
 struct DisplayCase {
   const char* platform;  // QT_QPA_PLATFORM; "" leaves it unset.
   const char* display;   // DISPLAY.
@@ -51,20 +95,32 @@ struct DisplayCase {
 };
 
 const DisplayCase kDisplayCases[] = {
-    {"", "", "", ""},                    // Nothing to open.
-    {"offscreen", "", "", "offscreen"},  // Needs no display.
-    {"minimal:enable_fonts", "", "", "minimal:enable_fonts"},
-    {"xcb", "", "", ""},                         // Asked for X, none set.
-    {"eglfs", "", "", ""},                       // Not one we start.
-    {"wayland;offscreen", "", "", "offscreen"},  // The first that runs.
-    {"", ":32000", "", ""},                      // No server there.
-    {"", "", "not-there", ""},                   // No such socket.
-    {"", "", "plain-file", ""},                  // Not a socket.
+    {"", "", "", ""},  // Nothing to open.
+    // Platforms that show nothing count as no display.
+    {"offscreen", "", "", ""},
+    {"minimal:enable_fonts", "", "", ""},
+    {"minimalegl", "", "", ""},
+    {"wayland;offscreen", "", "", ""},
+    {"xcb", "", "", ""},         // Asked for X, none set.
+    {"eglfs", "", "", ""},       // Not one we start.
+    {"", ":32000", "", ""},      // No server there.
+    {"", "", "not-there", ""},   // No such socket.
+    {"", "", "plain-file", ""},  // Not a socket.
+    {"", "", "stale", ""},       // Left by a compositor that has gone.
+    {"", "", "quiet", ""},       // Something that does not speak Wayland.
+    {"", "", "live", "wayland"},
+    {"offscreen;wayland", "", "live", "wayland"},
 };
 
 TEST(DisplayCheckTest, StartsQtOnlyWhereADisplayOpens) {
   QTemporaryDir runtime;
-  std::ofstream(runtime.filePath("plain-file").toStdString()) << "x";
+  const auto path = [&](const char* name) {
+    return runtime.filePath(name).toStdString();
+  };
+  std::ofstream(path("plain-file")) << "x";
+  close(ListeningSocket(path("stale")));
+  const int quiet = ListeningSocket(path("quiet"));
+  const Compositor compositor(path("live"));
   for (const DisplayCase& c : kDisplayCases) {
     SCOPED_TRACE(testing::Message()
                  << "QT_QPA_PLATFORM=" << c.platform << " DISPLAY=" << c.display
@@ -76,6 +132,7 @@ TEST(DisplayCheckTest, StartsQtOnlyWhereADisplayOpens) {
     environment.Set("XDG_RUNTIME_DIR", runtime.path().toStdString());
     EXPECT_EQ(DesktopPlatformName(), c.expected);
   }
+  close(quiet);
 }
 
 }  // namespace

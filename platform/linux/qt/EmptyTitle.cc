@@ -24,11 +24,16 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
 
 }  // namespace
 
+const char* QtProgramName(std::string_view platform) {
+  return platform.substr(0, 7) == "wayland" ? "" : "vosperin";
+}
+
 void ClearNativeTitle(QWidget& window) {
   const WId id = window.winId();
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-  // FIXME: on Wayland an untitled box still shows the program's name.
+  // On Wayland QtProgramName has already left the title empty; the other
+  // platforms have no title bar.
   if (connection == nullptr) return;
   const xcb_window_t native = static_cast<xcb_window_t>(id);
   const xcb_atom_t net_wm_name = Atom(connection, "_NET_WM_NAME");

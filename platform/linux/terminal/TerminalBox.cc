@@ -264,6 +264,13 @@ void Draw(const TerminalBoxContent& content, const std::wstring& text,
   refresh();
 }
 
+// What the box returns when its terminal goes away: no button was pressed,
+// the box is closed. Escape's answer where it has one, else Cancel's ID.
+std::int32_t LostTerminalResult(const TerminalBoxContent& content) {
+  return content.model.escape_result != 0 ? content.model.escape_result
+                                          : kIdCancel;
+}
+
 }  // namespace
 
 std::int32_t RunTerminalBox(const TerminalBoxContent& content) {
@@ -278,7 +285,11 @@ std::int32_t RunTerminalBox(const TerminalBoxContent& content) {
     if (TerminalSession::Interrupted()) return 0;
     wint_t key = 0;
     const int kind = get_wch(&key);
-    if (kind == ERR) continue;
+    if (kind == ERR) {
+      // A terminal that has gone away ends the box as its close would.
+      if (TerminalSession::TerminalLost()) return LostTerminalResult(content);
+      continue;
+    }
     std::int32_t result = 0;
     if (kind == KEY_CODE_YES) {
       switch (key) {

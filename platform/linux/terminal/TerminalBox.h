@@ -25,7 +25,9 @@ struct TerminalBoxContent {
 
 /// Shows the box on the current curses screen until a button closes it;
 /// returns that button's ID. Help never closes it. Returns 0 when a signal
-/// ends the wait (TerminalSession::Interrupted).
+/// ends the wait (TerminalSession::Interrupted). When the terminal goes
+/// away the box is closed: Escape's answer, or IDCANCEL where Escape has
+/// none.
 std::int32_t RunTerminalBox(const TerminalBoxContent& content);
 
 }  // namespace vosperin

@@ -1,6 +1,8 @@
 #include "platform/linux/terminal/TerminalSession.h"
 
 #include <curses.h>
+#include <poll.h>
+#include <sys/ioctl.h>
 #include <term.h>
 #include <unistd.h>
 
@@ -11,6 +13,27 @@ namespace {
 volatile std::sig_atomic_t g_pending_signal = 0;
 
 void OnSignal(int signal_number) { g_pending_signal = signal_number; }
+
+// The input descriptor of the open session, or -1. Curses has one current
+// screen, so there is one session at a time.
+int g_input_fd = -1;
+
+// The signals whose default action ends the program and that come from
+// outside it. The faults its own code would raise (SIGSEGV, SIGBUS, SIGFPE,
+// SIGILL, SIGTRAP, SIGSYS, SIGABRT) are left alone: a handler that returns
+// from one runs the faulting instruction again.
+std::vector<int> EndingSignals() {
+  std::vector<int> signals = {
+      SIGINT,  SIGTERM, SIGHUP, SIGQUIT, SIGUSR1,   SIGUSR2, SIGALRM,
+      SIGPIPE, SIGPROF, SIGIO,  SIGPWR,  SIGVTALRM, SIGXCPU, SIGXFSZ,
+  };
+#ifdef SIGSTKFLT
+  signals.push_back(SIGSTKFLT);
+#endif
+  for (int number = SIGRTMIN; number <= SIGRTMAX; ++number)
+    signals.push_back(number);
+  return signals;
+}
 
 // How long ncurses waits after an Escape byte for the rest of a key's
 // sequence; its default of a second would make Escape feel dead.
@@ -33,6 +56,7 @@ TerminalSession::TerminalSession(int tty_fd) {
   }
   screen_ = newterm(nullptr, out_, in_);
   if (screen_ == nullptr) return;
+  g_input_fd = in_fd;
   set_term(screen_);
   // cbreak, not raw: Ctrl+C still reaches the program as SIGINT.
   cbreak();
@@ -50,6 +74,7 @@ TerminalSession::TerminalSession(int tty_fd) {
 }
 
 TerminalSession::~TerminalSession() {
+  g_input_fd = -1;
   if (screen_ != nullptr) {
     endwin();
     delscreen(screen_);
@@ -76,23 +101,37 @@ bool TerminalSession::CanDrawOn(int tty_fd) {
 
 bool TerminalSession::Interrupted() { return g_pending_signal != 0; }
 
+bool TerminalSession::TerminalLost() {
+  if (g_input_fd < 0) return false;
+  pollfd input = {g_input_fd, POLLIN, 0};
+  if (poll(&input, 1, 0) < 0) return false;
+  if ((input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) return true;
+  if ((input.revents & POLLIN) == 0) return false;
+  // Readable with nothing to read: the end of the input, where every read
+  // returns at once.
+  int waiting = 0;
+  return ioctl(g_input_fd, FIONREAD, &waiting) != 0 || waiting == 0;
+}
+
 void TerminalSession::CatchSignals() {
   g_pending_signal = 0;
-  for (int i = 0; i < kSignalCount; ++i) {
-    if (sigaction(kSignals[i], nullptr, &saved_[i]) != 0) continue;
+  for (int number : EndingSignals()) {
+    CaughtSignal entry = {number, {}};
+    if (sigaction(number, nullptr, &entry.saved) != 0) continue;
     // A signal the program was started with ignored stays ignored
     // (nohup, a job started in the background by a script).
-    if (saved_[i].sa_handler == SIG_IGN) continue;
+    if (entry.saved.sa_handler == SIG_IGN) continue;
     struct sigaction action = {};
     action.sa_handler = OnSignal;
     sigemptyset(&action.sa_mask);
-    caught_[i] = sigaction(kSignals[i], &action, nullptr) == 0;
+    if (sigaction(number, &action, nullptr) == 0) caught_.push_back(entry);
   }
 }
 
 void TerminalSession::RestoreSignals() {
-  for (int i = 0; i < kSignalCount; ++i)
-    if (caught_[i]) sigaction(kSignals[i], &saved_[i], nullptr);
+  for (const CaughtSignal& entry : caught_)
+    sigaction(entry.number, &entry.saved, nullptr);
+  caught_.clear();
 }
 
 }  // namespace vosperin

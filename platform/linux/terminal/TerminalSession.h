@@ -1,15 +1,17 @@
 // One curses session on the controlling terminal, for as long as one box is
 // open. It leaves the terminal as it found it on every way out: when the
-// box closes, and when SIGINT, SIGTERM, SIGHUP or SIGQUIT arrives while it
-// is open (the terminal is restored first, then the signal is raised again
-// with its default action, so the program ends as any terminal program
-// would). Ctrl+Z is left to ncurses, which restores the terminal before the
-// program stops and redraws when it goes on.
+// box closes, and when a signal that would end the program arrives while it
+// is open (SIGINT, SIGTERM, SIGHUP, SIGUSR1, SIGALRM and the rest: the
+// terminal is restored first, then the signal is raised again with its
+// default action, so the program ends as any terminal program would).
+// Ctrl+Z is left to ncurses, which restores the terminal before the program
+// stops and redraws when it goes on.
 #ifndef VOSPERIN_PLATFORM_LINUX_TERMINAL_TERMINALSESSION_H_
 #define VOSPERIN_PLATFORM_LINUX_TERMINAL_TERMINALSESSION_H_
 
 #include <csignal>
 #include <cstdio>
+#include <vector>
 
 struct screen;
 
@@ -38,18 +40,23 @@ class TerminalSession {
   /// at once so that the signal can take its course.
   static bool Interrupted();
 
+  /// True when the open session's terminal has gone away (hung up, closed,
+  /// at the end of its input): no key can come any more.
+  static bool TerminalLost();
+
  private:
   void CatchSignals();
   void RestoreSignals();
 
-  static constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-  static constexpr int kSignalCount = sizeof kSignals / sizeof kSignals[0];
+  struct CaughtSignal {
+    int number;
+    struct sigaction saved;  ///< The action before the session.
+  };
 
   std::FILE* out_ = nullptr;
   std::FILE* in_ = nullptr;
   screen* screen_ = nullptr;
-  struct sigaction saved_[kSignalCount];
-  bool caught_[kSignalCount] = {};
+  std::vector<CaughtSignal> caught_;
 };
 
 }  // namespace vosperin

@@ -31,6 +31,7 @@ printf 'Default text\r\nline 2' >"$work/default/VOSPERIN.TXT"
 cd "$work/files"
 printf 'Hello\r\nworld & <b>\r\n' >notes.txt
 printf 'x' >.txt
+printf 'Changed?\r\n' >'report[*].txt'
 # «日本語のテキスト» and «２行目» in Shift_JIS, in a file named «日本語.txt».
 sjis_name=$(printf '日本語.txt' | iconv -f UTF-8 -t CP932)
 printf '日本語のテキスト\r\n２行目' | iconv -f UTF-8 -t CP932 >"$sjis_name"
@@ -84,7 +85,9 @@ row() {
     got_title=$(xdotool getwindowname "$window")
     [ "$got_title" = "$title" ] || fail+=("title «$got_title», wanted «$title»")
     timeout 5 xdotool windowfocus --sync "$window"
-    want_copy=$(copied "$title" "$text" "$buttons")
+    # The title is matched as it stands, "[*]" and all.
+    want_copy=$(copied "$(printf '%s' "$title" | sed 's/[][*?\\]/\\&/g')" \
+      "$text" "$buttons")
     for _ in $(seq 50); do
       xdotool key --clearmodifiers ctrl+c
       got_copy=$(timeout 5 xclip -o -selection clipboard 2>/dev/null)
@@ -142,6 +145,7 @@ row "R&D.txt missing"       files   C.UTF-8      "R&D.txt"      Return  0 "ｴ�
 row "more lines than the screen holds" \
                             files   C.UTF-8      "/F=1 long.txt" Escape 0 long $'line 1 of a long text\r\n'*$'line 20000 of a long text\r\n' "OK   Cancel   "
 row "empty caption"         files   C.UTF-8      ".txt"         Return  0 "" $'x\r\n' "OK   "
+row "\"[*]\" in the caption" files  C.UTF-8      "report[*].txt" Return 0 "report[*]" $'Changed?\r\n' "OK   "
 row "button set Windows refuses" \
                             files   C.UTF-8      "/F=7 notes.txt" Return 0 "ｴﾗｰ" "$no_memory" "OK   "
 

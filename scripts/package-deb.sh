@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds the Debian package build-deb/vosperin_VERSION_ARCH.deb: the program
+# in release mode with Debian's hardening flags, laid out under /usr and
+# packed by CPack.
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+build="$here/build-deb"
+"$here/scripts/install-packages.sh" package >&2
+
+# The flags Debian builds its own packages with, every hardening included.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
+  -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
+  -DCMAKE_INSTALL_PREFIX=/usr -DVOSPERIN_TESTS=OFF -DVOSPERIN_DEBIAN_LAYOUT=ON
+cmake --build "$build" -j "$(nproc)"
+rm -f "$build"/vosperin_*.deb
+(cd "$build" && cpack -G DEB)
+ls "$build"/vosperin_*.deb

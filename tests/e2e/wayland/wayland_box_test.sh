@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# The desktop box on Wayland end to end: the built program on Qt's Wayland
+# platform, shown by Debian's weston running headless. The Wayland requests
+# the program sends (WAYLAND_DEBUG=1) show its toplevel: the title, the
+# application ID, and a drawn buffer once the compositor has configured it.
+# A headless weston has no input device, so nothing can press a button:
+# each row ends by stopping the compositor, and Qt's Wayland platform then
+# ends the program with status 1 and says why on standard error.
+#   wayland_box_test.sh path/to/vosperin
+set -u
+program=$(realpath "$1")
+command -v weston >/dev/null || { echo "missing: weston" >&2; exit 1; }
+
+work=$(mktemp -d)
+weston_pid=
+stop_weston() {
+  [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null &&
+    wait "$weston_pid" 2>/dev/null
+  weston_pid=
+}
+trap 'stop_weston; rm -rf "$work"' EXIT
+
+# A runtime folder of our own holds the compositor's socket: no other
+# Wayland session can be reached, and no other test meets this one.
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 0700 "$XDG_RUNTIME_DIR"
+socket=vosperin-e2e
+unset DISPLAY WAYLAND_SOCKET LANG LANGUAGE LC_MESSAGES
+
+mkdir "$work/files"
+cd "$work/files" || exit 1
+printf 'Hello\r\nworld\r\n' >notes.txt
+printf 'x' >.txt
+printf 'こんにちは、世界\r\n' >utf8.txt
+
+failures=0
+rows=0
+
+# Whether the Wayland log $1 shows a buffer attached after the compositor's
+# first configure was acknowledged: the box was drawn on the screen.
+drawn() {
+  grep -aA1000 'ack_configure' "$1" 2>/dev/null |
+    grep -aq 'wl_surface@[0-9]*\.attach(wl_buffer@'
+}
+
+# The string the last request $2 (set_title, set_app_id) to the toplevel in
+# the Wayland log $1 carried.
+toplevel_string() {
+  grep -ao "xdg_toplevel@[0-9]*\.$2(\".*\")\$" "$1" | tail -n1 |
+    sed 's/^[^(]*("//; s/")$//'
+}
+
+# row NAME LOCALE ARGS TITLE
+#   ARGS are split at spaces; TITLE is the toplevel's title.
+row() {
+  local name=$1 locale=$2 args=$3 title=$4
+  rows=$((rows + 1))
+  local fail=() debug="$work/debug" pid
+  weston --backend=headless-backend.so --socket="$socket" --idle-time=0 \
+    --width=1024 --height=768 >"$work/weston.log" 2>&1 &
+  weston_pid=$!
+  for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/$socket" ] && break; sleep 0.1; done
+  LC_ALL=$locale WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland \
+    WAYLAND_DEBUG=1 "$program" $args >"$work/out" 2>"$debug" &
+  pid=$!
+  # Shown: configured by the compositor and a buffer drawn after that.
+  for _ in $(seq 150); do
+    drawn "$debug" && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  stop_weston
+  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$pid" 2>/dev/null; then
+    fail+=("still running after the compositor stopped")
+    kill "$pid"
+  fi
+  wait "$pid"
+  local status=$?
+
+  local got_title got_id was_drawn=yes
+  got_title=$(toplevel_string "$debug" set_title)
+  got_id=$(toplevel_string "$debug" set_app_id)
+  drawn "$debug" || was_drawn=
+  [ -n "$was_drawn" ] ||
+    fail+=("no buffer drawn after the compositor configured the box")
+  [ "$got_title" = "$title" ] || fail+=("title «$got_title», wanted «$title»")
+  [ "$got_id" = vosperin ] || fail+=("application ID «$got_id», wanted «vosperin»")
+  [ "$status" = 1 ] || fail+=("status $status, wanted 1")
+  grep -aq '^The Wayland connection broke' "$debug" ||
+    fail+=("standard error does not say the compositor went away")
+  if [ ${#fail[@]} -eq 0 ]; then
+    echo "ok   $name"
+  else
+    failures=$((failures + 1))
+    echo "FAIL $name: LC_ALL=$locale vosperin $args"
+    printf '     %s\n' "${fail[@]}"
+    grep -av '^\[' "$debug" | sed 's/^/     stderr: /'
+    [ -n "$was_drawn" ] || sed 's/^/     weston: /' "$work/weston.log"
+  fi
+}
+
+#   name                          locale       args                    title
+row "caption given"               C.UTF-8      "/T=Notice /F=64 notes.txt" Notice
+row "caption from the file name"  C.UTF-8      "/F=4 notes.txt"        notes
+row "empty caption"               C.UTF-8      ".txt"                  ""
+row "Japanese caption"            ja_JP.UTF-8  "/T=挨拶 utf8.txt"      "挨拶"
+row "missing file: error dialog"  C.UTF-8      "gone.txt"              "ｴﾗｰ"
+
+echo "$((rows - failures)) of $rows rows passed"
+[ "$failures" -eq 0 ]
