@@ -8,7 +8,9 @@
 #
 # 1. The reader (Google Benchmark): ReadTextFile through the Linux platform
 #    against a bare loop of 128-byte reads of the same file, 10 MB and 100 MB.
-# 2. Time to box: from the start of the process to the mapping of its window
+# 2. No display: the program writing its text to standard error against cat
+#    of the same file, and whether it loaded any Qt library.
+# 3. Time to box: from the start of the process to the mapping of its window
 #    on an Xvfb display (bench/MapWatch.cc watches MapNotify on the root
 #    window), for 1 KB, 1 MB and 10 MB texts; Vosperin and its peers xmessage,
 #    gxmessage, zenity --text-info and yad --text-info take turns in every
@@ -16,6 +18,8 @@
 #    times depend on the locale (xmessage loads a font set in UTF-8 locales
 #    other than C); both are printed and each verdict is taken from the
 #    worse of the two. Peak memory of each run from /usr/bin/time -v.
+# 3. One long line (bench/long-line.sh): 10 MB as one line against 10 MB of
+#    short lines, the time to the box and until the program is idle.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 runs=${RUNS:-7}
@@ -61,6 +65,9 @@ bare10=$(read_ms BM_BareReadLoop/10)
 bare100=$(read_ms BM_BareReadLoop/100)
 join10=$(read_ms BM_ReadTextFile/10)
 join100=$(read_ms BM_ReadTextFile/100)
+# The larger of two figures: every target is a figure at most a limit, so
+# the larger one is the worse.
+worse() { awk -v a="$1" -v b="$2" 'BEGIN { print (a + 0 >= b + 0) ? a : b }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 verdict() { awk -v v="$1" -v limit="$2" 'BEGIN { print (v <= limit) ? "met" : "**missed**" }'; }
 {
@@ -104,6 +111,76 @@ for size in 1K 1M 10M; do
   yes "$line" | head -c "$size" >"$work/$size.txt" || true
   sed 's/$/\r/' "$work/$size.txt" >"$work/$size-crlf.txt"
 done
+
+# ---------------------------------------------------------------- no display
+# With no display and no terminal the program writes the box's text to
+# standard error. Each run is timed as a shell starts it, against cat of the
+# same file, the two taking turns, in a new session (no controlling
+# terminal) with no display named.
+headless_runs=41
+echo
+echo "== No display: text to standard error, against cat ($headless_runs runs)"
+headless_rounds() {  # runs program csv: appends "tool,locale,size,ms" rows
+  local runs=$1 program=$2 csv=$3 locale size run tool start
+  for run in $(seq "$runs"); do
+    for locale in C.UTF-8 ja_JP.UTF-8; do
+      for size in 1K 1M; do
+        for tool in cat vosperin; do
+          start=$EPOCHREALTIME
+          if [ "$tool" = cat ]; then
+            LC_ALL=$locale cat "$size-crlf.txt" </dev/null >/dev/null 2>&1
+          else
+            LC_ALL=$locale "$program" "$size-crlf.txt" </dev/null >/dev/null 2>&1
+          fi
+          echo "$tool,$locale,$size,$start,$EPOCHREALTIME" >>"$csv"
+        done
+      done
+    done
+  done
+}
+(cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+  setsid -w bash -c "$(declare -f headless_rounds); headless_rounds \"\$@\"" \
+  headless "$headless_runs" "$vosperin" "$work/headless-raw.csv")
+awk -F, '{ printf "%s,%s,%s,%.3f\n", $1, $2, $3, ($5 - $4) * 1000 }' \
+  "$work/headless-raw.csv" >"$work/headless.csv"
+headless_median() {  # tool locale size
+  awk -F, -v t="$1" -v l="$2" -v s="$3" '$1 == t && $2 == l && $3 == s { print $4 }' \
+    "$work/headless.csv" | median
+}
+{
+  echo
+  echo "## No display"
+  echo
+  echo "The program with no display named and no controlling terminal (its"
+  echo "text goes to standard error) against \`cat\` of the same file, both"
+  echo "started by a shell in turn, median of $headless_runs runs; the start of a"
+  echo "process is included, as a user waits for it. The 1 MB row is for"
+  echo "information: the program reads its file 128 bytes at a time (8,200"
+  echo "\`read\` calls for 1 MB, where cat makes 8), so large files are bound by"
+  echo "those calls."
+  echo
+  echo "| Locale | File | cat (ms) | Vosperin (ms) | Ratio |"
+  echo "|---|---|---:|---:|---:|"
+  headless_worst=0
+  for locale in C.UTF-8 ja_JP.UTF-8; do
+    for size in 1K 1M; do
+      c=$(headless_median cat "$locale" "$size")
+      v=$(headless_median vosperin "$locale" "$size")
+      r=$(ratio "$v" "$c")
+      [ "$size" = 1K ] && headless_worst=$(worse "$r" "$headless_worst")
+      echo "| $locale | ${size}B | $c | $v | $r |"
+    done
+  done
+  echo
+  echo "| Target | Figure | Verdict |"
+  echo "|---|---:|---|"
+  echo "| no display: 1 KB at most 2x cat (worse locale) | $headless_worst | $(verdict "$headless_worst" 2.0) |"
+  qt_loaded=$(cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+    LD_DEBUG=libs setsid -w "$vosperin" 1K-crlf.txt 2>&1 </dev/null |
+    grep -c 'calling init: .*libQt6' || true)
+  echo "| no display: no Qt library loaded | $qt_loaded loaded | $(verdict "$qt_loaded" 0) |"
+} >>"$results"
+sed -n '/^## No display/,$p' "$results"
 
 xvfb_start 1920x1080x24
 export XDG_RUNTIME_DIR="$work/runtime" NO_AT_BRIDGE=1
@@ -154,9 +231,6 @@ box_median() {
     "$work/box.csv" | median
 }
 file_kb=$(($(wc -c <"$work/10M-crlf.txt") / 1024))
-# The larger of two figures: every target is a figure at most a limit, so
-# the larger one is the worse.
-worse() { awk -v a="$1" -v b="$2" 'BEGIN { print (a + 0 >= b + 0) ? a : b }'; }
 {
   echo
   echo "## Time to box"
@@ -210,11 +284,22 @@ worse() { awk -v a="$1" -v b="$2" 'BEGIN { print (a + 0 >= b + 0) ? a : b }'; }
   echo "| Target | Figure | Verdict |"
   echo "|---|---:|---|"
   echo "| 1 KB no slower than xmessage (ratio <= 1.0) | $(both xmessage) | $(verdict "$(worst xmessage)" 1.0) |"
-  echo "| 1 KB at least 3x faster than zenity (ratio <= 0.33) | $(both zenity) | $(verdict "$(worst zenity)" 0.3334) |"
+  echo "| 1 KB at least 4x faster than zenity (ratio <= 0.25) | $(both zenity) | $(verdict "$(worst zenity)" 0.25) |"
   echo "| 10 MB box within 2x the 1 KB time | $(both 10m) | $(verdict "$(worst 10m)" 2.0) |"
   echo "| 10 MB peak at most 3x the file plus the 1 KB peak (ratio to that limit <= 1.0) | $(both peak) | $(verdict "$(worst peak)" 1.0) |"
 } >>"$results"
 sed -n '/^## Time to box/,$p' "$results"
+cp "$work/headless.csv" "$out/no-display.csv"
+
+# ---------------------------------------------------------------- long line
+echo
+echo "== One long line ($runs rounds)"
+"$here/bench/long-line.sh" "$vosperin" "$watch" "$runs" >"$work/long-line.md"
+{
+  echo
+  cat "$work/long-line.md"
+} >>"$results"
+cat "$work/long-line.md"
 
 # ---------------------------------------------------------------- plot
 {

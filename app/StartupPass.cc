@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "cmdline/Arguments.h"
 #include "cmdline/Caption.h"
 #include "cmdline/Options.h"
 #include "cmdline/RunSettings.h"
@@ -11,10 +12,37 @@
 #include "ui/ErrorReports.h"
 #include "ui/MessageBox.h"
 #include "ui/Messages.h"
+#include "ui/Usage.h"
 
 namespace vosperin {
+namespace {
 
-void RunStartupPass(RunSettings& settings, Platform& platform) {
+// How a script learns what happened: 0 or 1, or the button that closed the
+// box.
+enum class ExitStatuses { kZeroOrOne, kButton };
+
+ExitStatuses ExitStatusesOf(Platform& platform) {
+  return platform.ExitSetting() == "button" ? ExitStatuses::kButton
+                                            : ExitStatuses::kZeroOrOne;
+}
+
+// The usage or the version when the only argument asks for it; empty when
+// the command line is an ordinary one. "/?" can name no file; "--help" and
+// "--version" take away no file name: a file of that name is shown.
+std::string HelpAskedFor(Platform& platform) {
+  if (ArgumentCount(platform) != 1) return std::string();
+  const std::string argument = ArgumentAt(platform, 1);
+  const bool long_options = platform.TakesLongHelpOptions();
+  if (argument == "/?") return UsageText(long_options);
+  if (!long_options || (argument != "--help" && argument != "--version") ||
+      FileIsPresent(argument, platform))
+    return std::string();
+  return argument == "--help" ? UsageText(long_options) : VersionText();
+}
+
+}  // namespace
+
+std::int32_t RunStartupPass(RunSettings& settings, Platform& platform) {
   settings.BadOption = 0;
   settings.TextFileName = "VOSPERIN.TXT";
   settings.BoxTitle.clear();
@@ -27,35 +55,48 @@ void RunStartupPass(RunSettings& settings, Platform& platform) {
 
   if (settings.BadOption == 1) {
     ShowErrorDialog(platform.ProgramText(SBadOption), platform);
-  } else if (FileIsPresent(settings.TextFileName, platform)) {
-    settings.MessageText = ReadTextFile(settings.TextFileName, platform);
-    const std::int32_t result = ShowTextBox(
-        settings.MessageText, settings.BoxTitle, settings.BoxStyle, platform);
-    if ((result & 0xFFFF) == 0)
-      ShowErrorDialog(platform.ProgramText(SBoxNoMemory), platform);
-  } else {
+    return 0;
+  }
+  if (!FileIsPresent(settings.TextFileName, platform)) {
     ShowErrorDialog(platform.ProgramText(SNotFound) + settings.TextFileName,
                     platform);
+    return 0;
   }
+  settings.MessageText = ReadTextFile(settings.TextFileName, platform);
+  const std::int32_t button =
+      ShowTextBox(settings.MessageText, settings.BoxTitle, settings.BoxStyle,
+                  platform) &
+      0xFFFF;
+  if (button == 0)
+    ShowErrorDialog(platform.ProgramText(SBoxNoMemory), platform);
+  return button;
 }
 
 int RunProgram(Platform& platform) {
+  const std::string help = HelpAskedFor(platform);
+  if (!help.empty()) {
+    platform.ShowUsage(help);
+    return 0;
+  }
+  const ExitStatuses statuses = ExitStatusesOf(platform);
+  const int failed = statuses == ExitStatuses::kButton ? 255 : 1;
   RunSettings settings;
+  std::int32_t button = 0;
   try {
-    RunStartupPass(settings, platform);
+    button = RunStartupPass(settings, platform);
   } catch (const Exception& error) {
     ReportFailure(error, platform);
-    return 1;
+    return failed;
   } catch (const std::bad_alloc&) {
     // A file larger than the memory left ends like any other error nothing
     // catches, not in an abort. The text is freed by now.
     ReportFailure(EOutOfMemory(platform.ModuleBase()), platform);
-    return 1;
+    return failed;
   }
   // The run phase: the title goes back to the program's name, and with no
   // main form to show the program ends at once.
   SetApplicationTitle("Vosperin", platform);
-  return 0;
+  return statuses == ExitStatuses::kButton ? button : 0;
 }
 
 }  // namespace vosperin

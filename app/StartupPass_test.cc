@@ -7,6 +7,7 @@
 #include "cmdline/Arguments.h"
 #include "platform/fake/FakePlatform.h"
 #include "ui/Messages.h"
+#include "ui/Usage.h"
 
 namespace vosperin {
 namespace {
@@ -185,15 +186,136 @@ TEST(RunProgramTest, ShowsOneOutcomeAndEndsWithItsStatus) {
   }
 }
 
-TEST(RunProgramTest, EveryButtonEndsWithStatusZero) {
-  for (std::int32_t button : {1, 2, 3, 4, 5, 6, 7, 10, 11}) {
-    FakePlatform platform;
-    platform.arguments = SplitArguments("v /F=2 n.txt");
-    platform.files["n.txt"].contents = "N";
-    platform.box_result = button;
-    EXPECT_EQ(RunProgram(platform), 0) << "button " << button;
-    EXPECT_TRUE(platform.error_forms.empty());
+// The buttons of each set the box offers, as it returns them.
+struct ButtonSetCase {
+  const char* style;
+  std::vector<std::int32_t> buttons;
+};
+
+const ButtonSetCase kButtonSets[] = {
+    {"/F=0", {1}},          // OK
+    {"/F=1", {1, 2}},       // OK Cancel
+    {"/F=2", {3, 4, 5}},    // Abort Retry Ignore
+    {"/F=3", {6, 7, 2}},    // Yes No Cancel
+    {"/F=4", {6, 7}},       // Yes No
+    {"/F=5", {4, 2}},       // Retry Cancel
+    {"/F=6", {2, 10, 11}},  // Cancel Try Again Continue
+};
+
+TEST(RunProgramTest, TheButtonIsTheExitStatusOnlyWhenAskedFor) {
+  // Only the exact value "button" asks; anything else keeps 0.
+  const std::pair<const char*, bool> kSettings[] = {
+      {"", false}, {"button", true}, {"BUTTON", false}, {"buttons", false}};
+  for (const ButtonSetCase& set : kButtonSets) {
+    for (std::int32_t button : set.buttons) {
+      for (const auto& [setting, asked] : kSettings) {
+        SCOPED_TRACE(std::string(set.style) + ", button " +
+                     std::to_string(button) + ", VOSPERIN_EXIT=" + setting);
+        FakePlatform platform;
+        platform.arguments =
+            SplitArguments(std::string("v ") + set.style + " n.txt");
+        platform.files["n.txt"].contents = "N";
+        platform.box_result = button;
+        platform.exit_setting = setting;
+        EXPECT_EQ(RunProgram(platform), asked ? button : 0);
+        EXPECT_TRUE(platform.error_forms.empty());
+      }
+    }
   }
+}
+
+// What else can happen, with and without VOSPERIN_EXIT=button.
+struct OutcomeCase {
+  const char* what;
+  const char* command_line;
+  std::int32_t box_result;
+  int status;         // Without the setting.
+  int button_status;  // With VOSPERIN_EXIT=button.
+};
+
+const OutcomeCase kOutcomes[] = {
+    {"stray argument: error dialog", "v a.txt n.txt", 6, 0, 0},
+    {"missing file: error dialog", "v gone.txt", 6, 0, 0},
+    {"box not created: error dialog", "v /F=7 n.txt", 0, 0, 0},
+    {"bad number: failure report", "v /F=abc n.txt", 6, 1, 255},
+    {"failing open: failure report", "v held.txt", 6, 1, 255},
+    {"usage", "v /?", 6, 0, 0},
+};
+
+TEST(RunProgramTest, EachOutcomeHasItsStatus) {
+  for (const OutcomeCase& c : kOutcomes) {
+    for (const bool button : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) +
+                   (button ? ", VOSPERIN_EXIT=button" : ""));
+      FakePlatform platform;
+      platform.arguments = SplitArguments(c.command_line);
+      platform.files["n.txt"].contents = "N";
+      platform.files["held.txt"].open_error = 32;
+      platform.box_result = c.box_result;
+      if (button) platform.exit_setting = "button";
+      EXPECT_EQ(RunProgram(platform), button ? c.button_status : c.status);
+    }
+  }
+}
+
+// The only argument asks for help: what is shown, and whether the pass
+// runs at all.
+struct HelpCase {
+  const char* what;
+  const char* command_line;
+  bool long_help_options;  // Linux
+  bool file_named_so;      // A file of that name is there.
+  const char* shown;       // "usage", "version", or "" for the pass.
+};
+
+const HelpCase kHelpCases[] = {
+    {"/? everywhere", "v /?", false, false, "usage"},
+    {"/? can name no file", "v /?", true, true, "usage"},
+    {"/? with more is a stray argument", "v /? n.txt", true, false, ""},
+    {"--help on Linux", "v --help", true, false, "usage"},
+    {"--version on Linux", "v --version", true, false, "version"},
+    {"a file named --help is shown", "v --help", true, true, ""},
+    {"a file named --version is shown", "v --version", true, true, ""},
+    {"./--help is always a file", "v ./--help", true, false, ""},
+    {"--help is a file name on Windows", "v --help", false, false, ""},
+    {"--help not alone", "v /TT --help", true, false, ""},
+    {"/?? is a file name", "v /??", true, false, ""},
+};
+
+TEST(RunProgramTest, HelpTakesAwayNoFileName) {
+  for (const HelpCase& c : kHelpCases) {
+    SCOPED_TRACE(c.what);
+    FakePlatform platform;
+    platform.arguments = SplitArguments(c.command_line);
+    platform.long_help_options = c.long_help_options;
+    if (c.file_named_so) {
+      const std::string line = c.command_line;
+      platform.files[line.substr(line.rfind(' ') + 1)].contents = "F";
+    }
+    EXPECT_EQ(RunProgram(platform), 0);
+    const std::string shown = c.shown;
+    if (shown.empty()) {
+      EXPECT_TRUE(platform.usages.empty());
+      EXPECT_EQ(platform.boxes.size() + platform.error_forms.size(), 1u);
+    } else {
+      ASSERT_EQ(platform.usages.size(), 1u);
+      EXPECT_EQ(platform.usages[0], shown == "usage"
+                                        ? UsageText(c.long_help_options)
+                                        : VersionText());
+      EXPECT_TRUE(platform.boxes.empty());
+      EXPECT_TRUE(platform.error_forms.empty());
+      EXPECT_TRUE(platform.titles.empty());
+    }
+  }
+}
+
+TEST(UsageTest, NamesTheProjectVersionAndTheLongFormsOnlyWhereTaken) {
+  EXPECT_EQ(VersionText(), "Vosperin " VOSPERIN_TEST_VERSION "\n");
+  EXPECT_EQ(UsageText(false).rfind("Vosperin " VOSPERIN_TEST_VERSION ": ", 0),
+            0u);
+  EXPECT_EQ(UsageText(false).find("--help"), std::string::npos);
+  EXPECT_NE(UsageText(true).find("vosperin --help | --version\n"),
+            std::string::npos);
 }
 
 // A platform whose reads run out of memory, as a file larger than the memory

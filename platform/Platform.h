@@ -3,9 +3,10 @@
 // The core reaches the system only through this interface: the command-line
 // arguments, the lead-byte test, the file search, opening, reading and closing
 // a file, the application title, the message box, the error dialog, the
-// failure report and the program file's own name. File operations answer with
-// the system error codes of platform/SystemErrors.h. Each platform layer
-// (Linux, Win32) implements it once; the unit tests use the recording fake.
+// failure report, the usage, the program file's own name and the exit-status
+// setting. File operations answer with the system error codes of
+// platform/SystemErrors.h. Each platform layer (Linux, Win32) implements it
+// once; the unit tests use the recording fake.
 #ifndef VOSPERIN_PLATFORM_PLATFORM_H_
 #define VOSPERIN_PLATFORM_PLATFORM_H_
 
@@ -58,6 +59,10 @@ class Platform {
   virtual SystemError ReadBlock(FileHandle handle, char* buffer,
                                 std::size_t size, std::size_t* bytes_read) = 0;
   virtual SystemError CloseTextFile(FileHandle handle) = 0;
+  /// The size in bytes of the open file as the system reports it, or 0
+  /// when it cannot tell (a pipe, a device). Only a hint for the room the
+  /// text needs: the file may change while it is read.
+  virtual std::uint64_t TextFileSize(FileHandle handle) = 0;
 
   /// Sets the application window's text: the program's task-bar label.
   virtual void SetApplicationTitle(const char* title) = 0;
@@ -87,6 +92,18 @@ class Platform {
   /// The address the program's code is counted from, so that positions in
   /// the failure report do not depend on where the program was loaded.
   virtual std::uintptr_t ModuleBase() = 0;
+
+  /// Shows the usage or the version (ASCII, lines ending in LF) where the
+  /// system shows a program's help: standard output, or a box.
+  virtual void ShowUsage(const std::string& text) = 0;
+
+  /// True where "--help" and "--version" ask for help, as the system's
+  /// programs take them (Linux); "/?" does everywhere.
+  virtual bool TakesLongHelpOptions() = 0;
+
+  /// The value of VOSPERIN_EXIT in the environment, empty when it is not
+  /// set: how a script asks for the button as the exit status.
+  virtual std::string ExitSetting() = 0;
 };
 
 }  // namespace vosperin

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running or testing Vosperin
 # needs, and only those that are missing. Usage:
-#   scripts/install-packages.sh run|package|test|bench
+#   scripts/install-packages.sh run|package|test|bench|icon
 set -euo pipefail
 
 # To build and run the Linux program.
@@ -24,9 +24,10 @@ test_packages=(
   "${package_packages[@]}"
   googletest libgtest-dev
   xvfb xdotool xclip x11-utils imagemagick tmux
-  g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine wine64
+  g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine wine64 icoutils zip
   clang libclang-rt-14-dev clang-format-14
   weston lintian debootstrap
+  qt6-translations-l10n dbus at-spi2-core python3-pyatspi
 )
 # For ./bench.sh only (never CI): Google Benchmark, the window watcher, the
 # peers the box is timed against, peak memory, the profiler and the plot.
@@ -35,13 +36,16 @@ bench_packages=(
   libbenchmark-dev libx11-dev xvfb x11-utils gxmessage zenity yad
   time valgrind gnuplot-nox
 )
+# For icons/make-icon.sh only: the icon drawn from its SVG.
+icon_packages=(librsvg2-bin icoutils)
 
 case "${1:-}" in
   run) wanted=("${run_packages[@]}") ;;
   package) wanted=("${package_packages[@]}") ;;
   test) wanted=("${test_packages[@]}") ;;
   bench) wanted=("${bench_packages[@]}") ;;
-  *) echo "usage: $0 run|package|test|bench" >&2; exit 2 ;;
+  icon) wanted=("${icon_packages[@]}") ;;
+  *) echo "usage: $0 run|package|test|bench|icon" >&2; exit 2 ;;
 esac
 
 missing=()
@@ -58,15 +62,17 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # The tests also run in Japanese locales: UTF-8, and Shift_JIS (code page
-# 932); and in en_US.UTF-8, where Wine's ANSI code page is 1252. The
-# benchmark runs every round in ja_JP.UTF-8 too. localedef warns that
-# Shift_JIS is not ASCII compatible; -c makes it write the locale anyway.
+# 932), in en_US.UTF-8, where Wine's ANSI code page is 1252, and the
+# buttons' captions in German and French; the benchmark runs every round in
+# ja_JP.UTF-8 too. localedef warns that Shift_JIS is not ASCII compatible;
+# -c makes it write the locale anyway.
 if [ "$1" = test ] || [ "$1" = bench ]; then
   for wanted_locale in ja_JP.UTF-8:UTF-8 ja_JP.SJIS:SHIFT_JIS \
-    en_US.UTF-8:UTF-8; do
+    en_US.UTF-8:UTF-8 de_DE.UTF-8:UTF-8 fr_FR.UTF-8:UTF-8; do
     name=${wanted_locale%%:*}
     locale -a | grep -qix "$(echo "$name" | sed 's/UTF-8/utf8/')" ||
-      "${sudo[@]}" localedef -c -f "${wanted_locale#*:}" -i "${name%%.*}" \
-        "$name" || true
+      "${sudo[@]}" localedef -c -f "${wanted_locale#*:}" \
+        -i "${name%%.*}" "$name" ||
+      true
   done
 fi

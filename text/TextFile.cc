@@ -1,6 +1,7 @@
 #include "text/TextFile.h"
 
 #include <cstring>
+#include <new>
 
 #include "errors/Errors.h"
 #include "platform/Platform.h"
@@ -100,6 +101,17 @@ class OpenedFile {
   bool open_ = true;
 };
 
+// Makes room for the text of a file of `size` bytes, plus the CR LF that
+// may end it, so that it is not copied as it grows. The size is only a
+// hint: where the room cannot be had, the text grows as it is read.
+void ReserveFor(std::string& text, std::uint64_t size) {
+  if (size == 0 || size > text.max_size() - 2) return;
+  try {
+    text.reserve(static_cast<std::size_t>(size) + 2);
+  } catch (const std::bad_alloc&) {
+  }
+}
+
 }  // namespace
 
 bool FileIsPresent(const std::string& name, Platform& platform) {
@@ -111,6 +123,7 @@ bool FileIsPresent(const std::string& name, Platform& platform) {
 std::string ReadTextFile(const std::string& name, Platform& platform) {
   OpenedFile file(name, platform);
   std::string text;
+  ReserveFor(text, platform.TextFileSize(file.Handle()));
   BlockReader reader(platform, file.Handle());
   while (!reader.AtEnd()) {
     reader.AppendLine(text);
@@ -122,8 +135,10 @@ std::string ReadTextFile(const std::string& name, Platform& platform) {
   const SystemError error = file.Close();
   if (error != kNoError) RaiseInOutError(error);
   // The text is kept for as long as the box is open: give back the room
-  // that growing it line by line left over.
-  text.shrink_to_fit();
+  // that growing it, or a size larger than the text read, left over. A few
+  // spare bytes are not worth copying the whole text for.
+  if (text.capacity() - text.size() > text.size() / 16 + 64)
+    text.shrink_to_fit();
   return text;
 }
 

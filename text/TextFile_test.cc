@@ -78,6 +78,34 @@ TEST(ReadTextFileTest, TakesLinearTimeOnLargeFiles) {
   EXPECT_EQ(ReadTextFile("big.txt", platform), contents);
 }
 
+TEST(ReadTextFileTest, FileSizeIsOnlyAHint) {
+  // Lone CRs make the text longer than the file; the Ctrl-Z cuts it short.
+  const std::string contents =
+      std::string(3000, 'a') + "\r" + std::string(3000, 'b') + "\x1A" + "c";
+  const std::string text =
+      std::string(3000, 'a') + "\r\n" + std::string(3000, 'b') + "\r\n";
+  const struct {
+    const char* what;
+    std::uint64_t size;
+  } cases[] = {
+      {"the system cannot tell (a pipe)", 0},
+      {"the file grew since it was measured", 10},
+      {"the file as it is", contents.size()},
+      {"the file shrank since it was measured", 1000000},
+      {"more than memory can hold", UINT64_MAX},
+  };
+  for (const auto& c : cases) {
+    FakePlatform platform;
+    platform.files["t.txt"].contents = contents;
+    platform.files["t.txt"].reported_size = c.size;
+    const std::string read = ReadTextFile("t.txt", platform);
+    EXPECT_EQ(read, text) << c.what;
+    // The text is kept while the box is open: no room for a size that
+    // was not there.
+    EXPECT_LT(read.capacity(), 2 * text.size()) << c.what;
+  }
+}
+
 TEST(ReadTextFileTest, FailuresRaiseInOutErrorWithTheSystemCode) {
   const struct {
     const char* what;

@@ -30,6 +30,11 @@ SystemError FakePlatform::OpenTextFile(const std::string& name,
   return kNoError;
 }
 
+std::uint64_t FakePlatform::TextFileSize(FileHandle handle) {
+  const FakeFile& file = *handles_.at(handle).file;
+  return file.reported_size.value_or(file.contents.size());
+}
+
 SystemError FakePlatform::ReadBlock(FileHandle handle, char* buffer,
                                     std::size_t size, std::size_t* bytes_read) {
   const auto found = handles_.find(handle);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ struct FakeFile {
   SystemError open_error = kNoError;
   SystemError read_error = kNoError;  ///< Returned by the first read.
   SystemError close_error = kNoError;
+  /// What TextFileSize reports, when not the size of `contents`.
+  std::optional<std::uint64_t> reported_size;
 };
 
 struct ShownBox {
@@ -45,6 +48,8 @@ class FakePlatform : public Platform {
   std::int32_t box_result = 1;  ///< IDOK.
   std::string module_file_name = "C:\\Program Files\\Vosperin\\VOSPERIN.EXE";
   std::uintptr_t module_base = 0x400000;
+  bool long_help_options = false;
+  std::string exit_setting;  ///< VOSPERIN_EXIT.
 
   // Recorded.
   std::vector<std::string> titles;
@@ -53,6 +58,7 @@ class FakePlatform : public Platform {
   std::vector<ShownFailure> failures;
   std::vector<std::string> searches;
   std::vector<std::string> opened;
+  std::vector<std::string> usages;
   int blocks_read = 0;
   int open_handles = 0;
 
@@ -64,6 +70,7 @@ class FakePlatform : public Platform {
   EntryKind FindFirstEntry(const std::string& name) override;
   SystemError OpenTextFile(const std::string& name,
                            FileHandle* handle) override;
+  std::uint64_t TextFileSize(FileHandle handle) override;
   SystemError ReadBlock(FileHandle handle, char* buffer, std::size_t size,
                         std::size_t* bytes_read) override;
   SystemError CloseTextFile(FileHandle handle) override;
@@ -84,6 +91,9 @@ class FakePlatform : public Platform {
   }
   std::string ModuleFileName() override { return module_file_name; }
   std::uintptr_t ModuleBase() override { return module_base; }
+  void ShowUsage(const std::string& text) override { usages.push_back(text); }
+  bool TakesLongHelpOptions() override { return long_help_options; }
+  std::string ExitSetting() override { return exit_setting; }
 
  private:
   struct OpenFile {

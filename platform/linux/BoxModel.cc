@@ -16,13 +16,13 @@ constexpr std::uint32_t kHelpButton = 0x4000;
 // What the failure report asks for: error icon, OK, task-modal.
 constexpr std::uint32_t kFailureStyle = 0x2010;
 
-struct ButtonCaptions {
+struct WindowsCaptions {
   ButtonId id;
   const char* english;
   const char* japanese;
 };
 
-constexpr ButtonCaptions kCaptions[] = {
+constexpr WindowsCaptions kCaptions[] = {
     {kIdOk, "OK", "OK"},
     {kIdCancel, "Cancel", "キャンセル"},
     {kIdAbort, "&Abort", "中止(&A)"},
@@ -51,10 +51,11 @@ const ButtonSet kButtonSets[] = {
     {{kIdCancel, kIdTryAgain, kIdContinue}, kIdCancel},
 };
 
-std::string CaptionOf(ButtonId id, ButtonLanguage language) {
-  for (const ButtonCaptions& row : kCaptions)
-    if (row.id == id)
-      return language == ButtonLanguage::kJapanese ? row.japanese : row.english;
+std::string CaptionOf(ButtonId id, const ButtonCaptions& captions) {
+  const auto found = captions.find(id);
+  if (found != captions.end()) return found->second;
+  for (const WindowsCaptions& row : kCaptions)
+    if (row.id == id) return row.english;
   return std::string();
 }
 
@@ -78,6 +79,26 @@ char LetterOf(const std::string& caption) {
 BoxButton ButtonOf(ButtonId id, std::string caption) {
   const char letter = LetterOf(caption);
   return {id, std::move(caption), letter};
+}
+
+// A button Windows gives a letter to, captioned without one, gets the first
+// ASCII letter of its caption that no button of the box uses.
+void MarkFreeLetters(std::vector<BoxButton>& buttons) {
+  const auto taken = [&](char letter) {
+    for (const BoxButton& button : buttons)
+      if (button.letter == letter) return true;
+    return false;
+  };
+  for (BoxButton& button : buttons) {
+    if (button.letter != 0 || LetterOf(CaptionOf(button.id, {})) == 0) continue;
+    for (std::size_t i = 0; i < button.caption.size(); ++i) {
+      const unsigned char c = static_cast<unsigned char>(button.caption[i]);
+      if (c >= 0x80 || !std::isalpha(c) || taken(std::toupper(c))) continue;
+      button.caption.insert(i, 1, '&');
+      button.letter = static_cast<char>(std::toupper(c));
+      break;
+    }
+  }
 }
 
 }  // namespace
@@ -107,15 +128,28 @@ std::string BoxModel::ClipboardText(const std::string& caption,
   return clip;
 }
 
+ButtonCaptions CaptionsIn(ButtonLanguage language) {
+  ButtonCaptions captions;
+  for (const WindowsCaptions& row : kCaptions)
+    captions[row.id] =
+        language == ButtonLanguage::kJapanese ? row.japanese : row.english;
+  return captions;
+}
+
 BoxModel MessageBoxModel(std::uint32_t style, ButtonLanguage language) {
+  return MessageBoxModel(style, CaptionsIn(language));
+}
+
+BoxModel MessageBoxModel(std::uint32_t style, const ButtonCaptions& captions) {
   BoxModel layout;
   const std::uint32_t set = style & kButtonSetMask;
   if (set >= sizeof kButtonSets / sizeof kButtonSets[0]) return layout;
   layout.valid = true;
   for (ButtonId id : kButtonSets[set].buttons)
-    layout.buttons.push_back(ButtonOf(id, CaptionOf(id, language)));
+    layout.buttons.push_back(ButtonOf(id, CaptionOf(id, captions)));
   if (style & kHelpButton)
-    layout.buttons.push_back(ButtonOf(kIdHelp, CaptionOf(kIdHelp, language)));
+    layout.buttons.push_back(ButtonOf(kIdHelp, CaptionOf(kIdHelp, captions)));
+  MarkFreeLetters(layout.buttons);
   layout.escape_result = kButtonSets[set].escape_result;
 
   switch (style & kIconMask) {
@@ -157,6 +191,10 @@ BoxModel ErrorFormModel(const std::string& button) {
 
 BoxModel FailureBoxModel(ButtonLanguage language) {
   return MessageBoxModel(kFailureStyle, language);
+}
+
+BoxModel FailureBoxModel(const ButtonCaptions& captions) {
+  return MessageBoxModel(kFailureStyle, captions);
 }
 
 std::string WithoutAccelerator(const std::string& label) {

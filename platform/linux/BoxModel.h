@@ -9,6 +9,7 @@
 #define VOSPERIN_PLATFORM_LINUX_BOXMODEL_H_
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,12 @@ enum ButtonId : std::int32_t {
 enum class BoxIcon { kNone, kError, kQuestion, kWarning, kInformation };
 
 enum class ButtonLanguage { kEnglish, kJapanese };
+
+/// Each button's caption, UTF-8, "&" marking its accelerator letter.
+using ButtonCaptions = std::map<ButtonId, std::string>;
+
+/// The captions of the Windows message box in `language`.
+ButtonCaptions CaptionsIn(ButtonLanguage language);
 
 struct BoxButton {
   ButtonId id;
@@ -81,6 +88,13 @@ struct BoxModel {
 /// does.
 BoxModel MessageBoxModel(std::uint32_t style, ButtonLanguage language);
 
+/// The same with the buttons captioned from `captions` (English where one
+/// is missing). A button that has a letter in Windows (Abort, Retry,
+/// Ignore, Yes, No, Try Again, Continue) keeps one: where its caption marks
+/// none, the first ASCII letter of it that no other button of the box
+/// uses is marked.
+BoxModel MessageBoxModel(std::uint32_t style, const ButtonCaptions& captions);
+
 /// The error dialog: error icon, the message read as a label, one button
 /// captioned `button` that is both the default and the cancel button.
 BoxModel ErrorFormModel(const std::string& button);
@@ -88,6 +102,7 @@ BoxModel ErrorFormModel(const std::string& button);
 /// The failure report: the message box with the error icon, OK, task
 /// modality.
 BoxModel FailureBoxModel(ButtonLanguage language);
+BoxModel FailureBoxModel(const ButtonCaptions& captions);
 
 /// A label's text without its "&" marks, as it is shown and copied.
 std::string WithoutAccelerator(const std::string& label);

@@ -1,9 +1,70 @@
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
 #include "platform/linux/BoxBackend.h"
+#include "platform/linux/DesktopModule.h"
 
 namespace vosperin {
+namespace {
+
+bool IsSet(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != '\0';
+}
+
+// Without any of these no display can be opened, and the desktop module is
+// not even loaded.
+bool DisplayMayBeThere() {
+  return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") ||
+         IsSet("QT_QPA_PLATFORM");
+}
+
+// The folder of the running program, with a trailing "/".
+std::string ProgramFolder() {
+  std::string path(4096, '\0');
+  const ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
+  if (length <= 0 || static_cast<std::size_t>(length) >= path.size()) return "";
+  path.resize(static_cast<std::size_t>(length));
+  return path.substr(0, path.rfind('/') + 1);
+}
+
+// The module as installed (VOSPERIN_MODULE_FOLDER, relative to the program's
+// folder), else beside the program, as in the build tree. It stays loaded
+// for the rest of the process: the backend's code and Qt's live in it.
+// Functions are bound when first called, as at exec: binding all of Qt's
+// up front would delay the box. A missing library or symbol version still
+// fails the load itself.
+void* OpenDesktopModule() {
+  const std::string folder = ProgramFolder();
+  if (folder.empty()) return nullptr;
+  for (const std::string& path :
+       {folder + VOSPERIN_MODULE_FOLDER + "/" + kDesktopModuleFile,
+        folder + kDesktopModuleFile}) {
+    if (void* module = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL))
+      return module;
+  }
+  return nullptr;
+}
+
+// The desktop backend from the module, or null when the module or Qt is
+// missing or no display opens.
+std::unique_ptr<BoxBackend> LoadDesktopBackend() {
+  void* module = OpenDesktopModule();
+  if (module == nullptr) return nullptr;
+  const auto entry =
+      reinterpret_cast<DesktopModuleEntry>(dlsym(module, kDesktopModuleEntry));
+  return std::unique_ptr<BoxBackend>(entry != nullptr ? entry() : nullptr);
+}
+
+}  // namespace
 
 std::unique_ptr<BoxBackend> ChooseBoxBackend() {
-  if (DisplayIsAvailable()) return MakeDesktopBackend();
+  if (DisplayMayBeThere())
+    if (std::unique_ptr<BoxBackend> desktop = LoadDesktopBackend())
+      return desktop;
   if (std::unique_ptr<BoxBackend> terminal = MakeTerminalBackend())
     return terminal;
   return MakeHeadlessBackend();

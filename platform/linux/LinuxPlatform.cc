@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/ProgramName.h"
 #include "platform/linux/BoxModel.h"
@@ -178,6 +179,13 @@ SystemError LinuxPlatform::OpenTextFile(const std::string& name,
   return kNoError;
 }
 
+std::uint64_t LinuxPlatform::TextFileSize(FileHandle handle) {
+  struct stat info;
+  if (fstat(static_cast<int>(handle), &info) != 0 || !S_ISREG(info.st_mode))
+    return 0;
+  return static_cast<std::uint64_t>(info.st_size);
+}
+
 SystemError LinuxPlatform::ReadRawBlock(FileHandle handle, char* buffer,
                                         std::size_t size,
                                         std::size_t* bytes_read) {
@@ -254,6 +262,16 @@ std::string LinuxPlatform::ModuleFileName() {
   if (length <= 0) return "vosperin";
   const std::string full(path, static_cast<std::size_t>(length));
   return full.substr(full.rfind('/') + 1);
+}
+
+void LinuxPlatform::ShowUsage(const std::string& text) {
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  std::fflush(stdout);
+}
+
+std::string LinuxPlatform::ExitSetting() {
+  const char* value = std::getenv("VOSPERIN_EXIT");
+  return value != nullptr ? value : std::string();
 }
 
 std::uintptr_t LinuxPlatform::ModuleBase() {

@@ -50,6 +50,7 @@ class LinuxPlatform : public Platform {
   EntryKind FindFirstEntry(const std::string& name) override;
   SystemError OpenTextFile(const std::string& name,
                            FileHandle* handle) override;
+  std::uint64_t TextFileSize(FileHandle handle) override;
   SystemError ReadBlock(FileHandle handle, char* buffer, std::size_t size,
                         std::size_t* bytes_read) override;
   SystemError CloseTextFile(FileHandle handle) override;
@@ -61,6 +62,9 @@ class LinuxPlatform : public Platform {
   void ShowFailureBox(const char* text, const char* caption) override;
   std::string ModuleFileName() override;
   std::uintptr_t ModuleBase() override;
+  void ShowUsage(const std::string& text) override;
+  bool TakesLongHelpOptions() override { return true; }
+  std::string ExitSetting() override;
 
  private:
   std::string Shown(const char* bytes) const {

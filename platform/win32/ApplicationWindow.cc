@@ -22,8 +22,11 @@ ATOM RegisterApplicationClass(HINSTANCE instance, WNDPROC window_proc) {
   window_class.cbWndExtra = 0;
   // The program's own module.
   window_class.hInstance = instance;
-  // The task-bar entry shows the standard application icon.
-  window_class.hIcon = LoadIconA(nullptr, SystemResource(IDI_APPLICATION));
+  // The task-bar entry shows the program's icon, or the standard
+  // application icon in a module that has none.
+  window_class.hIcon = LoadIconA(instance, SystemResource(1));
+  if (window_class.hIcon == nullptr)
+    window_class.hIcon = LoadIconA(nullptr, SystemResource(IDI_APPLICATION));
   window_class.hCursor = LoadCursorA(nullptr, SystemResource(IDC_ARROW));
   // Nothing to paint: the window has no size.
   window_class.hbrBackground = nullptr;

@@ -13,19 +13,77 @@ LPCSTR SystemResource(Id id) {
   return reinterpret_cast<LPCSTR>(id);
 }
 
+// The icon's size at 100% scale (96 dots per inch).
 constexpr int kIconSize = 32;
+constexpr int kDefaultDpi = 96;
 // The predefined control classes, as a dialog template names them.
 constexpr WORD kButtonClass = 0x0080;
 constexpr WORD kStaticClass = 0x0082;
 
-// The texts, the font and the dialog's state, attached to the dialog with
-// DWLP_USER for as long as it is open.
+// The texts, and the font and icon made for the scale of the screen the
+// dialog is on, attached to the dialog with DWLP_USER for as long as it is
+// open.
 struct ErrorForm {
   const wchar_t* message;
   const wchar_t* caption;
   const wchar_t* button;
   HFONT font = nullptr;
+  HICON icon = nullptr;
 };
+
+// The per-monitor scaling functions of Windows 10 (1607 and 1703), looked up
+// when the program runs so that it still starts on Windows 7 and 8. A null
+// member is a function this system lacks.
+struct DpiFunctions {
+  UINT(WINAPI* get_dpi_for_window)(HWND) = nullptr;
+  BOOL(WINAPI* system_parameters_info_for_dpi)
+  (UINT, UINT, void*, UINT, UINT) = nullptr;
+  BOOL(WINAPI* adjust_window_rect_ex_for_dpi)
+  (RECT*, DWORD, BOOL, DWORD, UINT) = nullptr;
+  BOOL(WINAPI* set_dialog_dpi_change_behavior)
+  (HWND, DIALOG_DPI_CHANGE_BEHAVIORS, DIALOG_DPI_CHANGE_BEHAVIORS) = nullptr;
+};
+
+template <typename Function>
+void FindFunction(HMODULE module, const char* name, Function* function) {
+  // Through a plain function pointer type, which any other converts to.
+  using Plain = void (*)();
+  *function = reinterpret_cast<Function>(
+      reinterpret_cast<Plain>(GetProcAddress(module, name)));
+}
+
+const DpiFunctions& Dpi() {
+  static const DpiFunctions functions = [] {
+    DpiFunctions found;
+    const HMODULE user32 = GetModuleHandleA("user32.dll");
+    FindFunction(user32, "GetDpiForWindow", &found.get_dpi_for_window);
+    FindFunction(user32, "SystemParametersInfoForDpi",
+                 &found.system_parameters_info_for_dpi);
+    FindFunction(user32, "AdjustWindowRectExForDpi",
+                 &found.adjust_window_rect_ex_for_dpi);
+    FindFunction(user32, "SetDialogDpiChangeBehavior",
+                 &found.set_dialog_dpi_change_behavior);
+    return found;
+  }();
+  return functions;
+}
+
+// The scale of the system as a whole: all screens before Windows 8.1, and
+// the main screen's when the program started after it.
+UINT SystemDpi() {
+  const HDC screen = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  return dpi > 0 ? static_cast<UINT>(dpi) : kDefaultDpi;
+}
+
+// The scale of the screen `window` is on, in dots per inch.
+UINT WindowDpi(HWND window) {
+  if (Dpi().get_dpi_for_window != nullptr) {
+    if (const UINT dpi = Dpi().get_dpi_for_window(window)) return dpi;
+  }
+  return SystemDpi();
+}
 
 // An in-memory dialog template: a DLGTEMPLATE and its DLGITEMTEMPLATEs,
 // each DWORD aligned, with no menu, the default class and empty texts.
@@ -85,21 +143,57 @@ SIZE DialogUnits(HDC dc, HFONT font) {
   return SIZE{(alphabet.cx / 26 + 1) / 2, metrics.tmHeight};
 }
 
-HFONT CreateMessageFont() {
+// The system's message font at `dpi`. Where the system cannot give it for
+// any scale, its font at the system's scale is scaled.
+HFONT CreateMessageFont(UINT dpi) {
+  // SystemParametersInfoForDpi has only a wide form.
+  NONCLIENTMETRICSW wide = {};
+  wide.cbSize = sizeof wide;
+  if (Dpi().system_parameters_info_for_dpi != nullptr &&
+      Dpi().system_parameters_info_for_dpi(SPI_GETNONCLIENTMETRICS, sizeof wide,
+                                           &wide, 0, dpi)) {
+    if (HFONT font = CreateFontIndirectW(&wide.lfMessageFont)) return font;
+  }
   NONCLIENTMETRICSA metrics = {};
   metrics.cbSize = sizeof metrics;
   if (SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics,
                             0)) {
-    if (HFONT font = CreateFontIndirectA(&metrics.lfMessageFont)) return font;
+    LOGFONTA& font = metrics.lfMessageFont;
+    font.lfHeight = MulDiv(font.lfHeight, static_cast<int>(dpi),
+                           static_cast<int>(SystemDpi()));
+    return CreateFontIndirectA(&font);
   }
   return nullptr;
 }
 
+int IconSize(UINT dpi) {
+  return MulDiv(kIconSize, static_cast<int>(dpi), kDefaultDpi);
+}
+
+// The system's error icon, drawn for `dpi` rather than stretched. The
+// caller destroys it.
+HICON LoadErrorIcon(UINT dpi) {
+  const int size = IconSize(dpi);
+  return static_cast<HICON>(
+      LoadImageA(nullptr, SystemResource(IDI_HAND), IMAGE_ICON, size, size, 0));
+}
+
 // Places the icon, the message and the button and sizes the dialog around
-// them, centred on the screen.
-void LayOut(HWND dialog, HFONT font, const wchar_t* message) {
-  const int screen_width = GetSystemMetrics(SM_CXSCREEN);
-  const int screen_height = GetSystemMetrics(SM_CYSCREEN);
+// them for the scale `dpi`: centred on its screen, or at the top left of
+// `suggested`, the place the system proposes when the scale changes.
+void LayOut(HWND dialog, HFONT font, const wchar_t* message, UINT dpi,
+            const RECT* suggested) {
+  // The screen the dialog is on, or is about to be moved to.
+  MONITORINFO monitor = {};
+  monitor.cbSize = sizeof monitor;
+  GetMonitorInfoA(suggested != nullptr
+                      ? MonitorFromRect(suggested, MONITOR_DEFAULTTONEAREST)
+                      : MonitorFromWindow(dialog, MONITOR_DEFAULTTOPRIMARY),
+                  &monitor);
+  const RECT& screen = monitor.rcMonitor;
+  const int screen_width = screen.right - screen.left;
+  const int screen_height = screen.bottom - screen.top;
+  const int icon_size = IconSize(dpi);
 
   const HDC dc = GetDC(dialog);
   const SIZE units = DialogUnits(dc, font);
@@ -121,10 +215,10 @@ void LayOut(HWND dialog, HFONT font, const wchar_t* message) {
   const int button_width = MulDiv(50, units.cx, 4);
   const int button_height = MulDiv(14, units.cy, 8);
 
-  const int text_left = horizontal_margin + kIconSize + horizontal_spacing;
+  const int text_left = horizontal_margin + icon_size + horizontal_spacing;
   const int text_width = text.right - text.left;
   const int text_height = text.bottom - text.top;
-  const int body_height = text_height > kIconSize ? text_height : kIconSize;
+  const int body_height = text_height > icon_size ? text_height : icon_size;
   int client_width = text_left + text_width + horizontal_margin;
   if (client_width < button_width + 2 * horizontal_margin)
     client_width = button_width + 2 * horizontal_margin;
@@ -132,7 +226,7 @@ void LayOut(HWND dialog, HFONT font, const wchar_t* message) {
   const int client_height = button_top + button_height + vertical_margin;
 
   SetWindowPos(GetDlgItem(dialog, kErrorFormIconId), nullptr, horizontal_margin,
-               vertical_margin, kIconSize, kIconSize,
+               vertical_margin, icon_size, icon_size,
                SWP_NOZORDER | SWP_NOACTIVATE);
   SetWindowPos(GetDlgItem(dialog, kErrorFormMessageId), nullptr, text_left,
                vertical_margin, text_width, text_height,
@@ -141,35 +235,62 @@ void LayOut(HWND dialog, HFONT font, const wchar_t* message) {
                (client_width - button_width) / 2, button_top, button_width,
                button_height, SWP_NOZORDER | SWP_NOACTIVATE);
 
+  // The frame (caption, borders) at the same scale as the rest.
   RECT frame = {0, 0, client_width, client_height};
-  AdjustWindowRectEx(
-      &frame, static_cast<DWORD>(GetWindowLongPtrA(dialog, GWL_STYLE)), FALSE,
-      static_cast<DWORD>(GetWindowLongPtrA(dialog, GWL_EXSTYLE)));
+  const auto style = static_cast<DWORD>(GetWindowLongPtrA(dialog, GWL_STYLE));
+  const auto extended_style =
+      static_cast<DWORD>(GetWindowLongPtrA(dialog, GWL_EXSTYLE));
+  if (Dpi().adjust_window_rect_ex_for_dpi == nullptr ||
+      !Dpi().adjust_window_rect_ex_for_dpi(&frame, style, FALSE, extended_style,
+                                           dpi))
+    AdjustWindowRectEx(&frame, style, FALSE, extended_style);
   const int width = frame.right - frame.left;
   const int height = frame.bottom - frame.top;
-  SetWindowPos(dialog, nullptr, (screen_width - width) / 2,
-               (screen_height - height) / 2, width, height,
+  const int left = suggested != nullptr
+                       ? suggested->left
+                       : screen.left + (screen_width - width) / 2;
+  const int top = suggested != nullptr
+                      ? suggested->top
+                      : screen.top + (screen_height - height) / 2;
+  SetWindowPos(dialog, nullptr, left, top, width, height,
                SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-BOOL OnInitDialog(HWND dialog, ErrorForm* form) {
-  SetWindowLongPtrA(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(form));
-  form->font = CreateMessageFont();
+// Makes the font and the icon for `dpi`, hands them to the controls, lays
+// the dialog out for them and lets go of the previous ones.
+void Scale(HWND dialog, ErrorForm* form, UINT dpi, const RECT* suggested) {
+  const HFONT old_font = form->font;
+  const HICON old_icon = form->icon;
+  form->font = CreateMessageFont(dpi);
+  form->icon = LoadErrorIcon(dpi);
   HFONT font = form->font != nullptr
                    ? form->font
                    : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
   for (int id : {kErrorFormMessageId, static_cast<int>(IDOK)})
     SendDlgItemMessageA(dialog, id, WM_SETFONT, reinterpret_cast<WPARAM>(font),
-                        FALSE);
+                        TRUE);
+  HICON icon = form->icon != nullptr
+                   ? form->icon
+                   : LoadIconA(nullptr, SystemResource(IDI_HAND));
+  SendDlgItemMessageA(dialog, kErrorFormIconId, STM_SETICON,
+                      reinterpret_cast<WPARAM>(icon), 0);
+  LayOut(dialog, font, form->message, dpi, suggested);
+  if (old_font != nullptr) DeleteObject(old_font);
+  if (old_icon != nullptr) DestroyIcon(old_icon);
+}
 
+BOOL OnInitDialog(HWND dialog, ErrorForm* form) {
+  SetWindowLongPtrA(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(form));
+  // The dialog scales itself when it moves to a screen of another scale
+  // (OnDpiChanged); the dialog manager's own scaling would stretch the
+  // sizes set here without new fonts.
+  if (Dpi().set_dialog_dpi_change_behavior != nullptr)
+    Dpi().set_dialog_dpi_change_behavior(dialog, DDC_DISABLE_ALL,
+                                         DDC_DISABLE_ALL);
   SetWindowTextW(dialog, form->caption);
   SetDlgItemTextW(dialog, kErrorFormMessageId, form->message);
   SetDlgItemTextW(dialog, IDOK, form->button);
-  SendDlgItemMessageA(
-      dialog, kErrorFormIconId, STM_SETICON,
-      reinterpret_cast<WPARAM>(LoadIconA(nullptr, SystemResource(IDI_HAND))),
-      0);
-  LayOut(dialog, font, form->message);
+  Scale(dialog, form, WindowDpi(dialog), nullptr);
   // TRUE: the dialog manager gives the focus to the button, the first
   // control that takes it.
   return TRUE;
@@ -183,9 +304,20 @@ BOOL OnCommand(HWND dialog, WORD id) {
   return TRUE;
 }
 
+// Moved to a screen of another scale, or that screen's scale changed:
+// `dpi` is the new scale, `suggested` where the system proposes to put the
+// dialog.
+BOOL OnDpiChanged(HWND dialog, ErrorForm* form, UINT dpi,
+                  const RECT* suggested) {
+  Scale(dialog, form, dpi, suggested);
+  return TRUE;
+}
+
 void OnDestroy(ErrorForm* form) {
   if (form->font != nullptr) DeleteObject(form->font);
+  if (form->icon != nullptr) DestroyIcon(form->icon);
   form->font = nullptr;
+  form->icon = nullptr;
 }
 
 INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wparam,
@@ -198,6 +330,9 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wparam,
   switch (message) {
     case WM_COMMAND:
       return OnCommand(dialog, LOWORD(wparam));
+    case WM_DPICHANGED:
+      return OnDpiChanged(dialog, form, LOWORD(wparam),
+                          reinterpret_cast<const RECT*>(lparam));
     case WM_DESTROY:
       OnDestroy(form);
       return FALSE;

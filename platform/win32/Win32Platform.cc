@@ -93,6 +93,14 @@ SystemError Win32Platform::OpenTextFile(const std::string& name,
   return kNoError;
 }
 
+std::uint64_t Win32Platform::TextFileSize(FileHandle handle) {
+  LARGE_INTEGER size;
+  if (GetFileType(HandleOf(handle)) != FILE_TYPE_DISK ||
+      !GetFileSizeEx(HandleOf(handle), &size) || size.QuadPart < 0)
+    return 0;
+  return static_cast<std::uint64_t>(size.QuadPart);
+}
+
 SystemError Win32Platform::ReadRawBlock(FileHandle handle, char* buffer,
                                         std::size_t size,
                                         std::size_t* bytes_read) {
@@ -158,6 +166,26 @@ std::string Win32Platform::ModuleFileName() { return ProgramPath(); }
 
 std::uintptr_t Win32Platform::ModuleBase() {
   return reinterpret_cast<std::uintptr_t>(GetModuleHandleA(nullptr));
+}
+
+void Win32Platform::ShowUsage(const std::string& text) {
+  // A GUI program has no console to print to: the usage is a box.
+  std::string shown;
+  for (char c : text) {
+    if (c == '\n') shown += '\r';
+    shown += c;
+  }
+  MessageBoxA(application_window_.Handle(), shown.c_str(), "Vosperin",
+              MB_OK | MB_ICONINFORMATION);
+}
+
+std::string Win32Platform::ExitSetting() {
+  char value[16];
+  const DWORD length =
+      GetEnvironmentVariableA("VOSPERIN_EXIT", value, sizeof value);
+  // Unset, or longer than any value the program knows.
+  if (length == 0 || length >= sizeof value) return std::string();
+  return std::string(value, length);
 }
 
 }  // namespace vosperin

@@ -42,6 +42,7 @@ class Win32Platform : public Platform {
   EntryKind FindFirstEntry(const std::string& name) override;
   SystemError OpenTextFile(const std::string& name,
                            FileHandle* handle) override;
+  std::uint64_t TextFileSize(FileHandle handle) override;
   SystemError ReadBlock(FileHandle handle, char* buffer, std::size_t size,
                         std::size_t* bytes_read) override;
   SystemError CloseTextFile(FileHandle handle) override;
@@ -53,6 +54,9 @@ class Win32Platform : public Platform {
   void ShowFailureBox(const char* text, const char* caption) override;
   std::string ModuleFileName() override;
   std::uintptr_t ModuleBase() override;
+  void ShowUsage(const std::string& text) override;
+  bool TakesLongHelpOptions() override { return false; }
+  std::string ExitSetting() override;
 
  private:
   ApplicationWindow application_window_;

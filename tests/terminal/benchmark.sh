@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Prints how long the terminal box takes to appear and close for large
-# files, and the program's peak memory, beside the same run with no
+# Prints how long the terminal box takes to appear, to scroll to the end
+# and a page back, and to close for large files, and the program's peak
+# memory, beside the same run with no
 # terminal (the reader alone). Figures only: nothing here fails on a slow
 # machine. Not run by CTest.
 #
@@ -23,7 +24,21 @@ head -c $((10 * 1024 * 1024)) <(yes "word" | tr '\n' ' ') >"$work/one-line.txt"
 now() { date +%s.%N; }
 elapsed() { awk -v start="$1" -v end="$(now)" 'BEGIN { print end - start }'; }
 
-printf '%-14s %12s %12s %12s %14s\n' file "no terminal" "box shown" "box closed" "peak memory"
+# The time from a key until the pane changes.
+key_time() {
+  local before start
+  before=$(tmux_ capture-pane -p -t bench)
+  start=$(now)
+  tmux_ send-keys -t bench "$1"
+  for _ in $(seq 600); do
+    [ "$(tmux_ capture-pane -p -t bench)" != "$before" ] && break
+    sleep 0.01
+  done
+  elapsed "$start"
+}
+
+printf '%-14s %12s %12s %12s %12s %12s %14s\n' file "no terminal" \
+  "box shown" "End" "Page Up" "box closed" "peak memory"
 for file in lines.txt one-line.txt; do
   start=$(now)
   env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=C.UTF-8 \
@@ -41,6 +56,9 @@ for file in lines.txt one-line.txt; do
     sleep 0.02
   done
   shown=$(elapsed "$start")
+  # End lays out the whole text once; a page back is a screenful.
+  end=$(key_time End)
+  page_up=$(key_time PPage)
   start=$(now)
   tmux_ send-keys -t bench Enter
   for _ in $(seq 600); do
@@ -48,6 +66,6 @@ for file in lines.txt one-line.txt; do
     sleep 0.02
   done
   closed=$(elapsed "$start")
-  printf '%-14s %11.2fs %11.2fs %11.2fs %11d KB\n' "$file" "$headless" \
-    "$shown" "$closed" "$(tail -1 "$work/time")"
+  printf '%-14s %11.2fs %11.2fs %11.2fs %11.2fs %11.2fs %11d KB\n' "$file" \
+    "$headless" "$shown" "$end" "$page_up" "$closed" "$(tail -1 "$work/time")"
 done

@@ -1,4 +1,6 @@
-# The files the terminal tests show, made in a scratch folder:
+# The files the terminal tests show, made in a scratch folder, and how a
+# table test reports a row.
+# make_fixtures ROOT makes:
 #   with/   VOSPERIN.TXT and the text files
 #   empty/  nothing, so that VOSPERIN.TXT is missing
 make_fixtures() {
@@ -17,4 +19,20 @@ make_fixtures() {
   { printf '\377\376'; printf 'UTF-16 の日本語\r\n' |
       iconv -f UTF-8 -t UTF-16LE; } >utf16.txt
   cd - >/dev/null
+}
+
+# Reports one row of a table test: "ok NAME" when the array `problems` is
+# empty, else the problems and the standard error kept in the file ERR, and
+# one more in `failures`.
+report_row() {
+  local name=$1 err=$2
+  if [ ${#problems[@]} -eq 0 ]; then
+    echo "ok   $name"
+    return
+  fi
+  failures=$((failures + 1))
+  echo "FAIL $name:" >&2
+  printf '  %s\n' "${problems[@]}" >&2
+  echo "  standard error was:" >&2
+  sed 's/^/    /' "$err" >&2
 }

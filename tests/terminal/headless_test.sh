@@ -3,6 +3,7 @@
 # tty) no box can be shown: the message box counts as not created, the
 # box-failure dialog follows, and every dialog's text goes to standard
 # error as "caption: text". The exit status is the one the box would give.
+# The usage and the version go to standard output.
 #
 # Usage: headless_test.sh path/to/vosperin
 set -uo pipefail
@@ -13,9 +14,20 @@ source "$here/fixtures.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 make_fixtures "$work"
+# A file that bears the name of a help option is still a file.
+mkdir "$work/dashes"
+printf 'a file named --help\r\n' >"$work/dashes/--help"
+version=${VOSPERIN_PROJECT_VERSION:?the project version, from CTest}
+no_memory='ｴﾗｰ: Vosperin：ﾒｯｾｰｼﾞﾎﾞｯｸｽ を作成する ﾒﾓﾘ が足りません。'
+not_found='ｴﾗｰ: Vosperin：この ﾌｧｲﾙ が見つかりません。'
+bad_option='ｴﾗｰ: Vosperin：起動時オプションが不正です。'
+# Lines of the usage (none holds the rows' separator).
+usage_start="Vosperin $version: shows a text file in one message box."
+usage_help='       vosperin /?'
 
 # Rows: folder and environment settings | arguments | exit status | lines
-# standard error must hold, separated by "|".
+# that must be there, separated by "|": on standard error, or after ">" on
+# standard output (which must be empty otherwise).
 cases=(
   # The box cannot be created: its text, then the box-failure dialog.
   "with|notes.txt|0|notes: Hello from notes.txt|The second line.|ｴﾗｰ: Vosperin：ﾒｯｾｰｼﾞﾎﾞｯｸｽ を作成する ﾒﾓﾘ が足りません。"
@@ -28,6 +40,25 @@ cases=(
   # A Shift-JIS file in a UTF-8 locale, and a UTF-16 file: their text.
   "with LC_ALL=ja_JP.UTF-8|sjis.txt|0|sjis: 日本語のテキスト"
   "with|utf16.txt|0|utf16: UTF-16 の日本語"
+  # With VOSPERIN_EXIT=button: 0 after each error dialog (the box not
+  # created, a missing file, a stray argument), 255 after the failure
+  # report.
+  "with VOSPERIN_EXIT=button|notes.txt|0|$no_memory"
+  "empty VOSPERIN_EXIT=button||0|$not_found"
+  "with VOSPERIN_EXIT=button|/X notes.txt|0|$bad_option"
+  "with VOSPERIN_EXIT=button|/F=abc notes.txt|255|'abc' は整数ではありません."
+  # Help and version on standard output, status 0, whatever the setting.
+  "with|/?|0|>$usage_start|>$usage_help"
+  "with|--help|0|>$usage_start|>$usage_help"
+  "with VOSPERIN_EXIT=button|--version|0|>Vosperin $version"
+  # They take away no file name: a file named --help is shown, and
+  # ./--help always names a file (its caption is empty: all of it is the
+  # extension).
+  "dashes|--help|0|--help: a file named --help|$no_memory"
+  "dashes|./--help|0|: a file named --help|$no_memory"
+  "empty|./--help|0|$not_found|./--help"
+  # "/?" with anything else is a stray argument.
+  "with|/? notes.txt|0|$bad_option"
 )
 
 failures=0
@@ -38,26 +69,29 @@ for row in "${cases[@]}"; do
   expected_status=${fields[2]}
   # A new session has no controlling terminal: /dev/tty cannot be opened.
   (cd "$work/$folder" &&
-    timeout 20 env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=C.UTF-8 $settings \
+    timeout 20 env -u DISPLAY -u WAYLAND_DISPLAY -u VOSPERIN_EXIT \
+      LC_ALL=C.UTF-8 $settings \
       setsid -w "$program" "${argv[@]}" </dev/null >"$work/out" 2>"$work/err")
   status=$?
   problems=()
   [ "$status" = "$expected_status" ] ||
     problems+=("exit status $status, expected $expected_status")
-  [ -s "$work/out" ] && problems+=("standard output is not empty")
+  out_expected=0
   for line in "${fields[@]:3}"; do
-    grep -qxF -- "$line" "$work/err" ||
-      problems+=("standard error lacks the line '$line'")
+    if [ "${line:0:1}" = ">" ]; then
+      out_expected=1
+      grep -qxF -- "${line:1}" "$work/out" ||
+        problems+=("standard output lacks the line '${line:1}'")
+    else
+      grep -qxF -- "$line" "$work/err" ||
+        problems+=("standard error lacks the line '$line'")
+    fi
   done
-  if [ ${#problems[@]} -eq 0 ]; then
-    echo "ok   [${fields[1]}] in $folder"
-  else
-    failures=$((failures + 1))
-    echo "FAIL [${fields[1]}] in $folder:" >&2
-    printf '  %s\n' "${problems[@]}" >&2
-    echo "  standard error was:" >&2
-    sed 's/^/    /' "$work/err" >&2
-  fi
+  ((out_expected)) || [ ! -s "$work/out" ] ||
+    problems+=("standard output is not empty")
+  ((out_expected)) && [ -s "$work/err" ] &&
+    problems+=("standard error is not empty")
+  report_row "[${fields[1]}] in $folder" "$work/err"
 done
 echo "$failures of ${#cases[@]} rows failed"
 ((failures == 0))

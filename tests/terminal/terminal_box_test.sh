@@ -73,7 +73,8 @@ cases=(
    show [ Yes ]
    key N
    exit 0"
-  # Arrows and Tab move the selection; Enter presses the selected button.
+  # Arrows and Tab move the selection (Up and Down too, where the text
+  # fits); Enter presses the selected button.
   "/F=3, Right, Tab, Left|with|/F=3 notes.txt
    show Cancel
    selected Yes
@@ -84,6 +85,10 @@ cases=(
    key Right
    selected Yes
    key Left
+   selected Cancel
+   key Up
+   selected No
+   key Down
    selected Cancel
    key Enter
    exit 0"
@@ -116,12 +121,60 @@ cases=(
    show  !   Hello
    key Enter
    exit 0"
-  # A long file is cut at the screen's height, with a mark.
-  "long file|with|long.txt
+  # A long file fills the screen's height; the bottom border says which of
+  # its lines are in view. Down, the page keys, End and Home move the text,
+  # never past its ends, while Right, Left and Enter still work the buttons.
+  "long file scrolls|with|/F=1 long.txt
    show line 1 of 200
-   show [...]
-   gone line 40 of 200
+   show 1-19/200
+   gone line 20 of 200
    centred
+   key Down
+   show 2-20/200
+   show line 20 of 200
+   gone line 1 of 200
+   key Right
+   selected Cancel
+   key Down
+   show 3-21/200
+   selected Cancel
+   key NPage
+   show 22-40/200
+   show line 40 of 200
+   key End
+   show 183-200/200
+   show line 200 of 200
+   key Down
+   key NPage
+   show 183-200/200
+   key PPage
+   show 164-182/200
+   key Up
+   show 163-181/200
+   key Home
+   show 1-19/200
+   show line 1 of 200
+   key Up
+   show 1-19/200
+   key Left
+   selected OK
+   key Enter
+   exit 0"
+  # A resize keeps the same line at the top, and at the end the view grows
+  # upwards. The row after the last line break is in view at the end.
+  "long file, resize|with|long.txt
+   show 1-19/200
+   key NPage
+   key NPage
+   show 39-57/200
+   resize 100x30
+   show 39-63/200
+   centred
+   key End
+   show 177-200/200
+   resize 80x40
+   show 167-200/200
+   show line 167 of 200
    key Enter
    exit 0"
   # Escape sequences in a file are shown, not obeyed.
@@ -176,13 +229,13 @@ cases=(
    centred
    key Enter
    exit 0"
-  # A screen too small for the box: the text is cut to its mark, the
-  # buttons close up and the selected one stays in sight.
+  # A screen too small for the box: one row of text in view with its
+  # mark, the buttons close up and the selected one stays in sight.
   "small screen|with|/F=3 notes.txt
    show Hello from notes
    resize 24x6
-   show [...]
-   gone Hello from notes
+   show 1/2
+   gone The second line
    key Right
    key Right
    show [Cancel]
@@ -215,6 +268,49 @@ cases=(
    key Enter
    exit 1
    stderr 'abc' は整数ではありません"
+  # With VOSPERIN_EXIT=button the status is the button's ID: a letter,
+  # Escape, Enter on the default, and 255 after the failure report.
+  "button status: N is No|with VOSPERIN_EXIT=button|/F=3 notes.txt
+   show Cancel
+   key n
+   exit 7"
+  "button status: Escape is Cancel|with VOSPERIN_EXIT=button|/F=3 notes.txt
+   show Cancel
+   key Escape
+   exit 2"
+  "button status: I is Ignore|with VOSPERIN_EXIT=button|/F=2 notes.txt
+   show Ignore
+   key i
+   exit 5"
+  "button status: Continue|with VOSPERIN_EXIT=button|/F=6 notes.txt
+   show Continue
+   key c
+   exit 11"
+  "button status: the default, Try Again|with VOSPERIN_EXIT=button|/F=\$106 notes.txt
+   selected Try Again
+   key Enter
+   exit 10"
+  "button status: the error dialog|with VOSPERIN_EXIT=button|/F=7 notes.txt
+   show ─ ｴﾗｰ ─
+   key Enter
+   exit 0"
+  "button status: the failure report|with VOSPERIN_EXIT=button|/F=abc notes.txt
+   show EConvertError
+   key Enter
+   exit 255"
+  # The buttons in the locale's language, from Qt's translations, with the
+  # letters they mark.
+  "German buttons|with LC_ALL=de_DE.UTF-8 VOSPERIN_EXIT=button|/F=3 notes.txt
+   show Abbrechen
+   selected Ja
+   show Nein
+   key n
+   exit 7"
+  "French buttons|with LC_ALL=fr_FR.UTF-8 VOSPERIN_EXIT=button|/F=2 notes.txt
+   show Abandonner
+   show Réessayer
+   key i
+   exit 5"
   # Ctrl+C interrupts as in any terminal program; the terminal is restored.
   "Ctrl+C|with|/F=1 notes.txt
    show Cancel
@@ -385,7 +481,7 @@ for row in "${cases[@]}"; do
     printf 'cd %q\n' "$work/$folder"
     printf 'while [ ! -e %q ]; do sleep 0.05; done\n' "$run/go"
     printf 'stty -g > %q\n' "$run/before"
-    printf 'env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=C.UTF-8 %s sh -c %q vosperin' \
+    printf 'env -u DISPLAY -u WAYLAND_DISPLAY -u VOSPERIN_EXIT LC_ALL=C.UTF-8 %s sh -c %q vosperin' \
       "$settings" 'echo $$ > "$1"; shift; exec "$@"'
     printf ' %q' "$run/pid" "$program" "${argv[@]}"
     printf ' < /dev/null > %q 2> %q\n' "$run/stdout" "$run/stderr"

@@ -19,7 +19,9 @@ names=() setups=() arguments=() actions=() expectations=()
 #   SETUP      shell commands run in the case's own empty folder
 #   ARGUMENTS  the command line after the program, as typed
 #   ACTION     probe options (press=ID, key=escape, hold=FILE),
-#              program=NAME to run a copy of the program by that name, and
+#              program=NAME to run a copy of the program by that name,
+#              exit=button to run it with VOSPERIN_EXIT=button,
+#              first-line to compare the text's first line alone, and
 #              locale=en_US.UTF-8 to run under that locale (Wine's ANSI code
 #              page 1252) instead of ja_JP.UTF-8 (code page 932)
 #   EXPECTED   the probe's lines joined with "|"; the position in a failure
@@ -132,6 +134,31 @@ row missing-file-1252 ':' 'café.txt' locale=en_US.UTF-8 \
 row bad-style-1252 "$notes" '/F=abc notes.txt' locale=en_US.UTF-8 \
   "title=vosperin|application=0x0 disabled|caption=ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ|icon|text=EConvertErrorがﾓｼﾞｭｰﾙ vosperin.exe の\nXXXXXXXX で発生しました。\n'abc' は整数ではありません.\n|button=1* OK|exit=1"
 
+# VOSPERIN_EXIT=button: the status is the ID of the button that closed the
+# box, 0 after an error dialog, 255 after the failure report.
+yes_no="title=notes|application=0x0 disabled|caption=notes|text=Notes\\r\\n|button=6* はい(&Y)|button=7 いいえ(&N)"
+row exit-button-yes "$notes" '/F=4 notes.txt' 'press=6 exit=button' \
+  "$yes_no|exit=6"
+row exit-button-no "$notes" '/F=4 notes.txt' 'press=7 exit=button' \
+  "$yes_no|exit=7"
+row exit-button-ignore "$notes" '/F=2 notes.txt' 'press=5 exit=button' \
+  'title=notes|application=0x0 disabled|caption=notes|text=Notes\r\n|button=3* 中止(&A)|button=4 再試行(&R)|button=5 無視(&I)|exit=5'
+row exit-button-continue "$notes" '/F=6 notes.txt' 'press=11 exit=button' \
+  'title=notes|application=0x0 disabled|caption=notes|text=Notes\r\n|button=2* キャンセル|button=10 再試行(&T)|button=11 続ける(&C)|exit=11'
+row exit-button-escape "$notes" '/F=1 notes.txt' 'key=escape exit=button' \
+  'title=notes|application=0x0 disabled|caption=notes|text=Notes\r\n|button=1* OK|button=2 キャンセル|exit=2'
+row exit-button-ok "$notes" 'notes.txt' 'exit=button' \
+  'title=notes|application=0x0 disabled|caption=notes|text=Notes\r\n|button=1* OK|exit=1'
+row exit-button-missing ':' 'gone.txt' 'exit=button' \
+  "title=gone|application=0x0 disabled|caption=ｴﾗｰ|icon|${missing_text}gone.txt|button=1* OK|exit=0"
+row exit-button-stray ':' 'a.txt b.txt' 'exit=button' \
+  'title=b|application=0x0 disabled|caption=ｴﾗｰ|icon|text=Vosperin：起動時オプションが不正です。|button=1* OK|exit=0'
+row exit-button-failure "$notes" '/F=abc notes.txt' 'exit=button' \
+  "title=vosperin|application=0x0 disabled|caption=ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ|icon|text=EConvertErrorがﾓｼﾞｭｰﾙ vosperin.exe の\\nXXXXXXXX で発生しました。\\n'abc' は整数ではありません.\\n|button=1* OK|exit=255"
+# "/?": the usage in a box (a GUI program has no console), status 0.
+row usage ':' '/?' 'exit=button first-line' \
+  "title=vosperin|application=0x0 disabled|caption=Vosperin|icon|text=Vosperin ${VOSPERIN_PROJECT_VERSION:?from CTest}: shows a text file in one message box.\\r\\n|button=1* OK|exit=0"
+
 # FIXME: the box-failure dialog (a style the system refuses, such as button
 # set 7) has no row: Wine 8 shows a box for every style.
 
@@ -152,7 +179,7 @@ for i in "${!names[@]}"; do
   (cd "$folder" && eval "${setups[$i]}")
 
   run_program=$program
-  options=()
+  options=() environment=(-u VOSPERIN_EXIT) first_line=0
   row_locale=$LC_ALL
   for option in ${actions[$i]}; do
     case $option in
@@ -161,6 +188,8 @@ for i in "${!names[@]}"; do
         cp "$program" "$run_program"
         ;;
       locale=*) row_locale=${option#locale=} ;;
+      exit=button) environment=(VOSPERIN_EXIT=button) ;;
+      first-line) first_line=1 ;;
       *) options+=("$option") ;;
     esac
   done
@@ -171,10 +200,15 @@ for i in "${!names[@]}"; do
   tail_hex=$(printf '%s' "$tail" | iconv -f UTF-8 -t $ansi | od -An -v -tx1 | tr -d ' \n')
 
   # Into a file: Wine's own background processes may keep a pipe open.
-  (cd "$folder" && LC_ALL=$row_locale timeout 60 "$WINE64" "$probe" \
+  (cd "$folder" && LC_ALL=$row_locale timeout 60 env "${environment[@]}" \
+    "$WINE64" "$probe" \
     "$(windows_path "$run_program")" "$tail_hex" "${options[@]}" \
     >"$folder/seen" 2>&1 </dev/null) || true
-  seen=$(LC_ALL=C sed -E 's/\\n[0-9A-F]{8} /\\nXXXXXXXX /' "$folder/seen" |
+  # first-line keeps the text up to its first line end.
+  first=()
+  ((first_line)) && first=(-e 's/^(text=([^\\]|\\[^rn])*(\\r)?\\n).*/\1/')
+  seen=$(LC_ALL=C sed -E -e 's/\\n[0-9A-F]{8} /\\nXXXXXXXX /' "${first[@]}" \
+    "$folder/seen" |
     LC_ALL=C tr '\n' '|')
   seen=${seen%|}
   expected=${expectations[$i]}

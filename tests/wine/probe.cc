@@ -3,11 +3,13 @@
 // chosen button or key, and prints the program's exit status.
 //
 //   vosperin_probe PROGRAM TAIL-HEX [press=ID | key=enter | key=escape]
-//                  [hold=FILE] [rect] [wait-for=FILE]
+//                  [hold=FILE] [rect] [layout] [wait-for=FILE]
 //
 // TAIL-HEX is the command line after the program's path, its ANSI bytes in
 // hex, so that no byte is converted on the way. hold=FILE keeps FILE open
-// for reading while the program runs; rect prints where the box is;
+// for reading while the program runs; rect prints where the box is; layout
+// prints the sizes of its icon and its client area, and each control whose
+// text does not fit inside it in the system's message font;
 // wait-for=FILE waits until FILE exists before closing the box (so that a
 // screenshot can be taken). Without press= or key= it presses Enter.
 //
@@ -20,6 +22,8 @@
 //   icon                                        (when the box shows one)
 //   text=<the box's text: the static with ID 0xFFFF>
 //   button=<ID>[*] <caption>                    (left to right, * default)
+//   icon=<width>x<height>, client=<width>x<height>,
+//   clipped=<ID> <text's size> in <control's size>        (with layout)
 //   exit=<the program's exit status>
 // The probe's own status is 0, or 2 when something did not happen in time.
 #include <fcntl.h>
@@ -38,11 +42,17 @@ namespace {
 constexpr DWORD kTimeoutMs = 20000;
 constexpr DWORD kPollMs = 50;
 
-std::string WindowText(HWND window) {
+std::wstring WideWindowText(HWND window) {
   std::vector<wchar_t> text(65536);
   const int length =
       GetWindowTextW(window, text.data(), static_cast<int>(text.size()));
-  if (length <= 0) return std::string();
+  return std::wstring(text.data(), length > 0 ? length : 0);
+}
+
+std::string WindowText(HWND window) {
+  const std::wstring text = WideWindowText(window);
+  if (text.empty()) return std::string();
+  const int length = static_cast<int>(text.size());
   const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), length, nullptr,
                                        0, nullptr, nullptr);
   std::string utf8(static_cast<std::size_t>(size), '\0');
@@ -163,6 +173,64 @@ void PrintBox(HWND box) {
   }
 }
 
+// The extent of `control`'s text as the control draws it, in the system's
+// message font at the screen's scale, which the box and the dialog must use:
+// a static control wraps at its width, a button keeps one line.
+SIZE TextExtent(HWND control, bool is_static, LONG width, HFONT font) {
+  const std::wstring text = WideWindowText(control);
+  const HDC dc = GetDC(control);
+  const HGDIOBJ old_font = SelectObject(dc, font);
+  UINT format = DT_CALCRECT | DT_EXPANDTABS;
+  if (is_static) {
+    format |= DT_WORDBREAK;
+    if ((GetWindowLongPtrA(control, GWL_STYLE) & SS_NOPREFIX) != 0)
+      format |= DT_NOPREFIX;
+  } else {
+    format |= DT_SINGLELINE;
+  }
+  RECT needed = {0, 0, width, 0};
+  DrawTextW(dc, text.c_str(), -1, &needed, format);
+  SelectObject(dc, old_font);
+  ReleaseDC(control, dc);
+  return SIZE{needed.right - needed.left, needed.bottom - needed.top};
+}
+
+void PrintLayout(HWND box) {
+  NONCLIENTMETRICSA metrics = {};
+  metrics.cbSize = sizeof metrics;
+  SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+  const HFONT font = CreateFontIndirectA(&metrics.lfMessageFont);
+  std::vector<HWND> children;
+  EnumChildWindows(box, &CollectChild, reinterpret_cast<LPARAM>(&children));
+  std::string clipped;
+  for (HWND child : children) {
+    if (!IsWindowVisible(child)) continue;
+    const std::string name = ClassOf(child);
+    const bool is_static = lstrcmpiA(name.c_str(), "Static") == 0;
+    if (!is_static && lstrcmpiA(name.c_str(), "Button") != 0) continue;
+    RECT client;
+    GetClientRect(child, &client);
+    if (is_static &&
+        (GetWindowLongPtrA(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
+      std::printf("icon=%ldx%ld\n", client.right, client.bottom);
+      continue;
+    }
+    const SIZE text = TextExtent(child, is_static, client.right, font);
+    if (text.cx > client.right || text.cy > client.bottom) {
+      clipped += "clipped=" + std::to_string(GetDlgCtrlID(child)) + " " +
+                 std::to_string(text.cx) + "x" + std::to_string(text.cy) +
+                 " in " + std::to_string(client.right) + "x" +
+                 std::to_string(client.bottom) + "\n";
+    }
+  }
+  DeleteObject(font);
+  RECT client;
+  GetClientRect(box, &client);
+  std::printf("client=%ldx%ld\n%s", client.right, client.bottom,
+              clipped.c_str());
+  std::fflush(stdout);
+}
+
 // Closes the box: a button's command, or a key sent to the control that
 // has the focus, which the box's dialog manager turns into a command.
 void Close(HWND box, const std::string& action) {
@@ -199,8 +267,10 @@ int main(int argc, char** argv) {
   }
   // Bytes as they are: no CR before each LF.
   _setmode(_fileno(stdout), _O_BINARY);
+  // Sizes in the screen's own pixels, at any scale.
+  SetProcessDPIAware();
   std::string action = "key=enter", hold, wait_for;
-  bool print_rect = false;
+  bool print_rect = false, print_layout = false;
   for (int i = 3; i < argc; ++i) {
     const std::string option = argv[i];
     if (option.rfind("hold=", 0) == 0)
@@ -209,6 +279,8 @@ int main(int argc, char** argv) {
       wait_for = option.substr(9);
     else if (option == "rect")
       print_rect = true;
+    else if (option == "layout")
+      print_layout = true;
     else
       action = option;
   }
@@ -269,6 +341,7 @@ int main(int argc, char** argv) {
                   rect.bottom - rect.top, rect.left, rect.top);
       std::fflush(stdout);
     }
+    if (print_layout) PrintLayout(windows.box);
     if (!wait_for.empty() && !WaitForFile(wait_for)) {
       std::printf("timeout: no %s\n", wait_for.c_str());
       TerminateProcess(process.hProcess, 2);

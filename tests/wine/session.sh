@@ -1,7 +1,10 @@
 # Wine for the tests, sourced by the scripts beside it: a prefix of our own,
 # code page 932, and a private Xvfb display.
 #   wine_prefix_ready DIR   the prefix DIR/prefix, made once (wineboot -i)
-#   wine_display_start DIR  a free Xvfb display; sets DISPLAY
+#   wine_set_dpi DPI        the prefix's screen scale (96 is 100%)
+#   wine_display_start DIR [WIDTHxHEIGHT]
+#                           a free Xvfb display, 1024x768 unless given; sets
+#                           DISPLAY
 #   wine_display_stop       ends the prefix's Wine processes, then the display
 # Wine's desktop process keeps the display it started on, so every Wine
 # process ends before its display does: the tests that use these run one at
@@ -29,14 +32,22 @@ wine_prefix_ready() {
   ) 9>"$dir/prefix.lock"
 }
 
+wine_set_dpi() {
+  timeout 60 "$WINE64" reg add 'HKCU\Control Panel\Desktop' \
+    /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
+  timeout 60 "$WINESERVER" -w
+}
+
 # The display helper, beside the repository's scripts.
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
 
+# wine_display_start DIR [SIZE]: a private display of SIZE (1024x768).
 wine_display_start() {
+  local size=${2:-1024x768}
   # A wineserver left by programs run without this display (the core tests)
   # would keep their desktop: it goes first.
   timeout 30 "$WINESERVER" -k 2>/dev/null || true
-  xvfb_start 1024x768x24
+  xvfb_start "${size}x24"
 }
 
 wine_display_stop() {

@@ -1,7 +1,9 @@
 #include "platform/linux/qt/BoxDialog.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -10,6 +12,8 @@
 #include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <new>
 
 #include "platform/linux/qt/LiteralTitle.h"
 
@@ -28,6 +32,23 @@ QStyle::StandardPixmap PixmapOf(BoxIcon icon) {
       return QStyle::SP_MessageBoxWarning;
     default:
       return QStyle::SP_MessageBoxInformation;
+  }
+}
+
+// What a screen reader says for the icon: its meaning, as the Windows box
+// announces it.
+QString MeaningOf(BoxIcon icon) {
+  switch (icon) {
+    case BoxIcon::kError:
+      return QStringLiteral("Error");
+    case BoxIcon::kQuestion:
+      return QStringLiteral("Question");
+    case BoxIcon::kWarning:
+      return QStringLiteral("Warning");
+    case BoxIcon::kInformation:
+      return QStringLiteral("Information");
+    default:
+      return QString();
   }
 }
 
@@ -65,6 +86,8 @@ BoxDialog::BoxDialog(const BoxModel& layout, const std::string& caption,
                          ->standardIcon(PixmapOf(layout_.icon))
                          .pixmap(kIconSize, kIconSize));
     icon_->setFixedSize(kIconSize, kIconSize);
+    icon_->setAccessibleName(MeaningOf(layout_.icon));
+    icon_->setAccessibleDescription(QStringLiteral("Icon"));
   } else {
     icon_->hide();
   }
@@ -101,7 +124,20 @@ BoxDialog::BoxDialog(const BoxModel& layout, const std::string& caption,
 void BoxDialog::SetTextWidget(QWidget* text) {
   text_ = text;
   text->setParent(text_row_->parentWidget());
-  text_row_->addWidget(text, 1, Qt::AlignTop);
+  text_row_->addWidget(text, 1, Qt::AlignTop | Qt::AlignLeft);
+  // Tab reaches the text, so that a screen reader can read it whole; the
+  // buttons keep the first focus.
+  text->setFocusPolicy(Qt::TabFocus);
+  text->installEventFilter(this);
+}
+
+bool BoxDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == text_ && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+    CopyToClipboard();
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 int BoxDialog::ChromeHeight() const {
@@ -120,13 +156,36 @@ void BoxDialog::SetMinimumBoxWidth(int width) {
   button_panel_->setMinimumWidth(width);
 }
 
+void BoxDialog::FitButtons(int width) {
+  if (button_panel_->layout()->sizeHint().width() <= width) return;
+  for (QPushButton* button : buttons_) button->setMinimumWidth(0);
+  if (button_panel_->layout()->sizeHint().width() <= width) return;
+  int widest = 0;
+  for (QPushButton* button : buttons_)
+    widest = std::max(widest, button->sizeHint().width());
+  const QMargins margins = button_panel_->layout()->contentsMargins();
+  const int spacing = button_panel_->layout()->spacing();
+  const int columns =
+      std::max(1, (width - margins.left() - margins.right() + spacing) /
+                      (widest + spacing));
+  // The buttons stay children of the panel when its row goes.
+  delete button_panel_->layout();
+  auto* rows = new QGridLayout(button_panel_);
+  rows->setContentsMargins(margins);
+  for (std::size_t i = 0; i < buttons_.size(); ++i) {
+    const int place = static_cast<int>(i);
+    rows->addWidget(buttons_[i], place / columns, place % columns);
+  }
+}
+
 void BoxDialog::CenterOnScreen() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (screen == nullptr) return;
   adjustSize();
+  const QRect area = screen->availableGeometry();
   QRect frame = geometry();
-  frame.moveCenter(screen->availableGeometry().center());
-  move(frame.topLeft());
+  frame.moveCenter(area.center());
+  move(std::max(frame.left(), area.left()), std::max(frame.top(), area.top()));
 }
 
 void BoxDialog::keyPressEvent(QKeyEvent* event) {
@@ -134,7 +193,7 @@ void BoxDialog::keyPressEvent(QKeyEvent* event) {
     CopyToClipboard();
     return;
   }
-  // The text never takes the focus; Page Up and Page Down still scroll it.
+  // Page Up and Page Down scroll the text wherever the focus is.
   if ((event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) &&
       text_ != nullptr) {
     QCoreApplication::sendEvent(text_, event);
@@ -164,8 +223,14 @@ void BoxDialog::OnButton(std::size_t index) {
 }
 
 void BoxDialog::CopyToClipboard() const {
-  const std::string text = layout_.ClipboardText(caption_, *copied_text_);
-  QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+  // A copy of a large text needs memory the box may not have: the copy is
+  // then not made, and the box stays as it is.
+  try {
+    const std::string text = layout_.ClipboardText(caption_, *copied_text_);
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+  } catch (const std::bad_alloc&) {
+    QApplication::beep();
+  }
 }
 
 }  // namespace vosperin

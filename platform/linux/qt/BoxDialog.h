@@ -52,11 +52,18 @@ class BoxDialog : public QDialog {
   /// Makes the box at least `width` pixels wide, as for a long caption.
   void SetMinimumBoxWidth(int width);
 
-  /// Places the box in the middle of the screen's available area.
+  /// Makes the buttons as narrow as their captions, then puts them on more
+  /// rows, until a row is at most `width` pixels wide.
+  void FitButtons(int width);
+
+  /// Places the box in the middle of the screen's available area, its top
+  /// left corner on the screen.
   void CenterOnScreen();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  /// Ctrl+C copies the box also while the text has the focus.
+  bool eventFilter(QObject* watched, QEvent* event) override;
   /// Escape and the close button: the escape result, or nothing at all.
   void reject() override;
 

@@ -1,19 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include "platform/linux/BoxBackend.h"
 #include "platform/linux/BoxModel.h"
 #include "platform/linux/qt/Dialogs.h"
+#include "platform/linux/qt/ScrollingText.h"
 
 namespace vosperin {
 namespace {
@@ -200,16 +202,24 @@ TEST(BoxDialogTest, CtrlCCopiesTheBoxAndLeavesItOpen) {
             "---------------------------\r\n");
 }
 
+// The rows `view` shows, each as wide as the view at most.
+QStringList CheckedRows(ScrollingText& view) {
+  const QStringList rows = view.VisibleRows();
+  for (const QString& row : rows) {
+    EXPECT_LE(view.fontMetrics().horizontalAdvance(row.trimmed()),
+              view.viewport()->width())
+        << row.toStdString();
+  }
+  return rows;
+}
+
 TEST(BoxDialogTest, ShowsTheTextAsPlainText) {
   const std::string plain = "<b>bold</b> & R&D\r\nnext\rlast";
   auto box = BuildMessageBox(plain, "", MessageBoxModel(0, kEn));
-  QLabel* text = nullptr;
-  for (QLabel* candidate : box->findChildren<QLabel*>())
-    if (candidate != box->IconLabel()) text = candidate;
+  auto* text = box->findChild<ScrollingText*>();
   ASSERT_NE(text, nullptr);
-  EXPECT_EQ(text->textFormat(), Qt::PlainText);
-  EXPECT_EQ(text->text().toStdString(), "<b>bold</b> & R&D\nnext\nlast");
-  EXPECT_TRUE(text->wordWrap());
+  EXPECT_EQ(CheckedRows(*text),
+            QStringList({"<b>bold</b> & R&D", "next", "last"}));
   EXPECT_TRUE(box->windowTitle().isEmpty());
 }
 
@@ -227,20 +237,92 @@ std::string Lines(std::size_t count) {
   return text;
 }
 
+// What a screen reader finds in the box: the caption, the icon by its
+// meaning, the text (which Tab reaches, and where Ctrl+C still copies the
+// box), each button by its label. A long text is in the scrolling view.
+struct ReaderCase {
+  std::uint32_t style;
+  std::string text;
+  const char* icon;  // The icon's accessible name; "" for no icon.
+  std::vector<std::string> buttons;
+};
+
+TEST(BoxDialogTest, AScreenReaderFindsEveryPartOfTheBox) {
+  const ReaderCase cases[] = {
+      {0x10, "Short text", "Error", {"OK"}},
+      {0x24, "Short text", "Question", {"Yes", "No"}},
+      {0x31, "Short text", "Warning", {"OK", "Cancel"}},
+      {0x42, "Short text", "Information", {"Abort", "Retry", "Ignore"}},
+      {0x3, Lines(3000), "", {"Yes", "No", "Cancel"}},
+  };
+  for (const ReaderCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "style 0x" << std::hex << c.style);
+    auto box =
+        BuildMessageBox(c.text, "Caption", MessageBoxModel(c.style, kEn));
+    box->show();
+    QAccessibleInterface* window =
+        QAccessible::queryAccessibleInterface(box.get());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->text(QAccessible::Name), "Caption");
+    EXPECT_EQ(box->IconLabel()->accessibleName().toStdString(), c.icon);
+
+    QWidget* text = nullptr;
+    for (QWidget* child : box->findChildren<QWidget*>())
+      if (child->focusPolicy() == Qt::TabFocus) text = child;
+    ASSERT_NE(text, nullptr);
+    QAccessibleInterface* reading = QAccessible::queryAccessibleInterface(text);
+    ASSERT_NE(reading, nullptr);
+    const auto read = [reading] {
+      QAccessibleTextInterface* lines = reading->textInterface();
+      return (lines != nullptr ? lines->text(0, lines->characterCount())
+                               : reading->text(QAccessible::Name))
+          .replace(QChar::ParagraphSeparator, '\n')
+          .trimmed()
+          .toStdString();
+    };
+    // A long text arrives a piece at a time; all of it can be read.
+    const std::string whole = QString::fromStdString(c.text)
+                                  .replace("\r\n", "\n")
+                                  .trimmed()
+                                  .toStdString();
+    for (int turn = 0; turn < 10000 && read().size() < whole.size(); ++turn)
+      QCoreApplication::processEvents();
+    EXPECT_EQ(read(), whole);
+
+    std::vector<std::string> names;
+    for (const QPushButton* button : box->Buttons())
+      names.push_back(QAccessible::queryAccessibleInterface(
+                          const_cast<QPushButton*>(button))
+                          ->text(QAccessible::Name)
+                          .toStdString());
+    EXPECT_EQ(names, c.buttons);
+
+    text->setFocus(Qt::TabFocusReason);
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(text, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_NE(QGuiApplication::clipboard()->text().indexOf("\r\nCaption\r\n"),
+              -1);
+  }
+}
+
 struct SizeCase {
   const char* what;
   std::string text;
-  bool scrolls;  // Shown in the scrolling view rather than a label.
+  bool scrolls;  // Else the whole text is in sight.
 };
 
-TEST(BoxDialogTest, StaysWithinTheScreenAndKeepsItsButtonsInView) {
+TEST(BoxDialogTest, StaysWithinTheScreenAndShowsEveryCharacter) {
   const SizeCase cases[] = {
       {"a short text", "Hello", false},
       {"a long line of words", Words(300), false},
       {"more lines than fit", Lines(200), true},
       {"a paragraph too long to measure", Words(20000), true},
       {"a megabyte of lines", Lines(70000), true},
+      // A word longer than a row breaks at the row's end.
+      {"a key of 384 characters", std::string(384, 'k'), false},
       {"one word longer than the screen", std::string(3000, 'x'), false},
+      {"a URL among words",
+       "see https://example.com/" + std::string(500, 'p') + "?q=1 here", false},
   };
   const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
   for (const SizeCase& c : cases) {
@@ -255,10 +337,13 @@ TEST(BoxDialogTest, StaysWithinTheScreenAndKeepsItsButtonsInView) {
       EXPECT_TRUE(box->rect().contains(inside));
       EXPECT_TRUE(button->isVisible());
     }
-    const auto* view = box->findChild<QPlainTextEdit*>();
-    EXPECT_EQ(view != nullptr, c.scrolls);
-    if (view != nullptr) {
+    auto* view = box->findChild<ScrollingText*>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->verticalScrollBar()->isVisible(), c.scrolls);
+    if (c.scrolls) {
       EXPECT_GT(view->verticalScrollBar()->maximum(), 0);
+    } else {
+      EXPECT_EQ(CheckedRows(*view).join(QString()).toStdString(), c.text);
     }
   }
 }
@@ -280,13 +365,28 @@ TEST(BoxDialogTest, PageDownScrollsALongText) {
   const std::string text = Lines(500);
   auto box = BuildMessageBox(text, "Caption", MessageBoxModel(0x1, kEn));
   box->show();
-  const auto* view = box->findChild<QPlainTextEdit*>();
+  auto* view = box->findChild<ScrollingText*>();
   ASSERT_NE(view, nullptr);
   Press(*box, Qt::Key_PageDown);
   EXPECT_GT(view->verticalScrollBar()->value(), 0);
+  EXPECT_NE(view->VisibleRows().front(), QStringLiteral("line 0"));
   EXPECT_TRUE(box->isVisible());
   Press(*box, Qt::Key_PageUp);
   EXPECT_EQ(view->verticalScrollBar()->value(), 0);
+  EXPECT_EQ(view->VisibleRows().front(), QStringLiteral("line 0"));
+
+  // A notch of the wheel (120) moves the rows the desktop asks for.
+  const auto wheel = [view](int angle) {
+    QWheelEvent event(QPointF(5, 5), view->mapToGlobal(QPointF(5, 5)), QPoint(),
+                      QPoint(0, angle), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(view->viewport(), &event);
+  };
+  wheel(-120);
+  EXPECT_EQ(view->VisibleRows().front(),
+            QStringLiteral("line %1").arg(QApplication::wheelScrollLines()));
+  wheel(120);
+  EXPECT_EQ(view->VisibleRows().front(), QStringLiteral("line 0"));
 }
 
 TEST(ErrorFormTest, OneButtonIsDefaultAndCancel) {
@@ -310,14 +410,25 @@ TEST(ErrorFormTest, IsFixedAndBreaksLinesAtHalfTheScreen) {
   auto form = BuildErrorForm(message, "ｴﾗｰ", "OK");
   form->show();
   EXPECT_EQ(form->minimumSize(), form->maximumSize());
-  QLabel* text = nullptr;
-  for (QLabel* candidate : form->findChildren<QLabel*>())
-    if (candidate != form->IconLabel()) text = candidate;
+  auto* text = form->findChild<ScrollingText*>();
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(text->width(), half);
   EXPECT_GT(text->height(), 3 * text->fontMetrics().height());
   const QRect area = QGuiApplication::primaryScreen()->geometry();
   EXPECT_LE(std::abs(form->geometry().center().x() - area.center().x()), 2);
+}
+
+TEST(ErrorFormTest, ShowsAllOfALongPathWithoutItsAmpersands) {
+  const std::string path = "/data/" + std::string(600, 'p') + "/R&D.txt";
+  const std::string message = "not found:\r" + path;
+  auto form = BuildErrorForm(message, "ｴﾗｰ", "OK");
+  form->show();
+  auto* text = form->findChild<ScrollingText*>();
+  ASSERT_NE(text, nullptr);
+  const QStringList rows = CheckedRows(*text);
+  EXPECT_GT(rows.size(), 2);
+  EXPECT_EQ(rows.join(QString()).toStdString(),
+            "not found:/data/" + std::string(600, 'p') + "/RD.txt");
 }
 
 TEST(ErrorFormTest, CtrlCCopiesTheMessageWithItsAmpersand) {

@@ -3,10 +3,12 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <memory>
+#include <new>
 #include <string>
 
 #include "platform/linux/BoxBackend.h"
 #include "platform/linux/BoxModel.h"
+#include "platform/linux/ButtonTranslations.h"
 #include "platform/linux/qt/Dialogs.h"
 #include "platform/linux/qt/DisplayCheck.h"
 #include "platform/linux/qt/EmptyTitle.h"
@@ -42,7 +44,7 @@ class DesktopBackend : public BoxBackend {
   std::int32_t ShowMessageBox(const std::string& text,
                               const std::string& caption,
                               std::uint32_t style) override {
-    const BoxModel layout = MessageBoxModel(style, UserButtonLanguage());
+    const BoxModel layout = MessageBoxModel(style, UserButtonCaptions());
     // Windows refuses the box for a set it does not know.
     if (!layout.valid || QGuiApplication::primaryScreen() == nullptr) return 0;
     return Run(*BuildMessageBox(text, caption, layout));
@@ -57,7 +59,7 @@ class DesktopBackend : public BoxBackend {
   void ShowFailureBox(const std::string& text,
                       const std::string& caption) override {
     if (QGuiApplication::primaryScreen() == nullptr) return;
-    Run(*BuildMessageBox(text, caption, FailureBoxModel(UserButtonLanguage())));
+    Run(*BuildMessageBox(text, caption, FailureBoxModel(UserButtonCaptions())));
   }
 
  private:
@@ -67,7 +69,11 @@ class DesktopBackend : public BoxBackend {
   std::int32_t Run(BoxDialog& dialog) {
     dialog.setWindowIconText(LiteralTitle(title_));
     if (dialog.windowTitle().isEmpty()) ClearNativeTitle(dialog);
-    return dialog.exec();
+    const int result = dialog.exec();
+    // Memory ran out while the box was up; it ends like any other failure
+    // to find memory, now that Qt's event loop is left.
+    if (result == kOutOfMemoryResult) throw std::bad_alloc();
+    return result;
   }
 
   std::unique_ptr<QApplication> application_;

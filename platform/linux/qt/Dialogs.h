@@ -9,6 +9,7 @@
 
 #include "platform/linux/BoxModel.h"
 #include "platform/linux/qt/BoxDialog.h"
+#include "platform/linux/qt/ScrollingText.h"
 
 namespace vosperin {
 
@@ -24,8 +25,9 @@ std::unique_ptr<BoxDialog> BuildMessageBox(std::string&& text,
                                            const std::string& caption,
                                            const BoxModel& layout) = delete;
 
-/// The error dialog: error icon, `message` in a label whose lines break at
-/// half the screen's width with "&" as accelerator mark, one button that is
+/// The error dialog: error icon, `message` with "&" as accelerator mark,
+/// its lines broken at half the screen's width (scrolling, should it be
+/// taller than the screen), one button that is
 /// both default and cancel. The box refers to `message`, which must outlive
 /// it.
 std::unique_ptr<BoxDialog> BuildErrorForm(const std::string& message,
@@ -35,17 +37,18 @@ std::unique_ptr<BoxDialog> BuildErrorForm(std::string&& message,
                                           const std::string& caption,
                                           const std::string& button) = delete;
 
-/// Texts up to this many UTF-16 units are measured for a plain label; longer
-/// ones go straight to the scrolling view, so that a text of megabytes is
-/// never laid out before the box appears.
-constexpr int kLabelTextLimit = 16 * 1024;
+/// Texts up to this many bytes are laid out whole to find the box's size;
+/// longer ones scroll, at the largest size the screen leaves, so that a
+/// text of megabytes is never laid out before the box appears.
+constexpr std::size_t kMeasuredTextBytes = 64 * 1024;
 
-/// A UTF-8 text longer than this many bytes has more than kLabelTextLimit
-/// UTF-16 units once its line breaks are rewritten (each unit comes from at
-/// most four bytes: a CR LF pair is two, a character three, half of one
-/// outside the BMP two, an invalid sequence four), so it goes to the
-/// scrolling view without being converted whole first.
-constexpr std::size_t kLabelTextBytes = 4 * kLabelTextLimit;
+/// Puts `view`, showing a text of `bytes`, beside the icon of `dialog`: at
+/// most `max_width` pixels wide and as high as the screen leaves. A text of
+/// up to kMeasuredTextBytes that fits takes the size it needs; any other
+/// scrolls. The buttons wrap where one row of them is wider than the screen,
+/// and the box is centred on the screen.
+void PlaceText(BoxDialog& dialog, ScrollingText* view, std::size_t bytes,
+               int max_width);
 
 }  // namespace vosperin
 

@@ -1,7 +1,5 @@
 #include <QGuiApplication>
-#include <QLabel>
 #include <QScreen>
-#include <algorithm>
 
 #include "platform/linux/qt/BoxText.h"
 #include "platform/linux/qt/Dialogs.h"
@@ -14,20 +12,15 @@ std::unique_ptr<BoxDialog> BuildErrorForm(const std::string& message,
   auto dialog =
       std::make_unique<BoxDialog>(ErrorFormModel(button), caption, message);
 
-  auto* label = new QLabel;
-  dialog->SetTextWidget(label);
-  label->setTextFormat(Qt::RichText);
-  label->setWordWrap(true);
-  label->setText(AcceleratorMarkup(QString::fromStdString(message)));
-
+  std::vector<std::size_t> underlined;
+  std::string shown = WithAcceleratorMarks(message, &underlined);
+  const std::size_t bytes = shown.size();
+  ScrollingText* view = ScrollingText::Keeping(std::move(shown));
+  view->SetUnderlined(std::move(underlined));
   // Lines break at half the screen's width; shorter ones keep their width.
   const QScreen* screen = QGuiApplication::primaryScreen();
-  const int half = screen != nullptr ? screen->geometry().width() / 2 : 320;
-  const QString shown =
-      WithLineBreaks(QString::fromStdString(WithoutAccelerator(message)));
-  const int width = std::min(WidestLine(label->fontMetrics(), shown), half);
-  label->setFixedSize(width, label->heightForWidth(width));
-  dialog->CenterOnScreen();
+  PlaceText(*dialog, view, bytes,
+            screen != nullptr ? screen->geometry().width() / 2 : 320);
   return dialog;
 }
 

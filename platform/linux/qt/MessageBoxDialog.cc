@@ -1,14 +1,9 @@
-#include <QFontMetrics>
 #include <QGuiApplication>
-#include <QLabel>
-#include <QPlainTextEdit>
 #include <QScreen>
 #include <QStyle>
 #include <algorithm>
 
-#include "platform/linux/qt/BoxText.h"
 #include "platform/linux/qt/Dialogs.h"
-#include "platform/linux/qt/ScrollingText.h"
 
 namespace vosperin {
 namespace {
@@ -27,19 +22,34 @@ int FrameAllowance(const QWidget& dialog) {
 
 }  // namespace
 
+void PlaceText(BoxDialog& dialog, ScrollingText* view, std::size_t bytes,
+               int max_width) {
+  const QRect area = AvailableArea();
+  // The buttons wrap onto more rows where one row is wider than the screen.
+  dialog.FitButtons(area.width() - 2 * kBoxMargin);
+  const int bar = view->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  max_width =
+      std::max(1, std::min(max_width, area.width() - dialog.ChromeWidth() -
+                                          2 * kBoxMargin - bar));
+  const int max_height =
+      std::max(area.height() - FrameAllowance(dialog) - dialog.ChromeHeight(),
+               dialog.fontMetrics().lineSpacing());
+  dialog.SetTextWidget(view);
+  const QSize whole =
+      bytes <= kMeasuredTextBytes ? view->WholeTextSize(max_width) : QSize();
+  if (whole.isValid() && whole.height() <= max_height) {
+    view->SetTextArea(whole.width(), whole.height(), false);
+  } else {
+    view->SetTextArea(max_width, max_height, true);
+  }
+  dialog.CenterOnScreen();
+}
+
 std::unique_ptr<BoxDialog> BuildMessageBox(const std::string& text,
                                            const std::string& caption,
                                            const BoxModel& layout) {
   auto dialog = std::make_unique<BoxDialog>(layout, caption, text);
   const QRect area = AvailableArea();
-  // Lines wrap at about five eighths of the screen, as the Windows box's do.
-  const int max_width =
-      std::min(area.width() * 5 / 8,
-               area.width() - dialog->ChromeWidth() - 2 * kBoxMargin);
-  const int max_height =
-      std::max(area.height() - FrameAllowance(*dialog) - dialog->ChromeHeight(),
-               dialog->fontMetrics().lineSpacing());
-
   // The box is wide enough for its caption and the title bar's buttons, up
   // to the width of the screen less room for the frame.
   const int title_bar =
@@ -47,31 +57,9 @@ std::unique_ptr<BoxDialog> BuildMessageBox(const std::string& text,
       4 * dialog->style()->pixelMetric(QStyle::PM_TitleBarHeight);
   dialog->SetMinimumBoxWidth(
       std::min(title_bar, area.width() - 2 * kBoxMargin));
-
-  // Only a text short enough for a label is converted whole here; the
-  // scrolling view converts a piece at a time.
-  const QString lines = text.size() <= kLabelTextBytes
-                            ? WithLineBreaks(QString::fromStdString(text))
-                            : QString();
-  if (text.size() <= kLabelTextBytes && lines.size() <= kLabelTextLimit) {
-    auto* label = new QLabel;
-    dialog->SetTextWidget(label);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setText(lines);
-    const int width =
-        std::min(WidestLine(label->fontMetrics(), lines), max_width);
-    const int height = label->heightForWidth(width);
-    if (height <= max_height) {
-      label->setFixedSize(width, height);
-      dialog->CenterOnScreen();
-      return dialog;
-    }
-    delete label;
-  }
-  dialog->SetTextWidget(
-      MakeScrollingText(text, max_width, max_height, dialog.get()));
-  dialog->CenterOnScreen();
+  // Lines wrap at about five eighths of the screen, as the Windows box's do.
+  PlaceText(*dialog, new ScrollingText(text), text.size(),
+            area.width() * 5 / 8);
   return dialog;
 }
 

@@ -1,47 +1,382 @@
 #include "platform/linux/qt/ScrollingText.h"
 
-#include <QPlainTextEdit>
+#include <QAccessible>
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
 #include <QStyle>
-#include <QTextCursor>
-#include <QTimer>
-#include <memory>
+#include <QTextLayout>
+#include <QWheelEvent>
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <new>
 
-#include "platform/linux/qt/TextPieces.h"
+#include "platform/linux/qt/AccessibleText.h"
 
 namespace vosperin {
+namespace {
 
-QPlainTextEdit* MakeScrollingText(const std::string& text, int width,
-                                  int height, QWidget* parent) {
-  auto* view = new QPlainTextEdit(parent);
-  view->setReadOnly(true);
-  view->setUndoRedoEnabled(false);
-  view->setFrameShape(QFrame::NoFrame);
-  view->setFocusPolicy(Qt::NoFocus);
-  view->setTextInteractionFlags(Qt::NoTextInteraction);
-  view->setWordWrapMode(QTextOption::WordWrap);
-  view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  view->document()->setDocumentMargin(0);
-  const int bar = view->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-  view->setFixedSize(width + bar, height);
+// Layouts kept between paints: a few screens' worth of text. A layout
+// costs some tens of bytes per character; an empty line counts as 64.
+constexpr std::size_t kKeptLayoutBytes = 256 * 1024;
+constexpr std::size_t kLayoutOverhead = 64;
 
-  // Only the first piece is converted before the box is shown.
-  auto pieces = std::make_shared<TextPieces>(text);
-  view->setPlainText(pieces->Next(kFirstPiece));
-  if (pieces->AtEnd()) return view;
+// UTF-8 bytes of `units`, a piece of valid UTF-8 converted to UTF-16.
+std::size_t Utf8Length(QStringView units) {
+  std::size_t bytes = 0;
+  for (const QChar unit : units) {
+    const char16_t code = unit.unicode();
+    // Half of a pair of surrogates stands for two of the four bytes.
+    bytes += code < 0x80 ? 1 : code < 0x800 || unit.isSurrogate() ? 2 : 3;
+  }
+  return bytes;
+}
 
-  // The rest follows a piece per turn of the event loop, so the box can be
-  // used while it arrives; each piece is converted only when its turn comes
-  // and freed once the view holds it.
-  auto* timer = new QTimer(view);
-  QObject::connect(timer, &QTimer::timeout, view, [view, pieces, timer] {
-    QTextCursor cursor(view->document());
-    cursor.movePosition(QTextCursor::End);
-    cursor.insertText(pieces->Next(kLaterPiece));
-    if (pieces->AtEnd()) timer->deleteLater();
-  });
-  timer->start(0);
-  return view;
+// The UTF-16 position in `units` of the character at UTF-8 byte `offset`.
+int Utf16Index(QStringView units, std::size_t offset) {
+  std::size_t bytes = 0;
+  int index = 0;
+  while (index < units.size() && bytes < offset)
+    bytes += Utf8Length(units.mid(index++, 1));
+  return index;
+}
+
+}  // namespace
+
+ScrollingText::ScrollingText(const std::string& text, QWidget* parent)
+    : QAbstractScrollArea(parent), pieces_(text) {
+  bytes_per_step_ = text.size() / INT_MAX + 1;
+  Start();
+}
+
+ScrollingText::ScrollingText(Kept, std::string text)
+    : kept_text_(std::move(text)), pieces_(kept_text_) {
+  Start();
+}
+
+ScrollingText* ScrollingText::Keeping(std::string text) {
+  return new ScrollingText(Kept{}, std::move(text));
+}
+
+void ScrollingText::Start() {
+  // A screen reader reads the whole text through this, not the rows drawn.
+  static const bool readable =
+      (QAccessible::installFactory(AccessibleTextFactory), true);
+  (void)readable;
+  setFrameShape(QFrame::NoFrame);
+  setFocusPolicy(Qt::NoFocus);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  viewport()->setBackgroundRole(QPalette::Base);
+  top_.piece = pieces_.First();
+  last_top_ = top_;
+  connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this,
+          [this](int action) { OnScrollAction(action); });
+}
+
+ScrollingText::~ScrollingText() = default;
+
+void ScrollingText::SetUnderlined(std::vector<std::size_t> offsets) {
+  underlined_ = std::move(offsets);
+  std::sort(underlined_.begin(), underlined_.end());
+  DropLayouts();
+}
+
+QTextLayout& ScrollingText::LayoutOf(const TextPiece& piece) {
+  std::unique_ptr<QTextLayout>& layout = layouts_[piece.begin];
+  if (layout != nullptr) return *layout;
+  const std::string_view bytes = pieces_.TextOf(piece);
+  laid_out_bytes_ += bytes.size() + kLayoutOverhead;
+  layout = std::make_unique<QTextLayout>(
+      QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())),
+      font(), viewport());
+  QTextOption option;
+  // Between words, and inside a word that is longer than the row.
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  layout->setTextOption(option);
+  QList<QTextLayout::FormatRange> formats;
+  for (auto it = std::lower_bound(underlined_.begin(), underlined_.end(),
+                                  piece.begin);
+       it != underlined_.end() && *it < piece.end; ++it) {
+    QTextLayout::FormatRange range;
+    range.start = Utf16Index(layout->text(), *it - piece.begin);
+    range.length = range.start < layout->text().size() &&
+                           layout->text()[range.start].isHighSurrogate()
+                       ? 2
+                       : 1;
+    range.format.setFontUnderline(true);
+    formats.push_back(range);
+  }
+  layout->setFormats(formats);
+  layout->beginLayout();
+  qreal y = 0;
+  for (QTextLine line = layout->createLine(); line.isValid();
+       line = layout->createLine()) {
+    line.setLineWidth(width_);
+    line.setPosition(QPointF(0, y));
+    y += line.height();
+  }
+  layout->endLayout();
+  return *layout;
+}
+
+void ScrollingText::DropLayouts() {
+  layouts_.clear();
+  laid_out_bytes_ = 0;
+}
+
+void ScrollingText::TrimLayouts() {
+  if (laid_out_bytes_ > kKeptLayoutBytes) DropLayouts();
+}
+
+bool ScrollingText::NextRow(Position& position) {
+  if (position.row + 1 < LayoutOf(position.piece).lineCount()) {
+    ++position.row;
+    return true;
+  }
+  if (!pieces_.Next(position.piece)) return false;
+  position.row = 0;
+  return true;
+}
+
+bool ScrollingText::PreviousRow(Position& position) {
+  if (position.row > 0) {
+    --position.row;
+    return true;
+  }
+  if (!pieces_.Previous(position.piece)) return false;
+  position.row = LayoutOf(position.piece).lineCount() - 1;
+  return true;
+}
+
+int ScrollingText::RowHeight(Position position) {
+  return static_cast<int>(
+      std::ceil(LayoutOf(position.piece).lineAt(position.row).height()));
+}
+
+std::size_t ScrollingText::RowStart(Position position) {
+  const QTextLayout& layout = LayoutOf(position.piece);
+  return position.piece.begin +
+         Utf8Length(QStringView(layout.text())
+                        .left(layout.lineAt(position.row).textStart()));
+}
+
+ScrollingText::Position ScrollingText::RowAt(std::size_t offset) {
+  Position position;
+  position.piece = pieces_.PieceAt(offset);
+  const QTextLayout& layout = LayoutOf(position.piece);
+  const int index = Utf16Index(layout.text(),
+                               offset - std::min(offset, position.piece.begin));
+  while (position.row + 1 < layout.lineCount() &&
+         layout.lineAt(position.row + 1).textStart() <= index)
+    ++position.row;
+  return position;
+}
+
+bool ScrollingText::Before(const Position& a, const Position& b) const {
+  return a.piece.begin < b.piece.begin ||
+         (a.piece.begin == b.piece.begin && a.row < b.row);
+}
+
+QSize ScrollingText::WholeTextSize(int max_width) {
+  width_ = max_width;
+  DropLayouts();
+  qreal widest = 0;
+  qreal height = 0;
+  bool wrapped = false;
+  TextPiece piece = pieces_.First();
+  do {
+    QTextLayout& layout = LayoutOf(piece);
+    wrapped = wrapped || layout.lineCount() > 1;
+    for (int i = 0; i < layout.lineCount(); ++i) {
+      widest = std::max(widest, layout.lineAt(i).naturalTextWidth());
+      height += layout.lineAt(i).height();
+    }
+    TrimLayouts();
+  } while (pieces_.Next(piece));
+  // One pixel more than the widest line, so that no line wraps again.
+  const int width =
+      wrapped ? max_width
+              : std::min(max_width, static_cast<int>(std::ceil(widest)) + 1);
+  return QSize(width, static_cast<int>(std::ceil(height)));
+}
+
+void ScrollingText::SetTextArea(int width, int height, bool scrolls) {
+  if (width != width_) DropLayouts();
+  width_ = width;
+  height_ = height;
+  setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn
+                                     : Qt::ScrollBarAlwaysOff);
+  const int bar =
+      scrolls ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this)
+              : 0;
+  setFixedSize(width + bar, height);
+  FindLastTop();
+  top_ = Position{pieces_.First(), 0};
+  MoveTo(top_);
+}
+
+void ScrollingText::FindLastTop() {
+  Position position{pieces_.Last(), 0};
+  position.row = LayoutOf(position.piece).lineCount() - 1;
+  int height = RowHeight(position);
+  for (Position above = position;
+       PreviousRow(above) && height + RowHeight(above) <= height_;) {
+    height += RowHeight(above);
+    position = above;
+  }
+  last_top_ = position;
+
+  // A page of the scroll bar is about what the first screen holds.
+  Position page{pieces_.First(), 0};
+  for (int i = 0; i < RowsPerPage() && Before(page, last_top_); ++i)
+    NextRow(page);
+  const int page_steps =
+      std::max<int>(1, static_cast<int>(RowStart(page) / bytes_per_step_));
+  QScrollBar* bar = verticalScrollBar();
+  bar->setRange(0, static_cast<int>(RowStart(last_top_) / bytes_per_step_));
+  bar->setPageStep(page_steps);
+  bar->setSingleStep(std::max(1, page_steps / RowsPerPage()));
+}
+
+int ScrollingText::RowsPerPage() const {
+  return std::max(1, height_ / fontMetrics().lineSpacing() - 1);
+}
+
+void ScrollingText::MoveTo(Position top) {
+  top_ = top;
+  const int value = static_cast<int>(RowStart(top_) / bytes_per_step_);
+  moving_ = true;
+  verticalScrollBar()->setValue(value);
+  moving_ = false;
+  viewport()->update();
+}
+
+void ScrollingText::ScrollRows(int rows) {
+  TrimLayouts();
+  Position top = top_;
+  for (; rows > 0 && Before(top, last_top_) && NextRow(top); --rows) {
+  }
+  for (; rows < 0 && PreviousRow(top); ++rows) {
+  }
+  MoveTo(top);
+}
+
+void ScrollingText::ScrollToStart() { MoveTo(Position{pieces_.First(), 0}); }
+
+void ScrollingText::ScrollToEnd() { MoveTo(last_top_); }
+
+QStringList ScrollingText::VisibleRows() {
+  QStringList rows;
+  Position position = top_;
+  int y = 0;
+  do {
+    const QTextLayout& layout = LayoutOf(position.piece);
+    const QTextLine line = layout.lineAt(position.row);
+    rows.push_back(layout.text().mid(line.textStart(), line.textLength()));
+    y += RowHeight(position);
+  } while (y < height_ && NextRow(position));
+  return rows;
+}
+
+void ScrollingText::OutOfMemory() {
+  DropLayouts();
+  if (auto* box = qobject_cast<QDialog*>(window()))
+    box->done(kOutOfMemoryResult);
+}
+
+void ScrollingText::paintEvent(QPaintEvent*) {
+  try {
+    TrimLayouts();
+    QPainter painter(viewport());
+    painter.setPen(palette().color(QPalette::Text));
+    Position position = top_;
+    qreal y = 0;
+    do {
+      const QTextLine line = LayoutOf(position.piece).lineAt(position.row);
+      line.draw(&painter, QPointF(0, y - line.y()));
+      y += line.height();
+    } while (y < height_ && NextRow(position));
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
+  }
+}
+
+void ScrollingText::keyPressEvent(QKeyEvent* event) {
+  try {
+    switch (event->key()) {
+      case Qt::Key_Up:
+        return ScrollRows(-1);
+      case Qt::Key_Down:
+        return ScrollRows(1);
+      case Qt::Key_PageUp:
+        return ScrollRows(-RowsPerPage());
+      case Qt::Key_PageDown:
+        return ScrollRows(RowsPerPage());
+      case Qt::Key_Home:
+        return ScrollToStart();
+      case Qt::Key_End:
+        return ScrollToEnd();
+      default:
+        event->ignore();
+    }
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
+  }
+}
+
+void ScrollingText::wheelEvent(QWheelEvent* event) {
+  try {
+    // A notch of the wheel is 120; it moves the rows the desktop asks for.
+    wheel_angle_ += event->angleDelta().y();
+    const int notches = wheel_angle_ / 120;
+    wheel_angle_ -= notches * 120;
+    ScrollRows(-notches * QApplication::wheelScrollLines());
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
+  }
+}
+
+void ScrollingText::scrollContentsBy(int, int) {
+  // The scroll bar was dragged (a move by rows set its value already).
+  if (moving_) return;
+  try {
+    TrimLayouts();
+    const std::size_t offset =
+        static_cast<std::size_t>(verticalScrollBar()->value()) *
+        bytes_per_step_;
+    top_ = RowAt(offset);
+    if (Before(last_top_, top_)) top_ = last_top_;
+    viewport()->update();
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
+  }
+}
+
+void ScrollingText::OnScrollAction(int action) {
+  try {
+    switch (action) {
+      case QAbstractSlider::SliderSingleStepAdd:
+        return ScrollRows(1);
+      case QAbstractSlider::SliderSingleStepSub:
+        return ScrollRows(-1);
+      case QAbstractSlider::SliderPageStepAdd:
+        return ScrollRows(RowsPerPage());
+      case QAbstractSlider::SliderPageStepSub:
+        return ScrollRows(-RowsPerPage());
+      case QAbstractSlider::SliderToMinimum:
+        return ScrollToStart();
+      case QAbstractSlider::SliderToMaximum:
+        return ScrollToEnd();
+      default:
+        return;
+    }
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
+  }
 }
 
 }  // namespace vosperin

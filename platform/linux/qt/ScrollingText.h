@@ -1,32 +1,122 @@
-// The view for a text too large for the screen: styled like the box's
-// label, it scrolls inside the box. A text of megabytes appears as fast as
-// a short one: the view gets the first lines at once and the rest a piece
-// at a time once the box is up, and it lays out only the lines in sight.
+// The view that shows a box's text. It lays out only the pieces in sight
+// (see TextPieces), so a text of any size, one line of megabytes included,
+// appears at once, scrolls at the same cost anywhere in it, and leaves
+// nothing to do once the box is up. Lines wrap between words, and a word
+// longer than a row breaks at the row's end, so every character can be seen.
+//
+// The scroll bar counts the text's bytes: its value is where the top row
+// begins. Lines, pages, the wheel, Home and End move by rows.
 #ifndef VOSPERIN_PLATFORM_LINUX_QT_SCROLLINGTEXT_H_
 #define VOSPERIN_PLATFORM_LINUX_QT_SCROLLINGTEXT_H_
 
+#include <QAbstractScrollArea>
+#include <QSize>
+#include <QStringList>
 #include <cstddef>
+#include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
-class QPlainTextEdit;
-class QWidget;
+#include "platform/linux/qt/TextPieces.h"
+
+class QTextLayout;
 
 namespace vosperin {
 
-/// A read-only view of `text` (UTF-8, line breaks as WithLineBreaks reads
-/// them) without a frame or focus, wrapping between words, `width` pixels
-/// of text wide (its scroll bar comes on top of that) and `height` high, in
-/// `parent`. The view reads `text` until it holds all of it, so `text` must
-/// outlive the view: the backend's box never outlives the call it shows.
-QPlainTextEdit* MakeScrollingText(const std::string& text, int width,
-                                  int height, QWidget* parent);
-QPlainTextEdit* MakeScrollingText(std::string&& text, int width, int height,
-                                  QWidget* parent) = delete;
+class ScrollingText : public QAbstractScrollArea {
+ public:
+  /// A view of `text` (UTF-8), with no frame, that takes no focus unless
+  /// its owner gives it some.
+  /// It refers to `text`, which must outlive it: the backend's boxes never
+  /// outlive the call that shows them. Finding the lines is the memory the
+  /// text costs beyond its bytes; std::bad_alloc comes from here, before
+  /// the box is shown, when that memory is not there.
+  explicit ScrollingText(const std::string& text, QWidget* parent = nullptr);
+  explicit ScrollingText(std::string&& text,
+                         QWidget* parent = nullptr) = delete;
+  /// A view of a short text made for it, which it keeps.
+  static ScrollingText* Keeping(std::string text);
+  ~ScrollingText() override;
 
-/// Bytes of the text the view gets before the box is shown, and then with
-/// each turn of the event loop (see PieceEnd for where a piece ends).
-constexpr std::size_t kFirstPiece = 32 * 1024;
-constexpr std::size_t kLaterPiece = 256 * 1024;
+  /// The text shown, all of it.
+  const std::string& WholeText() const { return pieces_.WholeText(); }
+
+  /// Underlines the characters that begin at these bytes of the text.
+  void SetUnderlined(std::vector<std::size_t> offsets);
+
+  /// The size the whole text takes at most `max_width` pixels wide: as wide
+  /// as its widest line, wrapped at `max_width`. Lays out all of it: for
+  /// texts short enough to show without scrolling.
+  QSize WholeTextSize(int max_width);
+
+  /// Shows the text `width` pixels wide and `height` high, with a scroll bar
+  /// beside it (which adds to the width) when `scrolls`.
+  void SetTextArea(int width, int height, bool scrolls);
+
+  /// The rows in sight, top to bottom, as they are shown.
+  QStringList VisibleRows();
+
+  /// Scrolls to the first (last) row.
+  void ScrollToStart();
+  void ScrollToEnd();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void scrollContentsBy(int dx, int dy) override;
+
+ private:
+  struct Kept {};
+  ScrollingText(Kept, std::string text);
+  void Start();
+
+  // A row: row `row` of the layout of `piece`.
+  struct Position {
+    TextPiece piece;
+    int row = 0;
+  };
+
+  QTextLayout& LayoutOf(const TextPiece& piece);
+  void DropLayouts();
+  // Drops the layouts kept when they hold more than a few screens' worth.
+  void TrimLayouts();
+  bool NextRow(Position& position);
+  bool PreviousRow(Position& position);
+  int RowHeight(Position position);
+  std::size_t RowStart(Position position);
+  Position RowAt(std::size_t offset);
+  bool Before(const Position& a, const Position& b) const;
+  // Moves the top row by `rows` (up when negative), within the text.
+  void ScrollRows(int rows);
+  void MoveTo(Position top);
+  void OnScrollAction(int action);
+  // The top row that shows the last row at the bottom of the view.
+  void FindLastTop();
+  int RowsPerPage() const;
+  // Ends the box when memory runs out in an event: the exception must not
+  // reach Qt's event loop.
+  void OutOfMemory();
+
+  std::string kept_text_;  // Empty but for Keeping.
+  TextPieces pieces_;
+  std::vector<std::size_t> underlined_;
+  std::map<std::size_t, std::unique_ptr<QTextLayout>> layouts_;
+  std::size_t laid_out_bytes_ = 0;  // Of the text in layouts_.
+  Position top_;
+  Position last_top_;
+  int width_ = 0;
+  int height_ = 0;
+  bool moving_ = false;  // The view sets the scroll bar's value itself.
+  // Bytes per unit of the scroll bar, whose values are ints.
+  std::size_t bytes_per_step_ = 1;
+  int wheel_angle_ = 0;
+};
+
+/// The result a box ends with when memory runs out while it is up; the
+/// backend then raises std::bad_alloc.
+constexpr int kOutOfMemoryResult = -2;
 
 }  // namespace vosperin
 

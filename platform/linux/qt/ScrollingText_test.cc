@@ -2,37 +2,69 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QPlainTextEdit>
-#include <QTimer>
-#include <memory>
+#include <QScrollBar>
+#include <QTest>
 #include <string>
-
-#include "platform/linux/qt/BoxText.h"
-#include "platform/linux/qt/TextPieces.h"
 
 namespace vosperin {
 namespace {
 
-TEST(ScrollingTextTest, GetsTheWholeTextInPiecesAfterTheFirst) {
-  // CR LF lines, then one line longer than a piece, with a character
-  // outside the BMP.
+// One line of about `bytes`: `word` and a number, again and again, so that
+// any row is found in one place only.
+std::string NumberedLine(std::size_t bytes, const std::string& word) {
   std::string text;
-  for (int i = 0; i < 20000; ++i)
-    text += "line " + std::to_string(i) + " of the text\r\n";
-  text += std::string(kLaterPiece + 10, 'x') + "\xF0\x9F\x98\x80\r\nlast";
-  const QString lines = WithLineBreaks(QString::fromStdString(text));
-  QPlainTextEdit* view = MakeScrollingText(text, 300, 200, nullptr);
-  std::unique_ptr<QPlainTextEdit> owner(view);
-  // Before the event loop runs the view holds the first piece only.
-  const std::size_t first = PieceEnd(text, 0, kFirstPiece);
-  EXPECT_EQ(view->toPlainText(),
-            WithLineBreaks(QString::fromStdString(text.substr(0, first))));
-  QDeadlineTimer deadline(10000);
-  while (view->findChild<QTimer*>() != nullptr && !deadline.hasExpired())
-    QCoreApplication::processEvents();
-  EXPECT_EQ(view->toPlainText(), lines);
+  text.reserve(bytes + 32);
+  for (std::size_t i = 0; text.size() < bytes; ++i)
+    text += word + std::to_string(i);
+  return text;
+}
+
+std::string Shown(ScrollingText& view) {
+  return view.VisibleRows().join(QString()).toStdString();
+}
+
+struct LongLineCase {
+  const char* what;
+  std::string text;
+};
+
+TEST(ScrollingTextTest, ScrollsAnywhereInOneLineOfMegabytes) {
+  const LongLineCase cases[] = {
+      {"20 MB of words", NumberedLine(20 << 20, " word")},
+      {"8 MB without a space", NumberedLine(8 << 20, "k")},
+      {"4 MB of Japanese", NumberedLine(4 << 20, "\xE6\x97\xA5\xE6\x9C\xAC")},
+  };
+  for (const LongLineCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string& text = c.text;
+    ScrollingText view(text);
+    view.SetTextArea(400, 300, true);
+    std::string shown = Shown(view);
+    EXPECT_EQ(text.compare(0, shown.size(), shown), 0);
+
+    QTest::keyClick(&view, Qt::Key_End);
+    shown = Shown(view);
+    ASSERT_GT(shown.size(), 0u);
+    EXPECT_EQ(text.compare(text.size() - shown.size(), shown.size(), shown), 0);
+
+    // The scroll bar counts bytes: its middle shows the middle of the text.
+    QScrollBar* bar = view.verticalScrollBar();
+    bar->setValue(bar->maximum() / 2);
+    const QStringList middle = view.VisibleRows();
+    const std::size_t at = text.find(middle.join(QString()).toStdString());
+    EXPECT_LE(at, static_cast<std::size_t>(bar->value()));
+    EXPECT_GT(at + kPieceBytes, static_cast<std::size_t>(bar->value()));
+
+    // A row up, and the rows that were there move down by one.
+    QTest::keyClick(&view, Qt::Key_Up);
+    EXPECT_EQ(view.VisibleRows().mid(1, 3), middle.mid(0, 3));
+    QTest::keyClick(&view, Qt::Key_PageDown);
+    QTest::keyClick(&view, Qt::Key_PageUp);
+    EXPECT_EQ(view.VisibleRows().mid(1, 3), middle.mid(0, 3));
+
+    QTest::keyClick(&view, Qt::Key_Home);
+    EXPECT_EQ(bar->value(), 0);
+  }
 }
 
 }  // namespace

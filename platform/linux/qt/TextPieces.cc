@@ -1,9 +1,16 @@
 #include "platform/linux/qt/TextPieces.h"
 
-#include "platform/linux/qt/BoxText.h"
+#include <algorithm>
+#include <cstring>
+
+#include "platform/linux/BoxModel.h"
 
 namespace vosperin {
 namespace {
+
+bool IsBreak(char byte) {
+  return IsLineBreak(static_cast<unsigned char>(byte));
+}
 
 // The second to fourth bytes of a UTF-8 sequence are 10xxxxxx.
 bool IsContinuation(char byte) {
@@ -13,38 +20,119 @@ bool IsContinuation(char byte) {
 // A UTF-8 sequence has at most three bytes after its first.
 constexpr int kMaxContinuation = 3;
 
-}  // namespace
-
-std::size_t PieceEnd(std::string_view text, std::size_t start,
-                     std::size_t size) {
-  if (text.size() - start <= size) return text.size();
-  const std::size_t end = start + size;
-  for (std::size_t i = end; i > start; --i) {
-    if (text[i - 1] == '\n' || text[i - 1] == '\r') return i;
-  }
-  std::size_t back = end;
-  for (int i = 0;
-       i < kMaxContinuation && back > start && IsContinuation(text[back]);
-       ++i) {
-    --back;
-  }
-  if (back > start) return back;
-  std::size_t forward = end;
-  for (int i = 0; i < kMaxContinuation && forward < text.size() &&
-                  IsContinuation(text[forward]);
-       ++i) {
-    ++forward;
-  }
-  return forward;
+// Where in `data` of `size` bytes the next `byte` is, or `size`.
+std::size_t Find(const char* data, std::size_t from, std::size_t size,
+                 char byte) {
+  const void* found = std::memchr(data + from, byte, size - from);
+  return found != nullptr
+             ? static_cast<std::size_t>(static_cast<const char*>(found) - data)
+             : size;
 }
 
-QString TextPieces::Next(std::size_t size) {
-  const std::size_t end = PieceEnd(*text_, next_, size);
-  QString piece = QString::fromUtf8(text_->data() + next_,
-                                    static_cast<qsizetype>(end - next_));
-  next_ = end;
-  RewriteLineBreaks(piece, pending_);
+}  // namespace
+
+TextPieces::TextPieces(const std::string& text) : text_(&text) {
+  starts_.push_back(0);
+  const char* data = text.data();
+  const std::size_t size = text.size();
+  // The next CR and the next LF, each found with memchr once.
+  std::size_t cr = Find(data, 0, size, '\r');
+  std::size_t lf = Find(data, 0, size, '\n');
+  while (cr < size || lf < size) {
+    std::size_t next = std::min(cr, lf);
+    if (next + 1 < size &&
+        IsBreakPair(static_cast<unsigned char>(data[next]),
+                    static_cast<unsigned char>(data[next + 1])))
+      ++next;
+    starts_.push_back(next + 1);
+    if (cr <= next) cr = Find(data, next + 1, size, '\r');
+    if (lf <= next) lf = Find(data, next + 1, size, '\n');
+  }
+}
+
+std::size_t TextPieces::LineEnd(std::size_t line) const {
+  if (line + 1 == starts_.size()) return text_->size();
+  std::size_t end = starts_[line + 1];
+  // A line holds no CR or LF: what ends it is its break, of one or two.
+  while (end > starts_[line] && IsBreak((*text_)[end - 1])) --end;
+  return end;
+}
+
+std::size_t TextPieces::PieceCount(std::size_t line) const {
+  const std::size_t length = LineEnd(line) - starts_[line];
+  return length == 0 ? 1 : (length - 1) / kPieceBytes + 1;
+}
+
+std::size_t TextPieces::CutAt(std::size_t line, std::size_t index) const {
+  const std::size_t start = starts_[line];
+  if (index == 0) return start;
+  // Cuts lie on a grid of kPieceBytes from the line's start, moved back to
+  // just after a space in the half piece before, or else to the start of a
+  // character. A cut never moves back by half a piece, so cuts keep their
+  // order and no piece is empty or longer than kPieceBytes.
+  const std::size_t grid = start + index * kPieceBytes;
+  const std::size_t from = grid - kPieceBytes / 2;
+  const void* space = memrchr(text_->data() + from, ' ', grid - from);
+  if (space != nullptr)
+    return static_cast<std::size_t>(static_cast<const char*>(space) -
+                                    text_->data()) +
+           1;
+  std::size_t cut = grid;
+  for (int i = 0; i < kMaxContinuation && IsContinuation((*text_)[cut]); ++i)
+    --cut;
+  return cut;
+}
+
+TextPiece TextPieces::PieceOf(std::size_t line, std::size_t index) const {
+  TextPiece piece;
+  piece.line = line;
+  piece.index = index;
+  piece.begin = CutAt(line, index);
+  piece.end =
+      index + 1 < PieceCount(line) ? CutAt(line, index + 1) : LineEnd(line);
   return piece;
+}
+
+TextPiece TextPieces::Last() const {
+  const std::size_t line = starts_.size() - 1;
+  return PieceOf(line, PieceCount(line) - 1);
+}
+
+TextPiece TextPieces::PieceAt(std::size_t offset) const {
+  if (offset >= text_->size()) return Last();
+  const std::size_t line =
+      static_cast<std::size_t>(
+          std::upper_bound(starts_.begin(), starts_.end(), offset) -
+          starts_.begin()) -
+      1;
+  const std::size_t count = PieceCount(line);
+  std::size_t index =
+      std::min((offset - starts_[line]) / kPieceBytes, count - 1);
+  // The cut may lie a little before its place on the grid.
+  if (index + 1 < count && offset >= CutAt(line, index + 1)) ++index;
+  return PieceOf(line, index);
+}
+
+bool TextPieces::Next(TextPiece& piece) const {
+  if (piece.index + 1 < PieceCount(piece.line)) {
+    piece = PieceOf(piece.line, piece.index + 1);
+  } else if (piece.line + 1 < starts_.size()) {
+    piece = PieceOf(piece.line + 1, 0);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool TextPieces::Previous(TextPiece& piece) const {
+  if (piece.index > 0) {
+    piece = PieceOf(piece.line, piece.index - 1);
+  } else if (piece.line > 0) {
+    piece = PieceOf(piece.line - 1, PieceCount(piece.line - 1) - 1);
+  } else {
+    return false;
+  }
+  return true;
 }
 
 }  // namespace vosperin

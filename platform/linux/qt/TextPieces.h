@@ -1,45 +1,79 @@
-// A UTF-8 text turned into what the box shows a piece at a time, so that a
-// text of megabytes never stands whole in UTF-16: the scrolling view gets
-// the first piece before the box is shown and the rest while it is up.
+// A UTF-8 text cut into the pieces the box's text view lays out one at a
+// time. A piece is a line (lines break at CR, LF, CR LF or LF CR; CR CR and
+// LF LF are two breaks), and a line longer than kPieceBytes is cut into
+// several: after a space where there is one near the cut, else between two
+// characters. The cuts of a line depend on nothing but the line, so any
+// piece can be found from any byte without reading what comes before it:
+// the view lays out what is in sight, whatever the length of a line.
 #ifndef VOSPERIN_PLATFORM_LINUX_QT_TEXTPIECES_H_
 #define VOSPERIN_PLATFORM_LINUX_QT_TEXTPIECES_H_
 
-#include <QString>
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vosperin {
 
-/// Where the piece of `text` that starts at byte `start` ends: after the
-/// last CR or LF within `size` bytes; where there is none, at `size` bytes,
-/// moved back to the start of the UTF-8 sequence the cut falls in (forward
-/// past it when that would leave the piece empty); at the end of `text`
-/// when less than `size` bytes are left.
-std::size_t PieceEnd(std::string_view text, std::size_t start,
-                     std::size_t size);
+/// The longest piece, in bytes.
+constexpr std::size_t kPieceBytes = 4096;
 
-/// Hands out `text` (UTF-8) in pieces cut by PieceEnd, each converted to
-/// UTF-16 with its line breaks as WithLineBreaks makes them. The pieces
-/// joined are WithLineBreaks of the whole text: a CR LF or LF CR pair split
-/// between two pieces still breaks the line once.
+/// Bytes `begin` to `end` of a text: piece `index` of line `line`. The line
+/// break is never part of a piece.
+struct TextPiece {
+  std::size_t line = 0;
+  std::size_t index = 0;
+  std::size_t begin = 0;
+  std::size_t end = 0;
+
+  bool operator==(const TextPiece& other) const {
+    return begin == other.begin && end == other.end;
+  }
+  bool operator!=(const TextPiece& other) const { return !(*this == other); }
+};
+
 class TextPieces {
  public:
-  /// Refers to `text`, which must outlive this object (the backend's text
-  /// lives for the whole call that shows the box).
-  explicit TextPieces(const std::string& text) : text_(&text) {}
+  /// Finds the lines of `text`, which must outlive this object. Holds one
+  /// offset per line: this is the memory the text costs beyond its bytes.
+  explicit TextPieces(const std::string& text);
   explicit TextPieces(std::string&& text) = delete;
 
-  /// Whether every piece has been handed out.
-  bool AtEnd() const { return next_ == text_->size(); }
+  /// The bytes of `piece`.
+  /// The whole text the pieces are of.
+  const std::string& WholeText() const { return *text_; }
 
-  /// The next piece, of about `size` bytes of the text.
-  QString Next(std::size_t size);
+  std::string_view TextOf(const TextPiece& piece) const {
+    return std::string_view(*text_).substr(piece.begin,
+                                           piece.end - piece.begin);
+  }
+
+  /// The number of lines: one more than the line breaks.
+  std::size_t LineCount() const { return starts_.size(); }
+
+  TextPiece First() const { return PieceOf(0, 0); }
+  TextPiece Last() const;
+
+  /// The piece that holds byte `offset`; a byte of a line break counts for
+  /// the line before it, an offset past the end for the last piece.
+  TextPiece PieceAt(std::size_t offset) const;
+
+  /// Moves to the piece after (before) `piece`; false, with `piece` left
+  /// as it is, at the end (the start) of the text.
+  bool Next(TextPiece& piece) const;
+  bool Previous(TextPiece& piece) const;
 
  private:
+  // Where line `line`'s bytes end, before its line break.
+  std::size_t LineEnd(std::size_t line) const;
+  // The number of pieces of line `line`.
+  std::size_t PieceCount(std::size_t line) const;
+  // Where piece `index` of line `line` begins.
+  std::size_t CutAt(std::size_t line, std::size_t index) const;
+  TextPiece PieceOf(std::size_t line, std::size_t index) const;
+
   const std::string* text_;
-  std::size_t next_ = 0;
-  char16_t pending_ = 0;  // See RewriteLineBreaks.
+  std::vector<std::size_t> starts_;  // Where each line begins.
 };
 
 }  // namespace vosperin

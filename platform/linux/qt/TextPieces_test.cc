@@ -3,79 +3,90 @@
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "platform/linux/qt/BoxText.h"
+#include <vector>
 
 namespace vosperin {
 namespace {
 
-struct EndCase {
-  const char* text;
-  std::size_t start;
-  std::size_t size;
-  std::size_t end;
-};
-
-const EndCase kEndCases[] = {
-    {"ab\ncd\nef", 0, 5, 3},          // After the last break within the piece.
-    {"ab\ncd\nef", 0, 6, 6},          // A break as the piece's last byte.
-    {"ab\r\ncd", 0, 3, 3},            // Between CR and LF: the pair is carried.
-    {"ab\ncd\nef", 3, 4, 6},          // From a later start.
-    {"abcdef", 0, 4, 4},              // No break: cut at the size.
-    {"ab\ncd", 0, 9, 5},              // The rest is shorter: the end.
-    {"ab\ncd", 3, 2, 5},              // Exactly the rest.
-    {"a\xC3\xA9z", 0, 2, 1},          // Not inside "é": back before it.
-    {"a\xE2\x82\xACz", 0, 3, 1},      // Nor inside "€".
-    {"a\xF0\x9F\x98\x80z", 0, 4, 1},  // Nor inside a character of four.
-    {"\xF0\x9F\x98\x80z", 0, 1, 4},   // Forward when backing leaves none.
-    {"a\xC3\xA9z", 0, 3, 3},          // A cut after "é" stands.
-};
-
-TEST(TextPiecesTest, CutsAfterLineBreaksAndBetweenCharacters) {
-  for (const EndCase& c : kEndCases) {
-    SCOPED_TRACE(testing::Message()
-                 << testing::PrintToString(std::string(c.text)) << " from "
-                 << c.start << " size " << c.size);
-    EXPECT_EQ(PieceEnd(c.text, c.start, c.size), c.end);
-  }
+std::string Repeat(const std::string& part, std::size_t times) {
+  std::string text;
+  for (std::size_t i = 0; i < times; ++i) text += part;
+  return text;
 }
 
-// Texts whose pieces, at every piece size, must join to the whole text's
-// conversion: each puts a multi-byte character or a line break pair where
-// some piece size cuts it.
-const char* const kJoinCases[] = {
-    "ab\r\ncd",                          // CR LF: one break.
-    "ab\n\rcd",                          // LF CR: one break.
-    "ab\r\rcd",                          // CR CR: two.
-    "ab\n\ncd",                          // LF LF: two.
-    "a\r\n\r\nb",                        // Two pairs: one empty line.
-    "a\r\n\rb",                          // A pair, then a CR of its own.
-    "\r\n\r",                            // Breaks only.
-    "x\xC3\xA9y\xE2\x82\xACz",           // "é" and "€" mid-text.
-    "\xF0\x9F\x98\x80\xF0\x9F\x98\x81",  // Characters of four bytes.
-    "\xE6\x97\xA5\r\n\xE6\x9C\xAC\n\r\xE8\xAA\x9E",  // Japanese, both pairs.
-    "",
+struct PieceCase {
+  const char* what;
+  std::string text;
+  std::vector<std::string> lines;
+  bool cuts_after_spaces;  // Every piece but a line's last ends in a space.
 };
 
-TEST(TextPiecesTest, PiecesJoinToTheWholeTextAtEverySize) {
-  for (const char* c : kJoinCases) {
-    const std::string text = c;
-    const QString whole = WithLineBreaks(QString::fromStdString(text));
-    for (std::size_t size = 1; size <= text.size() + 1; ++size) {
-      SCOPED_TRACE(testing::Message()
-                   << testing::PrintToString(text) << " size " << size);
-      TextPieces pieces(text);
-      QString joined;
-      int count = 0;
-      while (!pieces.AtEnd() && count++ <= static_cast<int>(text.size())) {
-        const QString piece = pieces.Next(size);
-        // No piece splits a character: none needs a replacement.
-        EXPECT_FALSE(piece.contains(QChar::ReplacementCharacter))
-            << piece.toStdString();
-        joined += piece;
+const std::string kWords = Repeat("word ", 3000);
+const std::string kLetters = std::string(2 * kPieceBytes + 5, 'x');
+// "é" has two bytes and "😀" four: the grid falls inside some of them.
+const std::string kAccents = "a" + Repeat("\xC3\xA9", kPieceBytes + 7);
+const std::string kFaces = "ab" + Repeat("\xF0\x9F\x98\x80", kPieceBytes / 2);
+
+const PieceCase kPieceCases[] = {
+    {"empty text", "", {""}, false},
+    {"CR, LF, CR LF, LF CR each break once",
+     "a\rb\nc\r\nd\n\re",
+     {"a", "b", "c", "d", "e"},
+     false},
+    {"CR CR and LF LF break twice",
+     "a\r\rb\n\nc",
+     {"a", "", "b", "", "c"},
+     false},
+    {"LF CR then LF", "a\n\r\nb", {"a", "", "b"}, false},
+    {"a break at the end leaves an empty line", "a\r\n", {"a", ""}, false},
+    {"breaks alone", "\r\n\r", {"", "", ""}, false},
+    {"a line of words", kWords + "\r\nend", {kWords, "end"}, true},
+    {"a word longer than two pieces", kLetters, {kLetters}, false},
+    {"characters of two bytes", kAccents, {kAccents}, false},
+    {"characters of four bytes", "x\n" + kFaces, {"x", kFaces}, false},
+};
+
+TEST(TextPiecesTest, CutsLinesIntoBoundedPiecesFoundFromAnyByte) {
+  for (const PieceCase& c : kPieceCases) {
+    SCOPED_TRACE(c.what);
+    const TextPieces pieces(c.text);
+    ASSERT_EQ(pieces.LineCount(), c.lines.size());
+
+    // Forward from the first piece: the lines, in pieces no longer than
+    // kPieceBytes that never begin inside a character.
+    std::vector<TextPiece> walked;
+    std::vector<std::string> lines(c.lines.size());
+    TextPiece piece = pieces.First();
+    do {
+      walked.push_back(piece);
+      const std::string_view bytes = pieces.TextOf(piece);
+      EXPECT_LE(bytes.size(), kPieceBytes);
+      EXPECT_TRUE(bytes.empty() || (bytes[0] & 0xC0) != 0x80) << piece.begin;
+      ASSERT_LT(piece.line, lines.size());
+      lines[piece.line] += bytes;
+    } while (pieces.Next(piece));
+    EXPECT_EQ(lines, c.lines);
+    EXPECT_EQ(walked.back(), pieces.Last());
+
+    // Backward from the last: the same pieces.
+    std::vector<TextPiece> back;
+    piece = pieces.Last();
+    do back.insert(back.begin(), piece);
+    while (pieces.Previous(piece));
+    EXPECT_EQ(back, walked);
+
+    for (std::size_t i = 0; i + 1 < walked.size(); ++i) {
+      if (c.cuts_after_spaces && walked[i].line == walked[i + 1].line) {
+        EXPECT_EQ(c.text[walked[i].end - 1], ' ') << walked[i].end;
       }
-      EXPECT_TRUE(pieces.AtEnd());
-      EXPECT_EQ(joined, whole);
+    }
+
+    // Every byte finds the piece that holds it; a line break's bytes count
+    // for the line before them.
+    std::size_t at = 0;
+    for (std::size_t offset = 0; offset < c.text.size(); ++offset) {
+      while (at + 1 < walked.size() && walked[at + 1].begin <= offset) ++at;
+      ASSERT_EQ(pieces.PieceAt(offset), walked[at]) << "byte " << offset;
     }
   }
 }

@@ -6,6 +6,7 @@
 
 #include "platform/linux/BoxBackend.h"
 #include "platform/linux/BoxModel.h"
+#include "platform/linux/ButtonTranslations.h"
 #include "platform/linux/terminal/TerminalBox.h"
 #include "platform/linux/terminal/TerminalSession.h"
 
@@ -32,7 +33,7 @@ class TerminalBackend : public BoxBackend {
   std::int32_t ShowMessageBox(const std::string& text,
                               const std::string& caption,
                               std::uint32_t style) override {
-    return Run({caption, text, MessageBoxModel(style, UserButtonLanguage())});
+    return Run({caption, text, MessageBoxModel(style, UserButtonCaptions())});
   }
 
   void ShowErrorForm(const std::string& message, const std::string& caption,
@@ -42,7 +43,7 @@ class TerminalBackend : public BoxBackend {
 
   void ShowFailureBox(const std::string& text,
                       const std::string& caption) override {
-    Run({caption, text, FailureBoxModel(UserButtonLanguage())});
+    Run({caption, text, FailureBoxModel(UserButtonCaptions())});
   }
 
  private:

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cwctype>
+#include <memory>
+#include <optional>
 
 #include "platform/linux/terminal/TerminalSession.h"
 
@@ -50,11 +52,71 @@ constexpr IconMark kIconMarks[] = {
     {BoxIcon::kInformation, L" i ", COLOR_WHITE, COLOR_BLUE, kInformationPair},
 };
 
+// The box's text laid out at the box's width, and the part of it in view.
+// Laid out again when the width changes, keeping the same text at the top.
+class TextView {
+ public:
+  TextView(const std::wstring& text, AmpersandRule rule)
+      : text_(text), rule_(rule), lines_(CountLines(text)) {}
+
+  // Lays the text out `width` columns wide for a view `room` rows high.
+  void Fit(int width, int room) {
+    if (!layout_ || width != width_) {
+      const std::size_t offset = layout_ ? layout_->RowStart(top_).offset : 0;
+      layout_ = std::make_unique<TextLayout>(text_, rule_, width);
+      width_ = width;
+      top_ = layout_->RowAt(offset);
+    }
+    room_ = static_cast<std::size_t>(std::max(room, 1));
+    top_ = ClampTop(*layout_, top_, room_);
+  }
+
+  // True when the text has more rows than the view.
+  bool Scrolls() { return layout_->HasRow(room_); }
+
+  void Scroll(ScrollMove move) {
+    top_ = ScrollTop(*layout_, top_, room_, move);
+  }
+
+  std::vector<GlyphRow> Rows() { return layout_->Rows(top_, room_); }
+
+  // Which of the text's lines are in view, of how many: "25-48/200". The
+  // empty row after a break at the end is no line of its own.
+  std::wstring Mark() {
+    const std::size_t first =
+        std::min(layout_->RowStart(top_).line + 1, lines_);
+    const std::size_t last =
+        std::min(layout_->RowStart(top_ + room_ - 1).line + 1, lines_);
+    std::wstring mark = std::to_wstring(first);
+    if (last != first) mark += L"-" + std::to_wstring(last);
+    return mark + L"/" + std::to_wstring(lines_);
+  }
+
+  // The scroll bar's thumb on a track of `track` cells.
+  ScrollThumb Thumb(int track) {
+    return ThumbFor(layout_->RowStart(top_).offset,
+                    layout_->RowStart(top_ + room_).offset, text_.size(),
+                    track);
+  }
+
+ private:
+  const std::wstring& text_;
+  const AmpersandRule rule_;
+  const std::size_t lines_;
+  std::unique_ptr<TextLayout> layout_;
+  int width_ = 0;
+  std::size_t top_ = 0;  // The row shown first.
+  std::size_t room_ = 1;
+};
+
 // Where things go on the screen for the current size.
 struct Placement {
   int top = 0, left = 0, height = 0, width = 0;
   int text_left = 0;                // Screen column of the text.
-  std::vector<GlyphRow> text_rows;  // The rows that fit, the mark included.
+  std::vector<GlyphRow> text_rows;  // The rows in view.
+  bool scrolls = false;             // The text has more rows than fit.
+  ScrollThumb thumb;                // Cells of the text rows, when it does.
+  std::wstring mark;                // Where the view is, when it does.
   GlyphRow caption;
   std::vector<GlyphRow> button_captions;
   int button_width = 0;  // Each button, brackets included.
@@ -110,7 +172,7 @@ GlyphRow CaptionRow(const std::string& caption) {
   return row;
 }
 
-Placement Place(const TerminalBoxContent& content, const std::wstring& text,
+Placement Place(const TerminalBoxContent& content, TextView& view,
                 int screen_height, int screen_width) {
   Placement place;
   const int icon_width =
@@ -125,26 +187,17 @@ Placement Place(const TerminalBoxContent& content, const std::wstring& text,
   wrap_width = std::max(wrap_width, 1);
   // Frame, a blank row, the text, a blank row, the buttons, frame.
   const int room = std::max(screen_height - 5, 1);
-  // One row more than fits tells that there is more. Each row of a line
-  // holds up to wrap_width glyphs and drops at most one space at its end.
-  TextLimits limits;
-  limits.max_lines = room + 1;
-  limits.max_glyphs_per_line = (room + 1) * (wrap_width + 1);
-  std::vector<GlyphRow> rows =
-      WrapLines(TextLines(text,
-                          content.model.text_rule == TextRule::kLabel
-                              ? AmpersandRule::kAccelerator
-                              : AmpersandRule::kAsItStands,
-                          limits),
-                wrap_width);
-  if (static_cast<int>(rows.size()) > room) {
-    rows.resize(room);
-    // The last row that fits says that there is more.
-    rows.back() = {{L"[...]", 5, true, false}};
-  }
-  int text_width = 0;
+  view.Fit(wrap_width, room);
+  std::vector<GlyphRow> rows = view.Rows();
+  place.scrolls = view.Scrolls();
+  // A text that scrolls keeps the box at its widest, whatever is in view.
+  int text_width = place.scrolls ? wrap_width : 0;
   for (const GlyphRow& row : rows)
     text_width = std::max(text_width, RowWidth(row));
+  if (place.scrolls) {
+    place.thumb = view.Thumb(static_cast<int>(rows.size()));
+    place.mark = view.Mark();
+  }
 
   place.caption = CaptionRow(content.caption);
   int caption_width = 0;
@@ -222,18 +275,36 @@ void DrawIcon(const Placement& place, BoxIcon icon) {
   }
 }
 
-void Draw(const TerminalBoxContent& content, const std::wstring& text,
+// A text that scrolls: the thumb in the right border beside the text rows
+// (the border is the track), and which lines are in view in the bottom
+// border, as " 25-48/200 " before its last dash.
+void DrawScrollMarks(const Placement& place, int text_rows) {
+  const int right = place.left + place.width - 1;
+  for (int cell = place.thumb.begin; cell < place.thumb.end; ++cell)
+    if (cell < text_rows) mvaddch(place.top + 2 + cell, right, ACS_CKBOARD);
+  const int width = static_cast<int>(place.mark.size());
+  const int x = right - 2 - width;
+  if (x - 1 <= place.left + 1) return;
+  mvaddch(place.top + place.height - 1, x - 1, ' ');
+  mvaddnwstr(place.top + place.height - 1, x, place.mark.c_str(), width);
+  mvaddch(place.top + place.height - 1, x + width, ' ');
+}
+
+void Draw(const TerminalBoxContent& content, TextView& view,
           std::size_t selected) {
   erase();
-  const Placement place = Place(content, text, LINES, COLS);
+  const Placement place = Place(content, view, LINES, COLS);
   DrawFrame(place);
   if (place.height >= 5) DrawIcon(place, content.model.icon);
   const int right_limit = place.left + place.width - 1 - kPadding;
-  for (std::size_t i = 0; i < place.text_rows.size(); ++i) {
-    const int y = place.top + 2 + static_cast<int>(i);
+  int text_rows = 0;
+  for (const GlyphRow& row : place.text_rows) {
+    const int y = place.top + 2 + text_rows;
     if (y >= place.top + place.height - 3) break;
-    DrawRow(y, place.text_left, place.text_rows[i], A_NORMAL, right_limit);
+    DrawRow(y, place.text_left, row, A_NORMAL, right_limit);
+    ++text_rows;
   }
+  if (place.scrolls) DrawScrollMarks(place, text_rows);
   const int button_row = place.top + place.height - 2;
   if (button_row <= place.top) return;
   // Centred; where the row is wider than the box, it starts at the left
@@ -271,6 +342,24 @@ std::int32_t LostTerminalResult(const TerminalBoxContent& content) {
                                           : kIdCancel;
 }
 
+// The keys that move a text that does not fit.
+struct ScrollKey {
+  wint_t key;
+  ScrollMove move;
+};
+
+constexpr ScrollKey kScrollKeys[] = {
+    {KEY_UP, ScrollMove::kLineUp},    {KEY_DOWN, ScrollMove::kLineDown},
+    {KEY_PPAGE, ScrollMove::kPageUp}, {KEY_NPAGE, ScrollMove::kPageDown},
+    {KEY_HOME, ScrollMove::kHome},    {KEY_END, ScrollMove::kEnd},
+};
+
+std::optional<ScrollMove> ScrollMoveFor(wint_t key) {
+  for (const ScrollKey& scroll : kScrollKeys)
+    if (scroll.key == key) return scroll.move;
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::int32_t RunTerminalBox(const TerminalBoxContent& content) {
@@ -280,7 +369,10 @@ std::int32_t RunTerminalBox(const TerminalBoxContent& content) {
       content.model.default_index < count ? content.model.default_index : 0;
   auto press = [&](std::size_t index) { return content.model.ResultOf(index); };
   const std::wstring text = WideFromUtf8(content.text);
-  Draw(content, text, selected);
+  TextView view(text, content.model.text_rule == TextRule::kLabel
+                          ? AmpersandRule::kAccelerator
+                          : AmpersandRule::kAsItStands);
+  Draw(content, view, selected);
   for (;;) {
     if (TerminalSession::Interrupted()) return 0;
     wint_t key = 0;
@@ -291,7 +383,13 @@ std::int32_t RunTerminalBox(const TerminalBoxContent& content) {
       continue;
     }
     std::int32_t result = 0;
-    if (kind == KEY_CODE_YES) {
+    // Up, Down and the page keys move a text that does not fit; where it
+    // fits, Up and Down move between the buttons.
+    const std::optional<ScrollMove> move =
+        kind == KEY_CODE_YES ? ScrollMoveFor(key) : std::nullopt;
+    if (move && view.Scrolls()) {
+      view.Scroll(*move);
+    } else if (kind == KEY_CODE_YES) {
       switch (key) {
         case KEY_LEFT:
         case KEY_UP:
@@ -321,7 +419,7 @@ std::int32_t RunTerminalBox(const TerminalBoxContent& content) {
       result = press(selected);
     }
     if (result != 0) return result;
-    Draw(content, text, selected);
+    Draw(content, view, selected);
   }
 }
 

@@ -1,6 +1,7 @@
 // The message box drawn with curses: a frame centred on the screen with the
 // caption in its top border, the icon as a short coloured mark, the text
-// wrapped to the screen and cut at its height, and the buttons in a row.
+// wrapped to the screen and scrolled where it is higher, and the buttons in
+// a row.
 #ifndef VOSPERIN_PLATFORM_LINUX_TERMINAL_TERMINALBOX_H_
 #define VOSPERIN_PLATFORM_LINUX_TERMINAL_TERMINALBOX_H_
 

@@ -6,6 +6,7 @@
 #ifndef VOSPERIN_PLATFORM_LINUX_TERMINAL_TERMINALTEXT_H_
 #define VOSPERIN_PLATFORM_LINUX_TERMINAL_TERMINALTEXT_H_
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -30,27 +31,16 @@ enum class AmpersandRule {
   kAccelerator,  ///< The error dialog's label: "&x" underlines x, "&&" is "&".
 };
 
-/// How much of a text a box can use: it shows no more lines than the screen
-/// has rows, nor more of a line than those rows hold. Whatever lies beyond
-/// is not turned into glyphs, so a file of many megabytes costs no more
-/// than a screenful.
-struct TextLimits {
-  std::size_t max_lines = static_cast<std::size_t>(-1);
-  std::size_t max_glyphs_per_line = static_cast<std::size_t>(-1);
-};
-
 /// UTF-8 as wide characters. Bytes that are not UTF-8 become U+FFFD (the
 /// platform layer has already replaced them, so this is a safety net).
 std::wstring WideFromUtf8(const std::string& utf8);
 
 /// The text split into its lines. Tabs become spaces up to the next multiple
 /// of eight columns; a character the terminal's character set cannot show
-/// becomes U+FFFD, or "?" where even that cannot be shown. At most
-/// `limits.max_lines` lines come back, each cut after
-/// `limits.max_glyphs_per_line` glyphs. Uses the locale's wcwidth, so call
-/// setlocale first.
-std::vector<GlyphRow> TextLines(const std::wstring& text, AmpersandRule rule,
-                                TextLimits limits = TextLimits());
+/// becomes U+FFFD, or "?" where even that cannot be shown. Uses the
+/// locale's wcwidth, so call setlocale first. For short texts (captions,
+/// buttons); a box's text goes through TextLayout.
+std::vector<GlyphRow> TextLines(const std::wstring& text, AmpersandRule rule);
 
 /// Columns that `row` takes.
 int RowWidth(const GlyphRow& row);
@@ -65,6 +55,84 @@ std::vector<GlyphRow> WrapLine(const GlyphRow& line, int width);
 
 /// Every line of `lines` wrapped to `width` columns, in order.
 std::vector<GlyphRow> WrapLines(const std::vector<GlyphRow>& lines, int width);
+
+/// A place in a wide text where a row can begin: laying the text out from
+/// there gives the same rows as laying it out from its start.
+struct TextPosition {
+  std::size_t offset = 0;  ///< Wide characters before it.
+  int column = 0;          ///< Its column in its line, for tab stops.
+  std::size_t line = 0;    ///< Its line, counted from 0.
+};
+
+/// The number of lines in `text`, as an editor counts them: a break at the
+/// very end ends the last line rather than starting one.
+std::size_t CountLines(const std::wstring& text);
+
+/// The text wrapped to `width` columns, as rows numbered from 0, read only
+/// as far as asked: showing a screenful anywhere in it costs a screenful
+/// and at most `checkpoint_rows` rows more, since the start of every
+/// `checkpoint_rows`-th row met is kept. Only counting all rows reads the
+/// whole text, once. The text must outlive the layout. Rows are those of
+/// WrapLines(TextLines(text, rule), width).
+class TextLayout {
+ public:
+  TextLayout(const std::wstring& text, AmpersandRule rule, int width,
+             std::size_t checkpoint_rows = 64);
+
+  /// Up to `count` rows from row `first`; fewer at the end of the text.
+  std::vector<GlyphRow> Rows(std::size_t first, std::size_t count);
+
+  /// True when the text has a row numbered `row`.
+  bool HasRow(std::size_t row);
+
+  /// Where row `row` begins; past the last row, where the text ends.
+  TextPosition RowStart(std::size_t row);
+
+  /// The row that holds the character at `offset`.
+  std::size_t RowAt(std::size_t offset);
+
+  /// How many rows the whole text takes.
+  std::size_t RowCount();
+
+ private:
+  template <typename Visit>
+  void LayOutFrom(std::size_t checkpoint, Visit visit);
+  void Reach(std::size_t rows);
+
+  const std::wstring& text_;
+  const AmpersandRule rule_;
+  const int width_;
+  const std::size_t checkpoint_rows_;
+  std::vector<TextPosition> checkpoints_;  ///< Of rows 0, n, 2n, ...
+  std::size_t rows_known_ = 0;
+  bool complete_ = false;  ///< rows_known_ is every row.
+  TextPosition end_;       ///< Where the text ends, once complete.
+};
+
+/// How a key moves the view of a text that does not fit.
+enum class ScrollMove { kLineUp, kLineDown, kPageUp, kPageDown, kHome, kEnd };
+
+/// `top` kept within the text: no further than where the last `room` rows
+/// fill the view.
+std::size_t ClampTop(TextLayout& layout, std::size_t top, std::size_t room);
+
+/// The first row shown after `move`, when `room` rows are shown from `top`.
+std::size_t ScrollTop(TextLayout& layout, std::size_t top, std::size_t room,
+                      ScrollMove move);
+
+/// The cells [begin, end) of a scroll bar `track` cells long that stand for
+/// the part of a text of `size` characters from offset `first` to `last`.
+/// At least one cell; it touches an end of the track only when the view
+/// reaches that end of the text.
+struct ScrollThumb {
+  int begin = 0;
+  int end = 0;
+  bool operator==(const ScrollThumb& other) const {
+    return begin == other.begin && end == other.end;
+  }
+};
+ScrollThumb ThumbFor(std::size_t first, std::size_t last, std::size_t size,
+                     int track);
 
 /// The row as plain text, each visible control in its ASCII spelling; for
 /// tests and for measuring.

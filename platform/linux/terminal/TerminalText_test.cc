@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <clocale>
 #include <cwchar>
@@ -107,20 +108,6 @@ TEST(TerminalTextTest, SplitsLinesAndShowsControlsVisibly) {
   }
 }
 
-TEST(TerminalTextTest, StopsAtItsLimits) {
-  ASSERT_TRUE(kUtf8Locale);
-  TextLimits limits;
-  limits.max_lines = 2;
-  limits.max_glyphs_per_line = 3;
-  // Lines are cut after three glyphs; a third line is not made.
-  EXPECT_EQ(RenderAll(TextLines(L"abcdef\r\nxy\r\nz",
-                                AmpersandRule::kAsItStands, limits)),
-            (std::vector<std::string>{"abc", "xy"}));
-  // A tab counts whole toward the cut, each of its spaces a glyph.
-  EXPECT_EQ(RenderAll(TextLines(L"\tb\nc", AmpersandRule::kAsItStands, limits)),
-            (std::vector<std::string>{"        ", "c"}));
-}
-
 TEST(TerminalTextTest, MeasuresByDisplayWidth) {
   ASSERT_TRUE(kUtf8Locale);
   EXPECT_EQ(RowWidth(Lines("abc")[0]), 3);
@@ -178,6 +165,151 @@ TEST(TerminalTextTest, WrapsByDisplayWidth) {
     EXPECT_EQ(RenderAll(rows), c.rows);
     for (const GlyphRow& row : rows)
       EXPECT_TRUE(row.size() <= 1 || RowWidth(row) <= c.width) << Render(row);
+  }
+}
+
+struct LayoutCase {
+  std::string text;  // UTF-8
+  AmpersandRule rule;
+  int width;
+};
+
+const LayoutCase kLayoutCases[] = {
+    // Short lines, some empty, with every kind of break.
+    {"one\r\ntwo\rthree\n\nfour\n\r", AmpersandRule::kAsItStands, 10},
+    // A paragraph wrapped many times between words, with runs of spaces
+    // at the breaks and at its end.
+    {"the quick brown fox   jumps over    the lazy dog the quick brown "
+     "fox jumps over the lazy dog      ",
+     AmpersandRule::kAsItStands, 7},
+    // A word longer than many rows.
+    {"abcdefghijklmnopqrstuvwxyz0123456789", AmpersandRule::kAsItStands, 4},
+    // Double-width characters, tabs counted from the line's start, and
+    // combining marks.
+    {"日本語のテキスト\tです。e\xcc\x81"
+     "e\xcc\x81\te\xcc\x81 x\ty\r\n\tz",
+     AmpersandRule::kAsItStands, 5},
+    // A combining mark after a tab is dropped: a row never starts inside
+    // a tab.
+    {"x\ta\t\xcc\x81"
+     "b c",
+     AmpersandRule::kAsItStands, 1},
+    // Tab stops count from the line's start, not from the row's.
+    {"x\tab cd\tef gh\tij kl\tmn op\tqr", AmpersandRule::kAsItStands, 10},
+    // Controls shown by their spelling, and a label's "&" marks.
+    {"a\x1b[2J&&b &File &x\tend&", AmpersandRule::kAccelerator, 3},
+};
+
+// Laid out a screenful at a time from any row, in any order, the text has
+// the rows it has when wrapped whole; each row is found again from where it
+// starts.
+TEST(TerminalTextTest, LaysOutFromAnyRowAsWhole) {
+  ASSERT_TRUE(kUtf8Locale);
+  for (const LayoutCase& c : kLayoutCases) {
+    const std::wstring text = WideFromUtf8(c.text);
+    const std::vector<std::string> whole =
+        RenderAll(WrapLines(TextLines(text, c.rule), c.width));
+    const std::size_t count = whole.size();
+    ASSERT_GT(count, 3u) << c.text;
+    // Every row its own checkpoint, a few, or all in one stretch.
+    for (std::size_t checkpoint_rows : {1, 2, 3, 64}) {
+      SCOPED_TRACE(testing::Message()
+                   << "text " << testing::PrintToString(c.text) << " width "
+                   << c.width << " checkpoint every " << checkpoint_rows);
+      TextLayout forward(text, c.rule, c.width, checkpoint_rows);
+      for (std::size_t row = 0; row < count; ++row)
+        EXPECT_EQ(RenderAll(forward.Rows(row, 1)),
+                  std::vector<std::string>{whole[row]})
+            << "row " << row;
+      EXPECT_FALSE(forward.HasRow(count));
+
+      TextLayout backward(text, c.rule, c.width, checkpoint_rows);
+      EXPECT_EQ(backward.RowCount(), count);
+      for (std::size_t row = count; row-- > 0;) {
+        const std::vector<std::string> expected(
+            whole.begin() + row, whole.begin() + std::min(row + 2, count));
+        EXPECT_EQ(RenderAll(backward.Rows(row, 2)), expected) << "row " << row;
+      }
+
+      TextLayout found(text, c.rule, c.width, checkpoint_rows);
+      for (std::size_t row = count; row-- > 0;)
+        EXPECT_EQ(found.RowAt(found.RowStart(row).offset), row);
+    }
+  }
+}
+
+TEST(TerminalTextTest, CountsLinesAsTheyBreak) {
+  EXPECT_EQ(CountLines(L""), 1u);
+  EXPECT_EQ(CountLines(L"a\r\nb\n\rc\rd\ne"), 5u);
+  // A break at the end ends the last line; the empty lines before count.
+  EXPECT_EQ(CountLines(L"a\r\n"), 1u);
+  EXPECT_EQ(CountLines(L"a\r\r\n\nb\r\n"), 4u);
+}
+
+struct ScrollCase {
+  std::wstring text;
+  std::size_t room;  // Rows in view.
+  std::size_t top;   // Shown first before the move.
+  ScrollMove move;
+  std::size_t expected;
+};
+
+// Ten rows "1" to "10" and two rows "1", "2".
+const std::wstring kTen = L"1\n2\n3\n4\n5\n6\n7\n8\n9\n10";
+const ScrollCase kScrollCases[] = {
+    {kTen, 4, 0, ScrollMove::kLineDown, 1},
+    {kTen, 4, 3, ScrollMove::kLineUp, 2},
+    {kTen, 4, 0, ScrollMove::kLineUp, 0},
+    // Never past the last screenful: rows 7 to 10.
+    {kTen, 4, 6, ScrollMove::kLineDown, 6},
+    {kTen, 4, 0, ScrollMove::kPageDown, 4},
+    {kTen, 4, 4, ScrollMove::kPageDown, 6},
+    {kTen, 4, 6, ScrollMove::kPageUp, 2},
+    {kTen, 4, 2, ScrollMove::kPageUp, 0},
+    {kTen, 4, 5, ScrollMove::kHome, 0},
+    {kTen, 4, 0, ScrollMove::kEnd, 6},
+    // A view as high as the text, or higher, stays at its start.
+    {kTen, 10, 0, ScrollMove::kEnd, 0},
+    {L"1\n2", 4, 0, ScrollMove::kPageDown, 0},
+    // Past the end after the screen grew: back to the last screenful.
+    {kTen, 8, 6, ScrollMove::kLineUp, 2},
+};
+
+TEST(TerminalTextTest, ScrollsWithinTheText) {
+  for (const ScrollCase& c : kScrollCases) {
+    SCOPED_TRACE(testing::Message() << "room " << c.room << " top " << c.top
+                                    << " move " << static_cast<int>(c.move));
+    TextLayout layout(c.text, AmpersandRule::kAsItStands, 10, 3);
+    EXPECT_EQ(ScrollTop(layout, c.top, c.room, c.move), c.expected);
+  }
+}
+
+struct ThumbCase {
+  std::size_t first, last, size;  // The offsets in view, of the text's size.
+  int track;
+  ScrollThumb thumb;
+};
+
+const ThumbCase kThumbCases[] = {
+    {0, 100, 100, 10, {0, 10}},   // All of the text.
+    {0, 10, 100, 10, {0, 1}},     // Its start.
+    {90, 100, 100, 10, {9, 10}},  // Its end.
+    {45, 55, 100, 10, {4, 6}},    // Its middle.
+    // One row away from either end of a long text leaves that end of the
+    // track.
+    {1, 11, 1000, 10, {1, 2}},
+    {989, 999, 1000, 10, {8, 9}},
+    {1, 2, 1000, 3, {1, 2}},
+    {5, 6, 10, 1, {0, 1}},  // A track of one cell.
+};
+
+TEST(TerminalTextTest, PlacesTheScrollThumb) {
+  for (const ThumbCase& c : kThumbCases) {
+    const ScrollThumb thumb = ThumbFor(c.first, c.last, c.size, c.track);
+    EXPECT_TRUE(thumb == c.thumb)
+        << "view " << c.first << "-" << c.last << " of " << c.size
+        << " on a track of " << c.track << ": " << thumb.begin << "-"
+        << thumb.end;
   }
 }
 

@@ -19,8 +19,11 @@ cleanup() {
 trap cleanup EXIT
 
 # With -noreset the server does not reset each time the last box of a row
-# closes.
-xvfb_start 1024x768x24 -noreset || exit 1
+# closes. Its second screen is as small as a phone's.
+screen_sizes=(1024x768 320x240)
+xvfb_start "${screen_sizes[0]}x24" -noreset -screen 1 "${screen_sizes[1]}x24" ||
+  exit 1
+display=$DISPLAY
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM LANG LANGUAGE LC_MESSAGES
@@ -42,6 +45,10 @@ printf '日本語のテキスト\r\n２行目' | iconv -f UTF-8 -t CP932 >sjis.t
     iconv -f UTF-8 -t UTF-16LE; } >utf16.txt
 # Far more lines than the screen holds: the box scrolls them.
 seq -f 'line %g of a long text' 20000 | sed 's/$/\r/' >long.txt
+# One line of 4 MB, and 50 MB of short lines.
+prose='The quick brown fox jumps over the lazy dog; pack my box with five dozen jugs.'
+yes "$prose" | head -c 4M | tr '\n' ' ' >one-line.txt
+yes "$prose" | head -c 50M | sed 's/$/\r/' >short-lines.txt
 
 dashes='---------------------------'
 # What Ctrl+C copies: caption, text, buttons (each followed by three
@@ -57,15 +64,26 @@ no_memory='Vosperin：ﾒｯｾｰｼﾞﾎﾞｯｸｽ を作成する ﾒﾓ�
 failures=0
 rows=0
 
-# row NAME FOLDER LOCALE ARGS KEYS STATUS TITLE TEXT BUTTONS
-#   ARGS are split at spaces; KEYS are xdotool key names pressed in turn.
-#   TEXT is a pattern ("*" matches anything) for the copied text.
+# CPU time a process has used, in ticks of 1/100 s (user and system).
+cpu_ticks() {
+  awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null || echo 0
+}
+
+# row NAME FOLDER LOCALE ARGS KEYS STATUS TITLE TEXT BUTTONS [limit=KB] [screen=N]
+#   LOCALE may be followed by environment settings; ARGS are split at
+#   spaces; KEYS are xdotool key names pressed in turn.
+#   TEXT is a pattern ("*" matches anything) for the copied text, or "-"
+#   where the text is too large to copy here. limit= bounds the program's
+#   address space (ulimit -v); screen= is the screen of the display.
 row() {
   local name=$1 folder=$2 locale=$3 args=$4 keys=$5 status=$6 title=$7
-  local text=$8 buttons=$9
+  local text=$8 buttons=$9 limit=unlimited screen=0
+  [ $# -gt 9 ] && local "${@:10}"
+  local -x DISPLAY="$display.$screen"
   rows=$((rows + 1))
   local fail=() pid window='' got_title got_copy want_copy
-  (cd "$work/$folder" && LC_ALL=$locale exec "$program" $args \
+  (cd "$work/$folder" && ulimit -v "$limit" &&
+    exec env -u VOSPERIN_EXIT LC_ALL=$locale "$program" $args \
     >/dev/null 2>"$work/stderr") &
   pid=$!
   for _ in $(seq 100); do
@@ -76,19 +94,28 @@ row() {
   if [ -z "$window" ]; then
     fail+=("no window appeared")
   else
-    # The whole box, buttons included, is on the 1024x768 screen.
-    local x y width height
+    # The whole box, buttons included, is on the screen.
+    local x y width height size=${screen_sizes[$screen]}
     eval "$(xdotool getwindowgeometry --shell "$window" | tr 'A-Z' 'a-z' |
             grep -E '^(x|y|width|height)=')"
-    ((x >= 0 && y >= 0 && x + width <= 1024 && y + height <= 768)) ||
-      fail+=("window ${width}x${height} at $x,$y is not on the screen")
+    ((x >= 0 && y >= 0 && x + width <= ${size%x*} && y + height <= ${size#*x})) ||
+      fail+=("window ${width}x${height} at $x,$y is not on the $size screen")
+    # Once the box is up the program has nothing to do: it waits.
+    sleep 0.3
+    local busy
+    busy=$(cpu_ticks "$pid")
+    sleep 1
+    busy=$(($(cpu_ticks "$pid") - busy))
+    ((busy <= 10)) || fail+=("busy for $busy of 100 ticks with the box up")
     got_title=$(xdotool getwindowname "$window")
     [ "$got_title" = "$title" ] || fail+=("title «$got_title», wanted «$title»")
     timeout 5 xdotool windowfocus --sync "$window"
     # The title is matched as it stands, "[*]" and all.
     want_copy=$(copied "$(printf '%s' "$title" | sed 's/[][*?\\]/\\&/g')" \
       "$text" "$buttons")
+    [ "$text" = - ] && got_copy=$want_copy
     for _ in $(seq 50); do
+      [ "$text" = - ] && break
       xdotool key --clearmodifiers ctrl+c
       got_copy=$(timeout 5 xclip -o -selection clipboard 2>/dev/null)
       # shellcheck disable=SC2053  # the wanted text is a pattern
@@ -146,8 +173,28 @@ row "more lines than the screen holds" \
                             files   C.UTF-8      "/F=1 long.txt" Escape 0 long $'line 1 of a long text\r\n'*$'line 20000 of a long text\r\n' "OK   Cancel   "
 row "empty caption"         files   C.UTF-8      ".txt"         Return  0 "" $'x\r\n' "OK   "
 row "\"[*]\" in the caption" files  C.UTF-8      "report[*].txt" Return 0 "report[*]" $'Changed?\r\n' "OK   "
+row "one line of 4 MB"      files   C.UTF-8      "/F=1 one-line.txt" Escape 0 one-line "The quick brown fox*jugs. The*"$'\r\n' "OK   Cancel   "
+row "50 MB of short lines in 600 MB of address space" \
+                            files   C.UTF-8      "short-lines.txt" Return 0 short-lines - "OK   " limit=600000
+row "one line of 4 MB in 300 MB of address space" \
+                            files   C.UTF-8      "one-line.txt" Return 0 one-line - "OK   " limit=300000
+row "50 MB in too little memory for it" \
+                            files   C.UTF-8      "short-lines.txt" Return 1 "ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ" "EOutOfMemory*" "OK   " limit=270000
+row "four buttons on a 320x240 screen" \
+                            files   C.UTF-8      "/F=16438 notes.txt" Escape 0 notes $'Hello\r\nworld & <b>\r\n' "Cancel   Try Again   Continue   Help   " screen=1
 row "button set Windows refuses" \
                             files   C.UTF-8      "/F=7 notes.txt" Return 0 "ｴﾗｰ" "$no_memory" "OK   "
+
+# VOSPERIN_EXIT=button: the status is the button that closed the box.
+row "Yes No Cancel, No as the status" \
+                            files   "C.UTF-8 VOSPERIN_EXIT=button" "/F=3 notes.txt" n 7 notes $'Hello\r\nworld & <b>\r\n' "Yes   No   Cancel   "
+row "failure report as the status" \
+                            files   "C.UTF-8 VOSPERIN_EXIT=button" "/F=abc notes.txt" Return 255 "ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ" \
+    "EConvertErrorがﾓｼﾞｭｰﾙ vosperin の"$'\n'"* で発生しました。"$'\n'"'abc' は整数ではありません."$'\n' "OK   "
+# The buttons in the locale's language, from Qt's translations, with the
+# letters they mark: N is Nein in German, I Ignorer in French.
+row "German buttons"        files   "de_DE.UTF-8 VOSPERIN_EXIT=button" "/F=3 notes.txt" n 7 notes $'Hello\r\nworld & <b>\r\n' "Ja   Nein   Abbrechen   "
+row "French buttons"        files   "fr_FR.UTF-8 VOSPERIN_EXIT=button" "/F=2 notes.txt" i 5 notes $'Hello\r\nworld & <b>\r\n' "Abandonner   Réessayer   Ignorer   "
 
 echo "$((rows - failures)) of $rows rows passed"
 [ "$failures" -eq 0 ]

@@ -1,0 +1,71 @@
+#include "platform/linux/qt/AccessibleText.h"
+
+#include <QAccessibleWidget>
+#include <QString>
+
+#include "platform/linux/qt/ScrollingText.h"
+
+namespace vosperin {
+namespace {
+
+class AccessibleText : public QAccessibleWidget,
+                       public QAccessibleTextInterface {
+ public:
+  explicit AccessibleText(ScrollingText* view)
+      : QAccessibleWidget(view, QAccessible::StaticText), view_(view) {}
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface)
+      return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+
+  // Read only, with nothing selected and no cursor.
+  void selection(int, int* start, int* end) const override {
+    *start = *end = 0;
+  }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+
+  QString text(int start, int end) const override {
+    return Whole().mid(start, end - start);
+  }
+  int characterCount() const override { return Whole().size(); }
+  QRect characterRect(int) const override { return QRect(); }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int offset, int* start, int* end) const override {
+    *start = *end = offset;
+    return QString();
+  }
+
+ private:
+  // The text as a reader takes it: CR LF and CR become LF.
+  const QString& Whole() const {
+    if (!made_) {
+      whole_ = QString::fromStdString(view_->WholeText());
+      whole_.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+      whole_.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+      made_ = true;
+    }
+    return whole_;
+  }
+
+  ScrollingText* view_;
+  mutable QString whole_;
+  mutable bool made_ = false;
+};
+
+}  // namespace
+
+QAccessibleInterface* AccessibleTextFactory(const QString&, QObject* object) {
+  if (auto* view = dynamic_cast<ScrollingText*>(object))
+    return new AccessibleText(view);
+  return nullptr;
+}
+
+}  // namespace vosperin

@@ -1,0 +1,109 @@
+"""The desktop box as a screen reader meets it, through AT-SPI.
+
+Run inside a private D-Bus session on an X display (screen_reader_test.sh):
+starts the accessibility bus, shows a question box with Yes, No and Cancel,
+reads it as a screen reader does (the caption, the icon's meaning, the
+text, which can take the focus, each button's label), presses No through
+AT-SPI and checks that the exit status is No's.
+
+    screen_reader.py PROGRAM FOLDER
+"""
+import os
+import subprocess
+import sys
+import time
+
+program, folder = sys.argv[1], sys.argv[2]
+TEXT = "Save the changes?\nAll of them."
+with open(os.path.join(folder, "question.txt"), "wb") as f:
+    f.write(TEXT.replace("\n", "\r\n").encode())
+
+# The accessibility bus, as a desktop session starts it; the box finds it
+# through the session bus.
+bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+time.sleep(1)
+import pyatspi  # noqa: E402  (connects to the accessibility bus)
+
+environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                   VOSPERIN_EXIT="button", LC_ALL="C.UTF-8")
+# 35: Yes, No and Cancel (3) with the question icon (32).
+box = subprocess.Popen([program, "/T=Save", "/F=35", "question.txt"],
+                       cwd=folder, env=environment)
+problems = []
+
+
+def nodes(node):
+    yield node
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield from nodes(child)
+
+
+def read(node):
+    """What a screen reader reads of a node: its text, else its name."""
+    try:
+        text = node.queryText()
+        return text.getText(0, text.characterCount).replace("\u2029", "\n")
+    except NotImplementedError:
+        return node.name
+
+
+def find_box():
+    for _ in range(200):
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in desktop:
+            if app is None:
+                continue
+            for window in app:
+                if window is not None and window.name == "Save":
+                    return window
+        time.sleep(0.1)
+    return None
+
+
+window = find_box()
+if window is None:
+    problems.append("no window named 'Save' on the accessibility bus")
+else:
+    everything = list(nodes(window))
+    roles = {n.getRoleName() for n in everything}
+    if not any(n.name == "Question" for n in everything):
+        problems.append("no node names the icon 'Question'; names: %r"
+                        % [n.name for n in everything])
+    texts = [n for n in everything if read(n).strip() == TEXT]
+    if not texts:
+        problems.append("the text cannot be read; read: %r"
+                        % [read(n) for n in everything])
+    elif not any(n.getState().contains(pyatspi.STATE_FOCUSABLE) for n in texts):
+        problems.append("the text cannot take the focus")
+    buttons = [n for n in everything if n.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+    labels = [b.name for b in buttons]
+    if labels != ["Yes", "No", "Cancel"]:
+        problems.append("buttons %r, not Yes, No, Cancel" % labels)
+    else:
+        action = buttons[1].queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        pressed = False
+        for name in ("press", "Press", "click"):
+            if name in names:
+                pressed = action.doAction(names.index(name))
+                break
+        else:
+            pressed = action.doAction(0)
+        if not pressed:
+            problems.append("No could not be pressed; actions: %r" % names)
+
+try:
+    status = box.wait(timeout=20)
+    if status != 7:
+        problems.append("exit status %d, not 7 (No)" % status)
+except subprocess.TimeoutExpired:
+    box.kill()
+    problems.append("the box did not close")
+bus.terminate()
+
+for problem in problems:
+    print("FAIL", problem)
+print("ok   the box read and answered through AT-SPI" if not problems else "")
+sys.exit(1 if problems else 0)
