@@ -1,4 +1,6 @@
 // The desktop box on Qt Widgets.
+#include <sys/mman.h>
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
@@ -33,6 +35,21 @@ std::unique_ptr<QApplication> StartQt() {
   return application;
 }
 
+// Room that Qt needs beside the box's text once the box is built: the stacks
+// of the threads it starts while showing a window (eight megabytes each) and
+// its layouts and pixmaps. When a thread cannot be started, Qt waits for
+// events that never come; a box that cannot have this room is a box for
+// which memory ran out.
+constexpr std::size_t kQtRoom = 64u << 20;
+
+bool QtHasRoom() {
+  void* room = mmap(nullptr, kQtRoom, PROT_NONE,
+                    MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  if (room == MAP_FAILED) return false;
+  munmap(room, kQtRoom);
+  return true;
+}
+
 class DesktopBackend : public BoxBackend {
  public:
   DesktopBackend() : application_(StartQt()) {}
@@ -47,6 +64,7 @@ class DesktopBackend : public BoxBackend {
     const BoxModel layout = MessageBoxModel(style, UserButtonCaptions());
     // Windows refuses the box for a set it does not know.
     if (!layout.valid || QGuiApplication::primaryScreen() == nullptr) return 0;
+    if (!QtHasRoom()) throw std::bad_alloc();
     return Run(*BuildMessageBox(text, caption, layout));
   }
 
