@@ -57,12 +57,15 @@ Copyright: ${holder}
 License: Expat
  ${license}
 ")
-  # Stripped as Debian strips its own programs: no symbols, and no .comment
-  # or .note section.
-  install(CODE "execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded
-    --remove-section=.comment --remove-section=.note
-    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/vosperin\"
-    COMMAND_ERROR_IS_FATAL ANY)")
+  # The program and its desktop module stripped as Debian strips its own:
+  # no symbols, and no .comment or .note section.
+  foreach(installed ${CMAKE_INSTALL_BINDIR}/vosperin
+                    ${CMAKE_INSTALL_LIBDIR}/vosperin/libvosperin_qt.so)
+    install(CODE "execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded
+      --remove-section=.comment --remove-section=.note
+      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${installed}\"
+      COMMAND_ERROR_IS_FATAL ANY)")
+  endforeach()
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/copyright
                 ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
           DESTINATION ${VOSPERIN_DOCDIR})
