@@ -23,6 +23,13 @@ bool IsLeadByteIn(CodePage code_page, unsigned char byte);
 /// not define becomes U+FFFD; nothing is dropped and nothing cuts the text.
 std::string DecodeToUtf8(std::string_view bytes, CodePage code_page);
 
+/// `bytes` as UTF-8 with each invalid sequence as U+FFFD.
+std::string ValidUtf8(std::string_view bytes);
+
+/// `bytes` in the iconv character set `charset` as UTF-8, each byte that
+/// starts no valid character as U+FFFD.
+std::string IconvToUtf8(std::string_view bytes, const char* charset);
+
 /// Code-page-932 bytes as UTF-8 (the program's own texts).
 std::string Cp932ToUtf8(std::string_view bytes);
 

@@ -13,6 +13,7 @@
 
 #include "platform/ProgramName.h"
 #include "platform/linux/BoxModel.h"
+#include "platform/linux/FileEncoding.h"
 
 namespace vosperin {
 namespace {
@@ -172,6 +173,9 @@ SystemError LinuxPlatform::OpenTextFile(const std::string& name,
   const int fd = open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) return WindowsErrorOf(errno);
   *handle = fd;
+  // The reader is handed the file's text: without a byte-order mark, UTF-16
+  // as UTF-8.
+  text_files_.Opened(*handle);
   return kNoError;
 }
 
@@ -182,9 +186,9 @@ std::uint64_t LinuxPlatform::TextFileSize(FileHandle handle) {
   return static_cast<std::uint64_t>(info.st_size);
 }
 
-SystemError LinuxPlatform::ReadBlock(FileHandle handle, char* buffer,
-                                     std::size_t size,
-                                     std::size_t* bytes_read) {
+SystemError LinuxPlatform::ReadRawBlock(FileHandle handle, char* buffer,
+                                        std::size_t size,
+                                        std::size_t* bytes_read) {
   for (;;) {
     const ssize_t got = read(static_cast<int>(handle), buffer, size);
     if (got >= 0) {
@@ -195,7 +199,14 @@ SystemError LinuxPlatform::ReadBlock(FileHandle handle, char* buffer,
   }
 }
 
+SystemError LinuxPlatform::ReadBlock(FileHandle handle, char* buffer,
+                                     std::size_t size,
+                                     std::size_t* bytes_read) {
+  return text_files_.Read(handle, buffer, size, bytes_read);
+}
+
 SystemError LinuxPlatform::CloseTextFile(FileHandle handle) {
+  text_files_.Closed(handle);
   return close(static_cast<int>(handle)) == 0 ? kNoError
                                               : WindowsErrorOf(errno);
 }
@@ -207,32 +218,36 @@ void LinuxPlatform::SetApplicationTitle(const char* title) {
 std::int32_t LinuxPlatform::ShowMessageBox(const char* text,
                                            const char* caption,
                                            std::uint32_t style) {
+  // The box's text is the file's: shown in the character set decided for
+  // it, here, once.
+  const CodePageId code_page =
+      DecideFileEncoding(text, text_files_.ClosedCodePage(), code_page_);
   // With nowhere to show the box, it is not created; its text still reaches
   // a script, decoded once for standard error alone.
   if (!backend_->ShowsAnything()) {
-    ToStandardError(caption, text);
+    ToStandardError(caption, text, code_page);
     return 0;
   }
-  return backend_->ShowMessageBox(Shown(text), Shown(caption), style);
+  return backend_->ShowMessageBox(CodePageToUtf8(text, code_page),
+                                  Shown(caption), style);
 }
 
 void LinuxPlatform::ShowErrorForm(const char* message, const char* caption,
                                   const char* button) {
-  ToStandardError(caption, message);
+  ToStandardError(caption, message, CodePageIdOf(code_page_));
   backend_->ShowErrorForm(Shown(message), Shown(caption), Shown(button));
 }
 
 void LinuxPlatform::ShowFailureBox(const char* text, const char* caption) {
-  ToStandardError(caption, text);
+  ToStandardError(caption, text, CodePageIdOf(code_page_));
   backend_->ShowFailureBox(Shown(text), Shown(caption));
 }
 
-void LinuxPlatform::ToStandardError(const char* caption,
-                                    const char* text) const {
-  // In a Shift_JIS locale the bytes are already in the terminal's set.
-  const std::string line = code_page_ == CodePage::kShiftJis
-                               ? std::string(caption) + ": " + text
-                               : Shown(caption) + ": " + Shown(text);
+void LinuxPlatform::ToStandardError(const char* caption, const char* text,
+                                    CodePageId text_code_page) const {
+  const std::string line =
+      TextInLocale(caption, CodePageIdOf(code_page_), code_page_) + ": " +
+      TextInLocale(text, text_code_page, code_page_);
   const std::string out =
       TextForStandardError(line, isatty(STDERR_FILENO) == 1, code_page_);
   std::fwrite(out.data(), 1, out.size(), stderr);

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "platform/Platform.h"
+#include "platform/encoding/FileText.h"
+#include "platform/encoding/TextEncoding.h"
 #include "platform/linux/BoxBackend.h"
 #include "platform/linux/CodePage.h"
 
@@ -68,12 +70,21 @@ class LinuxPlatform : public Platform {
   std::string Shown(const char* bytes) const {
     return DecodeToUtf8(bytes, code_page_);
   }
-  // Writes a dialog's text to standard error in the locale's character set.
-  void ToStandardError(const char* caption, const char* text) const;
+  // Writes "caption: text" to standard error, both given in the locale's
+  // code page (its bytes) or, for the file's text, in `text_code_page`.
+  void ToStandardError(const char* caption, const char* text,
+                       CodePageId text_code_page) const;
 
   std::vector<std::string> arguments_;
   CodePage code_page_;
   std::unique_ptr<BoxBackend> backend_;
+
+  // The system's read of up to `size` bytes of an open file.
+  static SystemError ReadRawBlock(FileHandle handle, char* buffer,
+                                  std::size_t size, std::size_t* bytes_read);
+
+  // The files open for reading, in the encoding the user named, if any.
+  TextFiles text_files_{&ReadRawBlock, CodePageFromEnvironment()};
 };
 
 }  // namespace vosperin

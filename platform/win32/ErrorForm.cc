@@ -24,9 +24,9 @@ constexpr WORD kStaticClass = 0x0082;
 // dialog is on, attached to the dialog with DWLP_USER for as long as it is
 // open.
 struct ErrorForm {
-  const char* message;
-  const char* caption;
-  const char* button;
+  const wchar_t* message;
+  const wchar_t* caption;
+  const wchar_t* button;
   HFONT font = nullptr;
   HICON icon = nullptr;
 };
@@ -87,7 +87,7 @@ UINT WindowDpi(HWND window) {
 
 // An in-memory dialog template: a DLGTEMPLATE and its DLGITEMTEMPLATEs,
 // each DWORD aligned, with no menu, the default class and empty texts.
-// Sizes and texts are set in OnInitDialog, in pixels and in ANSI bytes.
+// Sizes and texts are set in OnInitDialog, in pixels and in UTF-16.
 class DialogTemplate {
  public:
   DialogTemplate(DWORD style, DWORD extended_style) {
@@ -181,7 +181,7 @@ HICON LoadErrorIcon(UINT dpi) {
 // Places the icon, the message and the button and sizes the dialog around
 // them for the scale `dpi`: centred on its screen, or at the top left of
 // `suggested`, the place the system proposes when the scale changes.
-void LayOut(HWND dialog, HFONT font, const char* message, UINT dpi,
+void LayOut(HWND dialog, HFONT font, const wchar_t* message, UINT dpi,
             const RECT* suggested) {
   // The screen the dialog is on, or is about to be moved to.
   MONITORINFO monitor = {};
@@ -201,7 +201,7 @@ void LayOut(HWND dialog, HFONT font, const char* message, UINT dpi,
   // "&" taken as an accelerator mark.
   RECT text = {0, 0, screen_width / 2, 0};
   const HGDIOBJ old_font = SelectObject(dc, font);
-  DrawTextA(dc, message, -1, &text,
+  DrawTextW(dc, message, -1, &text,
             DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | DT_LEFT);
   SelectObject(dc, old_font);
   ReleaseDC(dialog, dc);
@@ -287,9 +287,9 @@ BOOL OnInitDialog(HWND dialog, ErrorForm* form) {
   if (Dpi().set_dialog_dpi_change_behavior != nullptr)
     Dpi().set_dialog_dpi_change_behavior(dialog, DDC_DISABLE_ALL,
                                          DDC_DISABLE_ALL);
-  SetWindowTextA(dialog, form->caption);
-  SetDlgItemTextA(dialog, kErrorFormMessageId, form->message);
-  SetDlgItemTextA(dialog, IDOK, form->button);
+  SetWindowTextW(dialog, form->caption);
+  SetDlgItemTextW(dialog, kErrorFormMessageId, form->message);
+  SetDlgItemTextW(dialog, IDOK, form->button);
   Scale(dialog, form, WindowDpi(dialog), nullptr);
   // TRUE: the dialog manager gives the focus to the button, the first
   // control that takes it.
@@ -342,8 +342,8 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wparam,
 
 }  // namespace
 
-void ShowErrorFormDialog(HWND owner, const char* message, const char* caption,
-                         const char* button) {
+void ShowErrorFormDialog(HWND owner, const wchar_t* message,
+                         const wchar_t* caption, const wchar_t* button) {
   // A fixed frame with a caption and a close box; no DS_SETFONT, the font
   // is the system's message font, set on each control.
   DialogTemplate dialog_template(
@@ -355,7 +355,8 @@ void ShowErrorFormDialog(HWND owner, const char* message, const char* caption,
   dialog_template.AddItem(BS_DEFPUSHBUTTON | WS_TABSTOP, IDOK, kButtonClass);
 
   ErrorForm form{message, caption, button};
-  DialogBoxIndirectParamA(GetModuleHandleA(nullptr), dialog_template.Get(),
+  // A wide dialog: its controls keep the texts in UTF-16.
+  DialogBoxIndirectParamW(GetModuleHandleW(nullptr), dialog_template.Get(),
                           owner, &DialogProc, reinterpret_cast<LPARAM>(&form));
 }
 

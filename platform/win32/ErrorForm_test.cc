@@ -66,8 +66,8 @@ Rescaled ShowAndRescale(UINT dpi, RECT suggested) {
     seen.place = POINT{rect.left, rect.top};
     PostMessageA(dialog, WM_COMMAND, IDOK, 0);
   });
-  ShowErrorFormDialog(nullptr, "Vosperin: a message\rover two lines", "Error",
-                      "OK");
+  ShowErrorFormDialog(nullptr, L"Vosperin: a message\rover two lines", L"Error",
+                      L"OK");
   helper.join();
   return seen;
 }

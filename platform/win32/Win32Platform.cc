@@ -5,6 +5,7 @@
 #include "cmdline/Arguments.h"
 #include "platform/ProgramName.h"
 #include "platform/win32/ErrorForm.h"
+#include "platform/win32/WideText.h"
 
 namespace vosperin {
 namespace {
@@ -63,8 +64,8 @@ bool Win32Platform::IsLeadByte(unsigned char byte) {
 
 std::string Win32Platform::ProgramText(std::string_view cp932) {
   // The texts are code-page-932 bytes already, as a Japanese Windows shows
-  // them.
-  return std::string(cp932);
+  // them; the dialogs show them in UTF-16 under any other code page.
+  return ProgramTextForDialogs(cp932);
 }
 
 EntryKind Win32Platform::FindFirstEntry(const std::string& name) {
@@ -86,6 +87,9 @@ SystemError Win32Platform::OpenTextFile(const std::string& name,
                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return GetLastError();
   *handle = reinterpret_cast<FileHandle>(file);
+  // The reader is handed the file's text: without a byte-order mark, UTF-16
+  // as UTF-8.
+  text_files_.Opened(*handle);
   return kNoError;
 }
 
@@ -97,9 +101,9 @@ std::uint64_t Win32Platform::TextFileSize(FileHandle handle) {
   return static_cast<std::uint64_t>(size.QuadPart);
 }
 
-SystemError Win32Platform::ReadBlock(FileHandle handle, char* buffer,
-                                     std::size_t size,
-                                     std::size_t* bytes_read) {
+SystemError Win32Platform::ReadRawBlock(FileHandle handle, char* buffer,
+                                        std::size_t size,
+                                        std::size_t* bytes_read) {
   DWORD read = 0;
   if (!ReadFile(HandleOf(handle), buffer, static_cast<DWORD>(size), &read,
                 nullptr))
@@ -108,7 +112,14 @@ SystemError Win32Platform::ReadBlock(FileHandle handle, char* buffer,
   return kNoError;
 }
 
+SystemError Win32Platform::ReadBlock(FileHandle handle, char* buffer,
+                                     std::size_t size,
+                                     std::size_t* bytes_read) {
+  return text_files_.Read(handle, buffer, size, bytes_read);
+}
+
 SystemError Win32Platform::CloseTextFile(FileHandle handle) {
+  text_files_.Closed(handle);
   if (!CloseHandle(HandleOf(handle))) return GetLastError();
   return kNoError;
 }
@@ -120,10 +131,19 @@ void Win32Platform::SetApplicationTitle(const char* title) {
 std::int32_t Win32Platform::ShowMessageBox(const char* text,
                                            const char* caption,
                                            std::uint32_t style) {
+  // The box's text is the file's: a text in the ANSI code page (or pure
+  // ASCII) goes to the ANSI box as it is; one in another character set to
+  // the wide box, its caption converted from the ANSI code page.
+  const CodePageId code_page = DecideEncoding(
+      text, text_files_.ClosedCodePage(), GetACP(), Win32CodePageCheck());
   const HWND active = GetActiveWindow();
   const std::vector<HWND> disabled = DisableThreadWindows();
   const int result =
-      MessageBoxA(application_window_.Handle(), text, caption, style);
+      code_page == GetACP()
+          ? MessageBoxA(application_window_.Handle(), text, caption, style)
+          : MessageBoxW(application_window_.Handle(),
+                        WideFrom(text, code_page).c_str(),
+                        WideFrom(caption, CP_ACP).c_str(), style);
   // Whether the box was shown or not.
   EnableWindowsThatExist(disabled);
   SetActiveWindow(active);
@@ -132,12 +152,14 @@ std::int32_t Win32Platform::ShowMessageBox(const char* text,
 
 void Win32Platform::ShowErrorForm(const char* message, const char* caption,
                                   const char* button) {
-  ShowErrorFormDialog(application_window_.Handle(), message, caption, button);
+  ShowErrorFormDialog(application_window_.Handle(), DialogWide(message).c_str(),
+                      DialogWide(caption).c_str(), DialogWide(button).c_str());
 }
 
 void Win32Platform::ShowFailureBox(const char* text, const char* caption) {
   // No owner, the error icon, task modality.
-  MessageBoxA(nullptr, text, caption, MB_ICONHAND | MB_TASKMODAL);
+  MessageBoxW(nullptr, DialogWide(text).c_str(), DialogWide(caption).c_str(),
+              MB_ICONHAND | MB_TASKMODAL);
 }
 
 std::string Win32Platform::ModuleFileName() { return ProgramPath(); }

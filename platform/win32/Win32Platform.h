@@ -1,5 +1,7 @@
 // The platform on Windows: the Win32 API in its ANSI forms, so that every
-// text stays a byte string in the system's ANSI code page.
+// text stays a byte string in the system's ANSI code page. Only what the
+// ANSI code page cannot show goes through the wide forms: a file's text in
+// another character set, and the program's own texts.
 #ifndef VOSPERIN_PLATFORM_WIN32_WIN32PLATFORM_H_
 #define VOSPERIN_PLATFORM_WIN32_WIN32PLATFORM_H_
 
@@ -10,6 +12,8 @@
 #include <vector>
 
 #include "platform/Platform.h"
+#include "platform/encoding/FileText.h"
+#include "platform/encoding/TextEncoding.h"
 #include "platform/win32/ApplicationWindow.h"
 
 namespace vosperin {
@@ -58,6 +62,13 @@ class Win32Platform : public Platform {
   ApplicationWindow application_window_;
   // The command line split once, as the program starts.
   std::vector<std::string> arguments_;
+
+  // The system's read of up to `size` bytes of an open file.
+  static SystemError ReadRawBlock(FileHandle handle, char* buffer,
+                                  std::size_t size, std::size_t* bytes_read);
+
+  // The files open for reading, in the encoding the user named, if any.
+  TextFiles text_files_{&ReadRawBlock, CodePageFromEnvironment()};
 };
 
 }  // namespace vosperin

@@ -186,9 +186,10 @@ check() {
 # cannot be created headless: the SBoxNoMemory dialog, status 0.
 
 # Binary: the text shown ends at the first NUL of the ELF header; in a PNG
-# file nothing after its Ctrl-Z is read.
+# file nothing after its Ctrl-Z is read, and what is left, 0x89 "PNG", is
+# valid Shift_JIS: 臼 "NG".
 check 'binary file' 0 - $'binary: \x7FELF' "$no_memory" -- binary.exe
-check 'PNG file' 0 - "image: ${replacement}PNG"$'\n'"$no_memory" \
+check 'PNG file' 0 - "image: 臼NG"$'\n'"$no_memory" \
   "$no_memory" -- image.png
 check 'NUL ends the text shown' 0 - $'nul: before\n' "$no_memory" -- nul.txt
 # In a Shift_JIS locale the bytes go out unchanged, even where they are no

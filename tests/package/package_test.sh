@@ -87,5 +87,10 @@ exec chroot "$root" /usr/bin/env --chdir="\${PWD#"$root"}" vosperin "\$@"
 EOF
 chmod +x "$work/installed-vosperin"
 here=$(cd "$(dirname "$0")" && pwd)
-TMPDIR="$root/tmp" bash "$here/../terminal/headless_test.sh" \
+# The version the program prints: the package's, without epoch or revision.
+version=$(dpkg-deb -f "$deb" Version)
+version=${version#*:}
+version=${version%-*}
+TMPDIR="$root/tmp" VOSPERIN_PROJECT_VERSION=$version \
+  bash "$here/../terminal/headless_test.sh" \
   "$work/installed-vosperin"

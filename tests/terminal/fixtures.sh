@@ -16,6 +16,8 @@ make_fixtures() {
   local sentence='これは日本語のテキストです。幅は二桁で数えます。'
   printf '%s%s%s\r\n短い行\r\n' "$sentence" "$sentence" "$sentence" >japanese.txt
   printf '日本語のテキスト\r\n' | iconv -f UTF-8 -t SHIFT_JIS >sjis.txt
+  { printf '\377\376'; printf 'UTF-16 の日本語\r\n' |
+      iconv -f UTF-8 -t UTF-16LE; } >utf16.txt
   cd - >/dev/null
 }
 

@@ -37,6 +37,9 @@ cases=(
   "with|/X notes.txt|0|ｴﾗｰ: Vosperin：起動時オプションが不正です。"
   # A bad style number: the failure report and status 1.
   "with|/F=abc notes.txt|1|ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ: EConvertErrorがﾓｼﾞｭｰﾙ vosperin の|'abc' は整数ではありません."
+  # A Shift-JIS file in a UTF-8 locale, and a UTF-16 file: their text.
+  "with LC_ALL=ja_JP.UTF-8|sjis.txt|0|sjis: 日本語のテキスト"
+  "with|utf16.txt|0|utf16: UTF-16 の日本語"
   # With VOSPERIN_EXIT=button: 0 after each error dialog (the box not
   # created, a missing file, a stray argument), 255 after the failure
   # report.

@@ -207,6 +207,16 @@ cases=(
    raw \x93\xfa\x96\x7b\x8c\xea
    key Enter
    exit 0"
+  # A Shift-JIS file in a UTF-8 locale: its text, not replacement marks.
+  "Shift-JIS file, UTF-8 locale|with LC_ALL=ja_JP.UTF-8|sjis.txt
+   show 日本語のテキスト
+   key Enter
+   exit 0"
+  # A UTF-16 file: its characters, without the byte-order mark.
+  "UTF-16 file|with|utf16.txt
+   show UTF-16 の日本語
+   key Enter
+   exit 0"
   # Resizing redraws the box centred in the new size.
   "resize|with|/F=1 notes.txt
    show Hello

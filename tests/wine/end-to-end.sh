@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The Windows program end to end under Wine: each row of the table starts
 # it with a command line, reads the box or dialog it shows through the probe,
-# closes it and checks what was seen and the exit status. Texts are compared
-# as code-page-932 bytes: the table is written in UTF-8 and converted.
+# closes it and checks what was seen and the exit status. The probe reads
+# the texts in UTF-16 and writes them in UTF-8, as the table is written.
 #   end-to-end.sh PROGRAM.exe PROBE.exe WORK-DIR
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -20,8 +20,10 @@ names=() setups=() arguments=() actions=() expectations=()
 #   ARGUMENTS  the command line after the program, as typed
 #   ACTION     probe options (press=ID, key=escape, hold=FILE),
 #              program=NAME to run a copy of the program by that name,
-#              exit=button to run it with VOSPERIN_EXIT=button, and
-#              first-line to compare the text's first line alone
+#              exit=button to run it with VOSPERIN_EXIT=button,
+#              first-line to compare the text's first line alone, and
+#              locale=en_US.UTF-8 to run under that locale (Wine's ANSI code
+#              page 1252) instead of ja_JP.UTF-8 (code page 932)
 #   EXPECTED   the probe's lines joined with "|"; the position in a failure
 #              report is written XXXXXXXX. The application window has no
 #              size, and is disabled while any box is open.
@@ -107,6 +109,31 @@ row ctrl-z "printf 'A\\rB\\032C' > z.txt" 'z.txt' '' \
 row empty-file ": > empty.txt" 'empty.txt' '' \
   'title=empty|application=0x0 disabled|caption=empty|text=|button=1* OK|exit=0'
 
+# A file is shown in the character set it was written in, under code page
+# 932 and under 1252 alike; a byte-order mark is not shown.
+japanese='日本語のテキスト\r\n２行目'
+row utf8-file "printf '$japanese' > u.txt" 'u.txt' '' \
+  'title=u|application=0x0 disabled|caption=u|text=日本語のテキスト\r\n２行目\r\n|button=1* OK|exit=0'
+row utf8-mark-file "printf '\\357\\273\\277$japanese' > m.txt" 'm.txt' '' \
+  'title=m|application=0x0 disabled|caption=m|text=日本語のテキスト\r\n２行目\r\n|button=1* OK|exit=0'
+row utf16-file "printf '\\377\\376' > w.txt && printf '$japanese' | iconv -f UTF-8 -t UTF-16LE >> w.txt" \
+  'w.txt' '' \
+  'title=w|application=0x0 disabled|caption=w|text=日本語のテキスト\r\n２行目\r\n|button=1* OK|exit=0'
+row utf8-file-1252 "printf '$japanese' > u.txt" 'u.txt' locale=en_US.UTF-8 \
+  'title=u|application=0x0 disabled|caption=u|text=日本語のテキスト\r\n２行目\r\n|button=1* OK|exit=0'
+row utf16-file-1252 "printf '\\377\\376' > w.txt && printf '$japanese' | iconv -f UTF-8 -t UTF-16LE >> w.txt" \
+  'w.txt' locale=en_US.UTF-8 \
+  'title=w|application=0x0 disabled|caption=w|text=日本語のテキスト\r\n２行目\r\n|button=1* OK|exit=0'
+row shift-jis-file-1252 "printf '$japanese' | iconv -f UTF-8 -t CP932 > s.txt" 's.txt' \
+  locale=en_US.UTF-8 \
+  'title=s|application=0x0 disabled|caption=s|text=日本語のテキスト\r\n２行目\r\n|button=1* OK|exit=0'
+# The program's own texts read right under code page 1252, and so does a
+# file name in that code page joined to them.
+row missing-file-1252 ':' 'café.txt' locale=en_US.UTF-8 \
+  "title=café|application=0x0 disabled|caption=ｴﾗｰ|icon|${missing_text}café.txt|button=1* OK|exit=0"
+row bad-style-1252 "$notes" '/F=abc notes.txt' locale=en_US.UTF-8 \
+  "title=vosperin|application=0x0 disabled|caption=ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ|icon|text=EConvertErrorがﾓｼﾞｭｰﾙ vosperin.exe の\nXXXXXXXX で発生しました。\n'abc' は整数ではありません.\n|button=1* OK|exit=1"
+
 # VOSPERIN_EXIT=button: the status is the ID of the button that closed the
 # box, 0 after an error dialog, 255 after the failure report.
 yes_no="title=notes|application=0x0 disabled|caption=notes|text=Notes\\r\\n|button=6* はい(&Y)|button=7 いいえ(&N)"
@@ -153,23 +180,28 @@ for i in "${!names[@]}"; do
 
   run_program=$program
   options=() environment=(-u VOSPERIN_EXIT) first_line=0
+  row_locale=$LC_ALL
   for option in ${actions[$i]}; do
     case $option in
       program=*)
         run_program="$folder/${option#program=}"
         cp "$program" "$run_program"
         ;;
+      locale=*) row_locale=${option#locale=} ;;
       exit=button) environment=(VOSPERIN_EXIT=button) ;;
       first-line) first_line=1 ;;
       *) options+=("$option") ;;
     esac
   done
+  ansi=CP932
+  [ "$row_locale" = "$LC_ALL" ] || ansi=CP1252
   tail=""
   [ -n "${arguments[$i]}" ] && tail=" ${arguments[$i]}"
-  tail_hex=$(printf '%s' "$tail" | iconv -f UTF-8 -t CP932 | od -An -v -tx1 | tr -d ' \n')
+  tail_hex=$(printf '%s' "$tail" | iconv -f UTF-8 -t $ansi | od -An -v -tx1 | tr -d ' \n')
 
   # Into a file: Wine's own background processes may keep a pipe open.
-  (cd "$folder" && timeout 60 env "${environment[@]}" "$WINE64" "$probe" \
+  (cd "$folder" && LC_ALL=$row_locale timeout 60 env "${environment[@]}" \
+    "$WINE64" "$probe" \
     "$(windows_path "$run_program")" "$tail_hex" "${options[@]}" \
     >"$folder/seen" 2>&1 </dev/null) || true
   # first-line keeps the text up to its first line end.
@@ -179,15 +211,14 @@ for i in "${!names[@]}"; do
     "$folder/seen" |
     LC_ALL=C tr '\n' '|')
   seen=${seen%|}
-  expected=$(printf '%s' "${expectations[$i]}" | iconv -f UTF-8 -t CP932)
+  expected=${expectations[$i]}
   if [ "$seen" == "$expected" ]; then
     echo "ok   $name"
   else
     failures=$((failures + 1))
     echo "FAIL $name: vosperin$tail"
     echo "  expected: ${expectations[$i]}"
-    echo "  seen:     $(printf '%s' "$seen" | iconv -f CP932 -t UTF-8 2>/dev/null ||
-      printf '%s' "$seen" | od -An -c)"
+    echo "  seen:     $seen"
   fi
 done
 

@@ -13,8 +13,9 @@
 // wait-for=FILE waits until FILE exists before closing the box (so that a
 // screenshot can be taken). Without press= or key= it presses Enter.
 //
-// Output, one item a line, texts as the ANSI bytes GetWindowTextA gives,
-// control bytes written as \r, \n, \t or \xHH:
+// Output, one item a line, texts as GetWindowTextW gives them, in UTF-8
+// (so that a box shows the same text under any ANSI code page), control
+// characters written as \r, \n, \t or \xHH:
 //   title=<the program's application window>   (when it has one)
 //   application=<width>x<height> enabled|disabled   (of that window)
 //   caption=<the box's caption>
@@ -41,11 +42,23 @@ namespace {
 constexpr DWORD kTimeoutMs = 20000;
 constexpr DWORD kPollMs = 50;
 
-std::string WindowText(HWND window) {
-  std::vector<char> text(65536);
+std::wstring WideWindowText(HWND window) {
+  std::vector<wchar_t> text(65536);
   const int length =
-      GetWindowTextA(window, text.data(), static_cast<int>(text.size()));
-  return std::string(text.data(), length > 0 ? length : 0);
+      GetWindowTextW(window, text.data(), static_cast<int>(text.size()));
+  return std::wstring(text.data(), length > 0 ? length : 0);
+}
+
+std::string WindowText(HWND window) {
+  const std::wstring text = WideWindowText(window);
+  if (text.empty()) return std::string();
+  const int length = static_cast<int>(text.size());
+  const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), length, nullptr,
+                                       0, nullptr, nullptr);
+  std::string utf8(static_cast<std::size_t>(size), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text.data(), length, utf8.data(), size,
+                      nullptr, nullptr);
+  return utf8;
 }
 
 std::string ClassOf(HWND window) {
@@ -164,7 +177,7 @@ void PrintBox(HWND box) {
 // message font at the screen's scale, which the box and the dialog must use:
 // a static control wraps at its width, a button keeps one line.
 SIZE TextExtent(HWND control, bool is_static, LONG width, HFONT font) {
-  const std::string text = WindowText(control);
+  const std::wstring text = WideWindowText(control);
   const HDC dc = GetDC(control);
   const HGDIOBJ old_font = SelectObject(dc, font);
   UINT format = DT_CALCRECT | DT_EXPANDTABS;
@@ -176,7 +189,7 @@ SIZE TextExtent(HWND control, bool is_static, LONG width, HFONT font) {
     format |= DT_SINGLELINE;
   }
   RECT needed = {0, 0, width, 0};
-  DrawTextA(dc, text.c_str(), -1, &needed, format);
+  DrawTextW(dc, text.c_str(), -1, &needed, format);
   SelectObject(dc, old_font);
   ReleaseDC(control, dc);
   return SIZE{needed.right - needed.left, needed.bottom - needed.top};

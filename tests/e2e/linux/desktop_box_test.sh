@@ -39,6 +39,10 @@ printf 'Changed?\r\n' >'report[*].txt'
 sjis_name=$(printf '日本語.txt' | iconv -f UTF-8 -t CP932)
 printf '日本語のテキスト\r\n２行目' | iconv -f UTF-8 -t CP932 >"$sjis_name"
 printf 'こんにちは、世界\r\nUTF-8 の行' >utf8.txt
+# The same text in Shift_JIS, and in UTF-16 with its byte-order mark.
+printf '日本語のテキスト\r\n２行目' | iconv -f UTF-8 -t CP932 >sjis.txt
+{ printf '\377\376'; printf '日本語のテキスト\r\n２行目' |
+    iconv -f UTF-8 -t UTF-16LE; } >utf16.txt
 # Far more lines than the screen holds: the box scrolls them.
 seq -f 'line %g of a long text' 20000 | sed 's/$/\r/' >long.txt
 # One line of 4 MB, and 50 MB of short lines.
@@ -161,6 +165,9 @@ row "Shift_JIS file, Shift_JIS locale" \
                             files   ja_JP.SJIS   "/F=4 $sjis_name" y   0 "日本語" $'日本語のテキスト\r\n２行目\r\n' "はい(Y)   いいえ(N)   "
 row "UTF-8 file, UTF-8 locale" \
                             files   ja_JP.UTF-8  "/F=\$40 /T=挨拶 utf8.txt" Return 0 "挨拶" $'こんにちは、世界\r\nUTF-8 の行\r\n' "OK   "
+row "Shift_JIS file, UTF-8 locale" \
+                            files   ja_JP.UTF-8  "sjis.txt"     Return  0 sjis $'日本語のテキスト\r\n２行目\r\n' "OK   "
+row "UTF-16 file"           files   C.UTF-8      "utf16.txt"    Return  0 utf16 $'日本語のテキスト\r\n２行目\r\n' "OK   "
 row "R&D.txt missing"       files   C.UTF-8      "R&D.txt"      Return  0 "ｴﾗｰ" "$not_found"$'\r'"R&D.txt" "OK   "
 row "more lines than the screen holds" \
                             files   C.UTF-8      "/F=1 long.txt" Escape 0 long $'line 1 of a long text\r\n'*$'line 20000 of a long text\r\n' "OK   Cancel   "

@@ -1,0 +1,116 @@
+// Fuzzes what a platform's file reading hands the reader, and the decision
+// that follows, on arbitrary file contents. The first input byte sets how
+// short the file's reads come back and the reader's block size; the second
+// picks the encoding the user names (none, UTF-8, UTF-16LE, UTF-16BE,
+// Shift_JIS); the other bytes are the file.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "fuzz/FuzzCheck.h"
+#include "platform/encoding/FileText.h"
+#include "platform/encoding/TextEncoding.h"
+#include "platform/encoding/Utf8.h"
+
+using namespace vosperin;
+using namespace vosperin::fuzz;
+
+namespace {
+
+// The file's text the plain way: the mark dropped, UTF-16 decoded whole.
+std::string ModelText(std::string_view file, CodePageId named) {
+  CodePageId source = named;
+  if (named == kUndecided || named == kCodePageUtf8) {
+    if (file.substr(0, 3) == "\xEF\xBB\xBF") return std::string(file.substr(3));
+  }
+  if (named == kUndecided) {
+    if (file.substr(0, 2) == "\xFF\xFE") source = kCodePageUtf16Le;
+    if (file.substr(0, 2) == "\xFE\xFF") source = kCodePageUtf16Be;
+  }
+  if (source != kCodePageUtf16Le && source != kCodePageUtf16Be)
+    return std::string(file);
+  const std::string_view mark =
+      source == kCodePageUtf16Le ? "\xFF\xFE" : "\xFE\xFF";
+  if (file.substr(0, 2) == mark) file.remove_prefix(2);
+  std::u16string units;
+  for (std::size_t i = 0; i + 1 < file.size(); i += 2) {
+    const auto a = static_cast<unsigned char>(file[i]);
+    const auto b = static_cast<unsigned char>(file[i + 1]);
+    units += static_cast<char16_t>(source == kCodePageUtf16Le ? a | b << 8
+                                                              : a << 8 | b);
+  }
+  std::string text;
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    const char32_t unit = units[i];
+    char32_t c = unit;
+    if (unit >= 0xDC00 && unit < 0xE000) {
+      c = 0xFFFD;
+    } else if (unit >= 0xD800 && unit < 0xDC00) {
+      c = 0xFFFD;
+      if (i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
+          units[i + 1] < 0xE000)
+        c = 0x10000 + ((unit - 0xD800) << 10) + (units[++i] - 0xDC00);
+    }
+    AppendUtf8(c, text);
+  }
+  if (file.size() % 2 != 0) AppendUtf8(0xFFFD, text);
+  return text;
+}
+
+// Every code page takes a byte below 0x80 and nothing else.
+class AsciiOnlyCheck : public CodePageCheck {
+ public:
+  bool IsValidIn(CodePageId, std::string_view bytes) const override {
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) {
+      return static_cast<unsigned char>(c) < 0x80;
+    });
+  }
+  bool IsSingleByte(CodePageId code_page) const override {
+    return code_page == 1252;
+  }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
+                                      std::size_t size) {
+  if (size < 2) return 0;
+  const CodePageId kNamed[] = {kUndecided, kCodePageUtf8, kCodePageUtf16Le,
+                               kCodePageUtf16Be, kCodePageShiftJis};
+  const CodePageId named = kNamed[data[1] % 5];
+  const std::size_t block = 1 + data[0] % 160;
+  const std::string file(reinterpret_cast<const char*>(data) + 2, size - 2);
+  std::size_t at = 0, reads = 0;
+  FileText text_file(
+      [&](char* buffer, std::size_t wanted, std::size_t* got) {
+        const std::size_t cap = 1 + (data[0] * ++reads) % wanted;
+        *got = std::min({wanted, cap, file.size() - at});
+        std::memcpy(buffer, file.data() + at, *got);
+        at += *got;
+        return kNoError;
+      },
+      named);
+  std::string text;
+  char buffer[160];
+  for (std::size_t got = 0;; text.append(buffer, got)) {
+    FUZZ_CHECK(text_file.Read(buffer, block, &got) == kNoError,
+               "reading succeeds", Printable(file));
+    FUZZ_CHECK(got <= block, "a read fills no more than asked",
+               Printable(file));
+    if (got == 0) break;
+  }
+  const std::string expected = ModelText(file, named);
+  FUZZ_CHECK(text == expected, "the text is the file's, mark left out",
+             "file: " + Printable(file) + "\nnamed: " + std::to_string(named) +
+                 "\ntext: " + Printable(text) +
+                 "\nexpected: " + Printable(expected));
+
+  const CodePageId decided =
+      DecideEncoding(text, text_file.SettledCodePage(), 1252, AsciiOnlyCheck());
+  FUZZ_CHECK(decided == 1252 || decided == kCodePageUtf8 || decided == named,
+             "the decision is the user's code page, UTF-8 or the named one",
+             Printable(file) + " decided " + std::to_string(decided));
+  return 0;
+}

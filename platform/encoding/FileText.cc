@@ -1,0 +1,147 @@
+#include "platform/encoding/FileText.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/encoding/Utf8.h"
+
+namespace vosperin {
+namespace {
+
+constexpr char32_t kReplacementCharacter = 0xFFFD;
+
+// A byte-order mark and what it says.
+struct ByteOrderMark {
+  std::string_view bytes;
+  CodePageId code_page;
+};
+constexpr ByteOrderMark kMarks[] = {
+    {"\xEF\xBB\xBF", kCodePageUtf8},
+    {"\xFF\xFE", kCodePageUtf16Le},
+    {"\xFE\xFF", kCodePageUtf16Be},
+};
+
+bool IsHighSurrogate(char32_t unit) { return unit >= 0xD800 && unit < 0xDC00; }
+bool IsLowSurrogate(char32_t unit) { return unit >= 0xDC00 && unit < 0xE000; }
+
+}  // namespace
+
+FileText::FileText(RawRead read_raw, CodePageId named)
+    : read_raw_(std::move(read_raw)), named_(named) {}
+
+SystemError FileText::FillRaw(std::size_t wanted, std::size_t block_size) {
+  if (RawLeft() >= wanted || raw_end_) return kNoError;
+  raw_.erase(0, raw_used_);
+  raw_used_ = 0;
+  while (raw_.size() < wanted && !raw_end_) {
+    const std::size_t had = raw_.size();
+    raw_.resize(had + block_size);
+    std::size_t got = 0;
+    const SystemError error = read_raw_(raw_.data() + had, block_size, &got);
+    raw_.resize(had + (error == kNoError ? got : 0));
+    if (error != kNoError) return error;
+    raw_end_ = got == 0;
+  }
+  return kNoError;
+}
+
+SystemError FileText::Start(std::size_t block_size) {
+  if (const SystemError error = FillRaw(3, block_size)) return error;
+  const std::string_view start(raw_);
+  CodePageId code_page = named_;
+  for (const ByteOrderMark& mark : kMarks) {
+    // A named encoding leaves out only its own mark.
+    if (start.substr(0, mark.bytes.size()) != mark.bytes) continue;
+    if (named_ != kUndecided && named_ != mark.code_page) continue;
+    code_page = mark.code_page;
+    raw_used_ = mark.bytes.size();
+    break;
+  }
+  source_ = code_page == kCodePageUtf16Le   ? Source::kUtf16Le
+            : code_page == kCodePageUtf16Be ? Source::kUtf16Be
+                                            : Source::kBytes;
+  settled_ = source_ == Source::kBytes ? code_page : kCodePageUtf8;
+  return kNoError;
+}
+
+char32_t FileText::NextUtf16Character() {
+  const auto unit_at = [this](std::size_t at) {
+    const auto* p = reinterpret_cast<const unsigned char*>(raw_.data() + at);
+    return static_cast<char32_t>(
+        source_ == Source::kUtf16Le ? p[0] | p[1] << 8 : p[0] << 8 | p[1]);
+  };
+  if (RawLeft() < 2) {  // An odd last byte.
+    ++raw_used_;
+    return kReplacementCharacter;
+  }
+  const char32_t unit = unit_at(raw_used_);
+  raw_used_ += 2;
+  if (IsLowSurrogate(unit)) return kReplacementCharacter;
+  if (!IsHighSurrogate(unit)) return unit;
+  // Only a low surrogate completes the pair; anything else is left for the
+  // next character.
+  if (RawLeft() < 2 || !IsLowSurrogate(unit_at(raw_used_)))
+    return kReplacementCharacter;
+  const char32_t low = unit_at(raw_used_);
+  raw_used_ += 2;
+  return 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
+}
+
+SystemError FileText::Read(char* buffer, std::size_t size, std::size_t* got) {
+  *got = 0;
+  if (source_ == Source::kNotStarted) {
+    if (const SystemError error = Start(size)) return error;
+  }
+  if (source_ == Source::kBytes) {
+    // What the start left over, then the file straight into the buffer.
+    if (RawLeft() == 0) return read_raw_(buffer, size, got);
+    *got = std::min(size, RawLeft());
+    std::memcpy(buffer, raw_.data() + raw_used_, *got);
+    raw_used_ += *got;
+    return kNoError;
+  }
+  while (*got < size) {
+    if (pending_used_ < pending_.size()) {
+      const std::size_t n =
+          std::min(size - *got, pending_.size() - pending_used_);
+      std::memcpy(buffer + *got, pending_.data() + pending_used_, n);
+      pending_used_ += n;
+      *got += n;
+      continue;
+    }
+    // Room for a surrogate pair.
+    if (const SystemError error = FillRaw(4, size)) return error;
+    if (RawLeft() == 0) break;
+    pending_.clear();
+    pending_used_ = 0;
+    AppendUtf8(NextUtf16Character(), pending_);
+  }
+  return kNoError;
+}
+
+void TextFiles::Opened(FileHandle handle) {
+  const RawRead read_raw = read_raw_;
+  open_.insert_or_assign(
+      handle,
+      FileText(
+          [read_raw, handle](char* buffer, std::size_t size, std::size_t* got) {
+            return read_raw(handle, buffer, size, got);
+          },
+          named_));
+}
+
+SystemError TextFiles::Read(FileHandle handle, char* buffer, std::size_t size,
+                            std::size_t* got) {
+  const auto file = open_.find(handle);
+  if (file == open_.end()) return read_raw_(handle, buffer, size, got);
+  return file->second.Read(buffer, size, got);
+}
+
+void TextFiles::Closed(FileHandle handle) {
+  const auto file = open_.find(handle);
+  if (file == open_.end()) return;
+  closed_code_page_ = file->second.SettledCodePage();
+  open_.erase(file);
+}
+
+}  // namespace vosperin

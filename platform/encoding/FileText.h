@@ -1,0 +1,91 @@
+// What a platform layer's file reading hands the reader: the file's bytes,
+// without a byte-order mark, and a UTF-16 file's text as UTF-8, so that the
+// reader's rules (CR, CR LF, Ctrl-Z, the NUL that ends the text) apply to
+// its characters as they apply to the bytes of any other file.
+#ifndef VOSPERIN_PLATFORM_ENCODING_FILETEXT_H_
+#define VOSPERIN_PLATFORM_ENCODING_FILETEXT_H_
+
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "platform/Platform.h"
+#include "platform/encoding/TextEncoding.h"
+
+namespace vosperin {
+
+/// One open file, read through the platform's own read call.
+class FileText {
+ public:
+  /// Reads up to `size` raw bytes of the file; `*got` is 0 at its end.
+  using RawRead =
+      std::function<SystemError(char* buffer, std::size_t size, std::size_t*)>;
+
+  /// `named` is the encoding the user named (CodePageFromEnvironment), or
+  /// kUndecided to go by the file's first bytes.
+  FileText(RawRead read_raw, CodePageId named);
+
+  /// Fills `buffer` with up to `size` bytes of text; `*got` is 0 only at the
+  /// end. A UTF-16 file is read `size` bytes at a time, and an odd last
+  /// byte or a surrogate without its pair comes out as U+FFFD.
+  SystemError Read(char* buffer, std::size_t size, std::size_t* got);
+
+  /// The code page of the text that Read hands out, where the file's start
+  /// or the user settled it: UTF-8 after a byte-order mark, or the named
+  /// code page (UTF-8 for UTF-16). kUndecided before the first read and for
+  /// a file of plain bytes.
+  CodePageId SettledCodePage() const { return settled_; }
+
+ private:
+  enum class Source { kNotStarted, kBytes, kUtf16Le, kUtf16Be };
+
+  // Reads the first bytes and looks for a byte-order mark.
+  SystemError Start(std::size_t block_size);
+  // Reads until `wanted` raw bytes are waiting, or the file ends.
+  SystemError FillRaw(std::size_t wanted, std::size_t block_size);
+  std::size_t RawLeft() const { return raw_.size() - raw_used_; }
+  // The next UTF-16 character, its bytes taken from the raw bytes.
+  char32_t NextUtf16Character();
+
+  RawRead read_raw_;
+  CodePageId named_;
+  Source source_ = Source::kNotStarted;
+  CodePageId settled_ = kUndecided;
+  std::string raw_;  // Bytes read from the file and not yet handed on.
+  std::size_t raw_used_ = 0;
+  bool raw_end_ = false;
+  std::string pending_;  // UTF-8 of a character that did not fit.
+  std::size_t pending_used_ = 0;
+};
+
+/// The files a platform layer has open, each read through its FileText.
+class TextFiles {
+ public:
+  /// The platform's read call.
+  using RawRead = SystemError (*)(FileHandle handle, char* buffer,
+                                  std::size_t size, std::size_t* got);
+
+  /// `named` as for FileText.
+  TextFiles(RawRead read_raw, CodePageId named)
+      : read_raw_(read_raw), named_(named) {}
+
+  void Opened(FileHandle handle);
+  /// FileText::Read for `handle`; a handle not opened here is read raw.
+  SystemError Read(FileHandle handle, char* buffer, std::size_t size,
+                   std::size_t* got);
+  void Closed(FileHandle handle);
+
+  /// SettledCodePage of the file closed last.
+  CodePageId ClosedCodePage() const { return closed_code_page_; }
+
+ private:
+  RawRead read_raw_;
+  CodePageId named_;
+  std::map<FileHandle, FileText> open_;
+  CodePageId closed_code_page_ = kUndecided;
+};
+
+}  // namespace vosperin
+
+#endif  // VOSPERIN_PLATFORM_ENCODING_FILETEXT_H_

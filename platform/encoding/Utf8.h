@@ -1,0 +1,30 @@
+// UTF-8 as both platform layers read and write it.
+#ifndef VOSPERIN_PLATFORM_ENCODING_UTF8_H_
+#define VOSPERIN_PLATFORM_ENCODING_UTF8_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace vosperin {
+
+/// U+FFFD, the replacement character, in UTF-8.
+inline constexpr std::string_view kUtf8Replacement = "\xEF\xBF\xBD";
+
+/// How many bytes from `from` on, up to `size`, are ASCII. Runs of ASCII
+/// are passed over eight bytes at a time.
+std::size_t AsciiRunEnd(const unsigned char* bytes, std::size_t from,
+                        std::size_t size);
+
+/// Length of the valid UTF-8 sequence at `p` (with `left` bytes from there
+/// on), or 0 when it is not one: no overlong forms, no surrogates, nothing
+/// above U+10FFFF.
+std::size_t Utf8SequenceLength(const unsigned char* p, std::size_t left);
+
+/// Appends `code_point` to `out` as UTF-8.
+void AppendUtf8(char32_t code_point, std::string& out);
+
+}  // namespace vosperin
+
+#endif  // VOSPERIN_PLATFORM_ENCODING_UTF8_H_

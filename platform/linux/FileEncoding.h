@@ -1,0 +1,45 @@
+// The Linux side of the character-set decision: iconv says which bytes are
+// valid in a code page, and turns the text of the file into the UTF-8 the
+// boxes show, and the UTF-8 into the locale's set for standard error.
+#ifndef VOSPERIN_PLATFORM_LINUX_FILEENCODING_H_
+#define VOSPERIN_PLATFORM_LINUX_FILEENCODING_H_
+
+#include <string>
+#include <string_view>
+
+#include "platform/encoding/TextEncoding.h"
+#include "platform/linux/CodePage.h"
+
+namespace vosperin {
+
+class IconvCheck : public CodePageCheck {
+ public:
+  bool IsValidIn(CodePageId code_page, std::string_view bytes) const override;
+  // The locale's code page is Shift_JIS or UTF-8 (CodePageOfCharset).
+  bool IsSingleByte(CodePageId) const override { return false; }
+};
+
+CodePageId CodePageIdOf(CodePage code_page);
+
+/// `bytes` in `code_page` (UTF-8, Shift_JIS or EUC-JP) as UTF-8; a byte
+/// that starts no valid character becomes U+FFFD.
+std::string CodePageToUtf8(std::string_view bytes, CodePageId code_page);
+
+/// The code page of the file's text (`settled` as the file's reading left
+/// it), decided with iconv.
+CodePageId DecideFileEncoding(std::string_view text, CodePageId settled,
+                              CodePage locale);
+
+/// `utf8` in the locale's character set; a character that the set lacks
+/// becomes "?".
+std::string Utf8ToLocale(std::string_view utf8, CodePage locale);
+
+/// `text` in `code_page` as standard error takes it, in the locale's
+/// character set: a text in the locale's own goes as it is, in a Shift_JIS
+/// locale even where it is no valid character.
+std::string TextInLocale(std::string_view text, CodePageId code_page,
+                         CodePage locale);
+
+}  // namespace vosperin
+
+#endif  // VOSPERIN_PLATFORM_LINUX_FILEENCODING_H_

@@ -1,0 +1,46 @@
+#include "platform/win32/WideText.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ui/Messages.h"
+
+namespace vosperin {
+namespace {
+
+// The decision with the system's own code pages (the tests run under code
+// page 932).
+TEST(WideTextTest, DecidesWithTheSystemsCodePages) {
+  if (GetACP() != 932) GTEST_SKIP() << "the ANSI code page is not 932";
+  const struct {
+    const char* what;
+    std::string text;
+    CodePageId decided;
+  } cases[] = {
+      {"ASCII", "plain\r\n", 932},
+      {"UTF-8", "日本語\r\n", kCodePageUtf8},
+      {"Shift_JIS, the ANSI code page", "\x93\xFA\x96\x7B\x8C\xEA", 932},
+      {"EUC-JP", "\xC6\xFC\xCB\xDC\xB8\xEC", kCodePageEucJp},
+      {"valid in none", "a\x80\xFF", 932},
+      {"Shift_JIS and EUC-JP: the ANSI code page", "\xA4\xA2", 932},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(
+        DecideEncoding(c.text, kUndecided, GetACP(), Win32CodePageCheck()),
+        c.decided)
+        << c.what;
+  EXPECT_TRUE(Win32CodePageCheck().IsSingleByte(1252));
+  EXPECT_FALSE(Win32CodePageCheck().IsSingleByte(932));
+}
+
+TEST(WideTextTest, DialogTextsReadAsWritten) {
+  if (GetACP() != 932) GTEST_SKIP() << "the ANSI code page is not 932";
+  // 表 (0x95 0x5C) in a file name joined to the program's text.
+  EXPECT_EQ(DialogWide(ProgramTextForDialogs(SNotFound) + "\x95\x5C.txt"),
+            L"Vosperin：この ﾌｧｲﾙ が見つかりません。\r表.txt");
+  EXPECT_EQ(WideFrom("日本語", kCodePageUtf8), L"日本語");
+}
+
+}  // namespace
+}  // namespace vosperin
