@@ -2,7 +2,8 @@
 // that follows, on arbitrary file contents. The first input byte sets how
 // short the file's reads come back and the reader's block size; the second
 // picks the encoding the user names (none, UTF-8, UTF-16LE, UTF-16BE,
-// Shift_JIS); the other bytes are the file.
+// Shift_JIS) and how far the file is read ahead (0 for not at all, up to
+// 51 bytes at a time); the other bytes are the file.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -80,6 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   const CodePageId kNamed[] = {kUndecided, kCodePageUtf8, kCodePageUtf16Le,
                                kCodePageUtf16Be, kCodePageShiftJis};
   const CodePageId named = kNamed[data[1] % 5];
+  const std::size_t read_ahead = data[1] / 5;
   const std::size_t block = 1 + data[0] % 160;
   const std::string file(reinterpret_cast<const char*>(data) + 2, size - 2);
   std::size_t at = 0, reads = 0;
@@ -91,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
         at += *got;
         return kNoError;
       },
-      named);
+      named, read_ahead);
   std::string text;
   char buffer[160];
   for (std::size_t got = 0;; text.append(buffer, got)) {
@@ -104,8 +106,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   const std::string expected = ModelText(file, named);
   FUZZ_CHECK(text == expected, "the text is the file's, mark left out",
              "file: " + Printable(file) + "\nnamed: " + std::to_string(named) +
-                 "\ntext: " + Printable(text) +
-                 "\nexpected: " + Printable(expected));
+                 "\nread ahead: " + std::to_string(read_ahead) + "\ntext: " +
+                 Printable(text) + "\nexpected: " + Printable(expected));
 
   const CodePageId decided =
       DecideEncoding(text, text_file.SettledCodePage(), 1252, AsciiOnlyCheck());

@@ -63,6 +63,13 @@ class Platform {
   /// when it cannot tell (a pipe, a device). Only a hint for the room the
   /// text needs: the file may change while it is read.
   virtual std::uint64_t TextFileSize(FileHandle handle) = 0;
+  /// The core is about to write `size` bytes at `room`, the text's buffer
+  /// just made. Only a hint: a platform may ready the memory for it (Linux
+  /// asks for large pages for a large text). Nothing is done by default.
+  virtual void WillFill(char* room, std::size_t size) {
+    static_cast<void>(room);
+    static_cast<void>(size);
+  }
 
   /// Sets the application window's text: the program's task-bar label.
   virtual void SetApplicationTitle(const char* title) = 0;

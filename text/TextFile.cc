@@ -104,12 +104,14 @@ class OpenedFile {
 // Makes room for the text of a file of `size` bytes, plus the CR LF that
 // may end it, so that it is not copied as it grows. The size is only a
 // hint: where the room cannot be had, the text grows as it is read.
-void ReserveFor(std::string& text, std::uint64_t size) {
+void ReserveFor(std::string& text, std::uint64_t size, Platform& platform) {
   if (size == 0 || size > text.max_size() - 2) return;
   try {
     text.reserve(static_cast<std::size_t>(size) + 2);
   } catch (const std::bad_alloc&) {
+    return;
   }
+  platform.WillFill(text.data(), text.capacity());
 }
 
 }  // namespace
@@ -123,7 +125,7 @@ bool FileIsPresent(const std::string& name, Platform& platform) {
 std::string ReadTextFile(const std::string& name, Platform& platform) {
   OpenedFile file(name, platform);
   std::string text;
-  ReserveFor(text, platform.TextFileSize(file.Handle()));
+  ReserveFor(text, platform.TextFileSize(file.Handle()), platform);
   BlockReader reader(platform, file.Handle());
   while (!reader.AtEnd()) {
     reader.AppendLine(text);

@@ -26,11 +26,12 @@ bool IsLowSurrogate(char32_t unit) { return unit >= 0xDC00 && unit < 0xE000; }
 
 }  // namespace
 
-FileText::FileText(RawRead read_raw, CodePageId named)
-    : read_raw_(std::move(read_raw)), named_(named) {}
+FileText::FileText(RawRead read_raw, CodePageId named, std::size_t read_ahead)
+    : read_raw_(std::move(read_raw)), named_(named), read_ahead_(read_ahead) {}
 
 SystemError FileText::FillRaw(std::size_t wanted, std::size_t block_size) {
   if (RawLeft() >= wanted || raw_end_) return kNoError;
+  block_size = std::max(block_size, read_ahead_);
   raw_.erase(0, raw_used_);
   raw_used_ = 0;
   while (raw_.size() < wanted && !raw_end_) {
@@ -93,8 +94,12 @@ SystemError FileText::Read(char* buffer, std::size_t size, std::size_t* got) {
     if (const SystemError error = Start(size)) return error;
   }
   if (source_ == Source::kBytes) {
-    // What the start left over, then the file straight into the buffer.
-    if (RawLeft() == 0) return read_raw_(buffer, size, got);
+    // What the start left over, then the file straight into the buffer, or
+    // through the read-ahead.
+    if (RawLeft() == 0) {
+      if (read_ahead_ <= size) return read_raw_(buffer, size, got);
+      if (const SystemError error = FillRaw(1, size)) return error;
+    }
     *got = std::min(size, RawLeft());
     std::memcpy(buffer, raw_.data() + raw_used_, *got);
     raw_used_ += *got;
@@ -119,7 +124,7 @@ SystemError FileText::Read(char* buffer, std::size_t size, std::size_t* got) {
   return kNoError;
 }
 
-void TextFiles::Opened(FileHandle handle) {
+void TextFiles::Opened(FileHandle handle, std::size_t read_ahead) {
   const RawRead read_raw = read_raw_;
   open_.insert_or_assign(
       handle,
@@ -127,7 +132,7 @@ void TextFiles::Opened(FileHandle handle) {
           [read_raw, handle](char* buffer, std::size_t size, std::size_t* got) {
             return read_raw(handle, buffer, size, got);
           },
-          named_));
+          named_, read_ahead));
 }
 
 SystemError TextFiles::Read(FileHandle handle, char* buffer, std::size_t size,

@@ -23,8 +23,10 @@ class FileText {
       std::function<SystemError(char* buffer, std::size_t size, std::size_t*)>;
 
   /// `named` is the encoding the user named (CodePageFromEnvironment), or
-  /// kUndecided to go by the file's first bytes.
-  FileText(RawRead read_raw, CodePageId named);
+  /// kUndecided to go by the file's first bytes. With a `read_ahead` larger
+  /// than the blocks asked for, the file is read from the system that many
+  /// bytes at a time and handed out from them; 0 reads each block as asked.
+  FileText(RawRead read_raw, CodePageId named, std::size_t read_ahead = 0);
 
   /// Fills `buffer` with up to `size` bytes of text; `*got` is 0 only at the
   /// end. A UTF-16 file is read `size` bytes at a time, and an odd last
@@ -50,6 +52,7 @@ class FileText {
 
   RawRead read_raw_;
   CodePageId named_;
+  std::size_t read_ahead_;
   Source source_ = Source::kNotStarted;
   CodePageId settled_ = kUndecided;
   std::string raw_;  // Bytes read from the file and not yet handed on.
@@ -70,7 +73,8 @@ class TextFiles {
   TextFiles(RawRead read_raw, CodePageId named)
       : read_raw_(read_raw), named_(named) {}
 
-  void Opened(FileHandle handle);
+  /// `read_ahead` as for FileText.
+  void Opened(FileHandle handle, std::size_t read_ahead = 0);
   /// FileText::Read for `handle`; a handle not opened here is read raw.
   SystemError Read(FileHandle handle, char* buffer, std::size_t size,
                    std::size_t* got);

@@ -14,9 +14,13 @@
 #include "platform/ProgramName.h"
 #include "platform/linux/BoxModel.h"
 #include "platform/linux/FileEncoding.h"
+#include "platform/linux/LargePages.h"
 
 namespace vosperin {
 namespace {
+
+// How much of a regular file one system read takes.
+constexpr std::size_t kReadAhead = 64 * 1024;
 
 EntryKind KindOf(const std::string& path) {
   struct stat status;
@@ -174,8 +178,12 @@ SystemError LinuxPlatform::OpenTextFile(const std::string& name,
   if (fd < 0) return WindowsErrorOf(errno);
   *handle = fd;
   // The reader is handed the file's text: without a byte-order mark, UTF-16
-  // as UTF-8.
-  text_files_.Opened(*handle);
+  // as UTF-8. A regular file is read ahead, 64 KB at a time: the reader's
+  // 128-byte blocks would each cost a system call. Pipes and devices are
+  // read as asked, so that no more is taken from them than the reader takes.
+  struct stat info;
+  const bool regular = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  text_files_.Opened(*handle, regular ? kReadAhead : 0);
   return kNoError;
 }
 
@@ -184,6 +192,10 @@ std::uint64_t LinuxPlatform::TextFileSize(FileHandle handle) {
   if (fstat(static_cast<int>(handle), &info) != 0 || !S_ISREG(info.st_mode))
     return 0;
   return static_cast<std::uint64_t>(info.st_size);
+}
+
+void LinuxPlatform::WillFill(char* room, std::size_t size) {
+  AdviseLargePages(room, size);
 }
 
 SystemError LinuxPlatform::ReadRawBlock(FileHandle handle, char* buffer,

@@ -51,6 +51,7 @@ class LinuxPlatform : public Platform {
   SystemError OpenTextFile(const std::string& name,
                            FileHandle* handle) override;
   std::uint64_t TextFileSize(FileHandle handle) override;
+  void WillFill(char* room, std::size_t size) override;
   SystemError ReadBlock(FileHandle handle, char* buffer, std::size_t size,
                         std::size_t* bytes_read) override;
   SystemError CloseTextFile(FileHandle handle) override;
