@@ -8,12 +8,14 @@
 
 #include "platform/encoding/TextEncoding.h"
 #include "platform/encoding/Utf8.h"
+#include "platform/linux/LargePages.h"
 
 namespace vosperin {
 
 std::string ValidUtf8(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size());
+  AdviseLargePages(out.data(), out.capacity());
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   const std::size_t size = bytes.size();
   // Valid bytes are copied a whole span at a time, up to the next bad one.
