@@ -38,6 +38,7 @@ work=$(mktemp -d)
 source "$here/scripts/xvfb.sh"
 cleanup() {
   xvfb_stop
+  [ -s "$work/dbus.pid" ] && kill "$(cat "$work/dbus.pid")" 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -82,21 +83,27 @@ verdict() { awk -v v="$1" -v limit="$2" 'BEGIN { print (v <= limit) ? "met" : "*
   echo "## Reading and joining a file"
   echo
   echo "ReadTextFile through the Linux platform against a bare loop of 128-byte"
-  echo "reads of the same file (page cache warm), median of 5 repetitions."
+  echo "blocks read through the same platform calls (the platform reads a"
+  echo "regular file from the system 64 KB at a time), and against a loop that"
+  echo "makes one \`read\` system call per 128 bytes, as the reader did before"
+  echo "the read-ahead; page cache warm, median of 5 repetitions."
   echo
-  echo "| File | Bare 128-byte reads (ms) | ReadTextFile (ms) | Joining adds |"
-  echo "|---|---:|---:|---:|"
+  echo "| File | 128-byte system reads (ms) | Bare 128-byte blocks (ms) | ReadTextFile (ms) | Joining adds to the blocks | ReadTextFile against the system reads |"
+  echo "|---|---:|---:|---:|---:|---:|"
   for size in 10 100; do
+    system=$(read_ms BM_SystemReadLoop/$size)
     bare=$(read_ms BM_BareReadLoop/$size)
     join=$(read_ms BM_ReadTextFile/$size)
-    printf '| %s MB | %.1f | %.1f | %+.0f%% |\n' "$size" "$bare" "$join" \
-      "$(awk -v a="$join" -v b="$bare" 'BEGIN { print (a / b - 1) * 100 }')"
+    printf '| %s MB | %.1f | %.1f | %.1f | %+.0f%% | %+.0f%% |\n' "$size" \
+      "$system" "$bare" "$join" \
+      "$(awk -v a="$join" -v b="$bare" 'BEGIN { print (a / b - 1) * 100 }')" \
+      "$(awk -v a="$join" -v b="$system" 'BEGIN { print (a / b - 1) * 100 }')"
   done
   echo
   echo "| Target | Figure | Verdict |"
   echo "|---|---:|---|"
   added=$(awk -v a="$join100" -v b="$bare100" 'BEGIN { printf "%.2f", a / b - 1 }')
-  echo "| joining adds at most 30% to the bare loop (100 MB) | $(awk -v a="$added" 'BEGIN { printf "%+.0f%%", a * 100 }') | $(verdict "$added" 0.30) |"
+  echo "| joining adds at most 30% to the bare loop of 128-byte blocks (100 MB) | $(awk -v a="$added" 'BEGIN { printf "%+.0f%%", a * 100 }') | $(verdict "$added" 0.30) |"
   echo "| 100 MB takes about 10x the 10 MB time (linear) | $(ratio "$join100" "$join10")x | $(verdict "$(ratio "$join100" "$join10")" 12) |"
 } >"$results"
 cat "$results" | sed -n '/^## Reading/,$p'
@@ -155,9 +162,8 @@ headless_median() {  # tool locale size
   echo "text goes to standard error) against \`cat\` of the same file, both"
   echo "started by a shell in turn, median of $headless_runs runs; the start of a"
   echo "process is included, as a user waits for it. The 1 MB row is for"
-  echo "information: the program reads its file 128 bytes at a time (8,200"
-  echo "\`read\` calls for 1 MB, where cat makes 8), so large files are bound by"
-  echo "those calls."
+  echo "information: besides reading, the program decides the text's character"
+  echo "set and writes it to standard error checked for control characters."
   echo
   echo "| Locale | File | cat (ms) | Vosperin (ms) | Ratio |"
   echo "|---|---|---:|---:|---:|"
@@ -186,6 +192,12 @@ xvfb_start 1920x1080x24
 export XDG_RUNTIME_DIR="$work/runtime" NO_AT_BRIDGE=1
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset WAYLAND_DISPLAY
+# A session bus, as a desktop has: without one, Qt (and GTK) would try to
+# start a bus with dbus-launch on every run, which no desktop user pays.
+dbus-daemon --session --fork --print-address=3 --print-pid=4 \
+  3>"$work/dbus.address" 4>"$work/dbus.pid"
+DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/dbus.address")
+export DBUS_SESSION_BUS_ADDRESS
 
 tools=(vosperin xmessage gxmessage zenity yad)
 command_for() {  # tool size
@@ -236,7 +248,8 @@ file_kb=$(($(wc -c <"$work/10M-crlf.txt") / 1024))
   echo "## Time to box"
   echo
   echo "From the start of the process to the mapping of its first window (at"
-  echo "least 20x20) on Xvfb 1920x1080, no window manager; median of $runs rounds"
+  echo "least 20x20) on Xvfb 1920x1080, no window manager, a session bus of"
+  echo "its own; median of $runs rounds"
   echo "in which the programs take turns. Peak memory is the maximum resident"
   echo "set size that \`/usr/bin/time -v\` reports. The same text for all: prose"
   echo "lines, CR LF for Vosperin, LF for the peers. Raw figures:"

@@ -1,9 +1,11 @@
 // What joining the lines costs: ReadTextFile through the real Linux platform
 // against a bare loop of 128-byte reads of the same file through the same
 // platform calls, on a 10 MB and a 100 MB file (the second should take ten
-// times the first). The files are made once in a temporary folder, so both
-// loops read them from the page cache.
+// times the first). A third loop makes one system call per 128 bytes, as a
+// reader without read-ahead would. The files are made once in a temporary
+// folder, so every loop reads them from the page cache.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -79,6 +81,21 @@ void BM_BareReadLoop(benchmark::State& state) {
                           1024 * state.iterations());
 }
 
+void BM_SystemReadLoop(benchmark::State& state) {
+  const std::string name = TextFileOf(static_cast<std::size_t>(state.range(0)));
+  char buffer[kReadBlockSize];
+  for (auto _ : state) {
+    const int fd = open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) std::abort();
+    while (read(fd, buffer, sizeof buffer) > 0)
+      benchmark::DoNotOptimize(buffer);
+    close(fd);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.range(0)) * 1024 *
+                          1024 * state.iterations());
+}
+
+BENCHMARK(BM_SystemReadLoop)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareReadLoop)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadTextFile)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 

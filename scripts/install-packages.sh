@@ -34,7 +34,7 @@ test_packages=(
 bench_packages=(
   "${run_packages[@]}"
   libbenchmark-dev libx11-dev xvfb x11-utils gxmessage zenity yad
-  time valgrind gnuplot-nox
+  time valgrind gnuplot-nox dbus
 )
 # For icons/make-icon.sh only: the icon drawn from its SVG.
 icon_packages=(librsvg2-bin icoutils)
