@@ -36,7 +36,7 @@ class BlockReader {
       if (const void* ctrl_z = std::memchr(
               start, kCtrlZ, static_cast<std::size_t>(stop - start)))
         stop = static_cast<const char*>(ctrl_z);
-      out.append(start, stop);
+      out.append(start, static_cast<std::size_t>(stop - start));
       position_ += static_cast<std::size_t>(stop - start);
       if (stop != end) return;
     }

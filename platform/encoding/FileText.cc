@@ -32,15 +32,21 @@ FileText::FileText(RawRead read_raw, CodePageId named, std::size_t read_ahead)
 SystemError FileText::FillRaw(std::size_t wanted, std::size_t block_size) {
   if (RawLeft() >= wanted || raw_end_) return kNoError;
   block_size = std::max(block_size, read_ahead_);
-  raw_.erase(0, raw_used_);
-  raw_used_ = 0;
-  while (raw_.size() < wanted && !raw_end_) {
-    const std::size_t had = raw_.size();
-    raw_.resize(had + block_size);
+  // What is left moves to the front; the room stays, so that it is not
+  // cleared again for every read.
+  if (raw_used_ > 0) {
+    std::memmove(raw_.data(), raw_.data() + raw_used_, RawLeft());
+    raw_size_ -= raw_used_;
+    raw_used_ = 0;
+  }
+  while (raw_size_ < wanted && !raw_end_) {
+    if (raw_.size() < raw_size_ + block_size)
+      raw_.resize(raw_size_ + block_size);
     std::size_t got = 0;
-    const SystemError error = read_raw_(raw_.data() + had, block_size, &got);
-    raw_.resize(had + (error == kNoError ? got : 0));
+    const SystemError error =
+        read_raw_(raw_.data() + raw_size_, block_size, &got);
     if (error != kNoError) return error;
+    raw_size_ += got;
     raw_end_ = got == 0;
   }
   return kNoError;
@@ -48,7 +54,7 @@ SystemError FileText::FillRaw(std::size_t wanted, std::size_t block_size) {
 
 SystemError FileText::Start(std::size_t block_size) {
   if (const SystemError error = FillRaw(3, block_size)) return error;
-  const std::string_view start(raw_);
+  const std::string_view start(raw_.data(), raw_size_);
   CodePageId code_page = named_;
   for (const ByteOrderMark& mark : kMarks) {
     // A named encoding leaves out only its own mark.

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/Platform.h"
 #include "platform/encoding/TextEncoding.h"
@@ -46,7 +47,7 @@ class FileText {
   SystemError Start(std::size_t block_size);
   // Reads until `wanted` raw bytes are waiting, or the file ends.
   SystemError FillRaw(std::size_t wanted, std::size_t block_size);
-  std::size_t RawLeft() const { return raw_.size() - raw_used_; }
+  std::size_t RawLeft() const { return raw_size_ - raw_used_; }
   // The next UTF-16 character, its bytes taken from the raw bytes.
   char32_t NextUtf16Character();
 
@@ -55,7 +56,10 @@ class FileText {
   std::size_t read_ahead_;
   Source source_ = Source::kNotStarted;
   CodePageId settled_ = kUndecided;
-  std::string raw_;  // Bytes read from the file and not yet handed on.
+  // Bytes read from the file: the first raw_size_ of raw_, of which the
+  // first raw_used_ are handed on.
+  std::vector<char> raw_;
+  std::size_t raw_size_ = 0;
   std::size_t raw_used_ = 0;
   bool raw_end_ = false;
   std::string pending_;  // UTF-8 of a character that did not fit.
