@@ -199,11 +199,14 @@ dbus-daemon --session --fork --print-address=3 --print-pid=4 \
 DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/dbus.address")
 export DBUS_SESSION_BUS_ADDRESS
 
-tools=(vosperin xmessage gxmessage zenity yad)
+# qt-floor is no peer: a Qt Widgets program that only shows one line of
+# text, what any box drawn with Qt pays before its own work.
+tools=(vosperin qt-floor xmessage gxmessage zenity yad)
 command_for() {  # tool size
   local lf="$work/$2.txt"
   case $1 in
     vosperin) echo "$vosperin" "$work/$2-crlf.txt" ;;
+    qt-floor) echo "$build/vosperin_qt_floor" ;;
     xmessage) echo xmessage -file "$lf" ;;
     gxmessage) echo gxmessage -file "$lf" ;;
     zenity) echo zenity --text-info --filename="$lf" ;;
@@ -277,12 +280,15 @@ file_kb=$(($(wc -c <"$work/10M-crlf.txt") / 1024))
     v1k=$(box_median vosperin 1K 5 "$locale")
     v10m=$(box_median vosperin 10M 5 "$locale")
     x1k=$(box_median xmessage 1K 5 "$locale")
+    q1k=$(box_median qt-floor 1K 5 "$locale")
     z1k=$(box_median zenity 1K 5 "$locale")
     m1k=$(box_median vosperin 1K 6 "$locale")
     m10m=$(box_median vosperin 10M 6 "$locale")
     limit_kb=$((3 * file_kb + ${m1k%.*}))
     figure[xmessage,$locale]=$(ratio "$v1k" "$x1k")
     figure[zenity,$locale]=$(ratio "$v1k" "$z1k")
+    figure[floor,$locale]=$(ratio "$v1k" "$q1k")
+    figure[floorx,$locale]=$(ratio "$q1k" "$x1k")
     figure[10m,$locale]=$(ratio "$v10m" "$v1k")
     # The peak over its limit: at most 1.
     figure[peak,$locale]=$(ratio "$m10m" "$limit_kb")
@@ -300,6 +306,15 @@ file_kb=$(($(wc -c <"$work/10M-crlf.txt") / 1024))
   echo "| 1 KB at least 4x faster than zenity (ratio <= 0.25) | $(both zenity) | $(verdict "$(worst zenity)" 0.25) |"
   echo "| 10 MB box within 2x the 1 KB time | $(both 10m) | $(verdict "$(worst 10m)" 2.0) |"
   echo "| 10 MB peak at most 3x the file plus the 1 KB peak (ratio to that limit <= 1.0) | $(both peak) | $(verdict "$(worst peak)" 1.0) |"
+  echo
+  echo "For information, the floor with Qt: qt-floor (a Qt Widgets program that"
+  echo "shows one line of text, whatever the file) against xmessage, and the"
+  echo "1 KB box against qt-floor."
+  echo
+  echo "| Ratio | Figure |"
+  echo "|---|---:|"
+  echo "| qt-floor against xmessage | $(both floorx) |"
+  echo "| 1 KB box against qt-floor | $(both floor) |"
 } >>"$results"
 sed -n '/^## Time to box/,$p' "$results"
 cp "$work/headless.csv" "$out/no-display.csv"

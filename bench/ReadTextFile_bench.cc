@@ -6,6 +6,7 @@
 // folder, so every loop reads them from the page cache.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -95,6 +96,25 @@ void BM_SystemReadLoop(benchmark::State& state) {
                           1024 * state.iterations());
 }
 
+// What no reader that returns the whole text can avoid: writing the text's
+// bytes into new memory, 128 at a time, with the room made as the reader
+// makes it. Reading plus this is the least a reader can cost.
+void BM_FillNewText(benchmark::State& state) {
+  const std::size_t size = static_cast<std::size_t>(state.range(0)) << 20;
+  LinuxPlatform platform = MakePlatform();
+  char block[kReadBlockSize] = {};
+  for (auto _ : state) {
+    std::string text;
+    text.reserve(size + 2);
+    platform.WillFill(text.data(), text.capacity());
+    for (std::size_t at = 0; at < size; at += sizeof block)
+      text.append(block, std::min(sizeof block, size - at));
+    benchmark::DoNotOptimize(text.data());
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(size) * state.iterations());
+}
+
+BENCHMARK(BM_FillNewText)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SystemReadLoop)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareReadLoop)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadTextFile)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
@@ -103,6 +123,10 @@ BENCHMARK(BM_ReadTextFile)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 }  // namespace vosperin
 
 int main(int argc, char** argv) {
+  // Every text gets fresh memory, as in a run of the program: otherwise
+  // malloc keeps a freed 10 MB text in its heap and hands the same pages,
+  // already faulted in, to the next repetition.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
