@@ -86,17 +86,23 @@ verdict() { awk -v v="$1" -v limit="$2" 'BEGIN { print (v <= limit) ? "met" : "*
   echo "blocks read through the same platform calls (the platform reads a"
   echo "regular file from the system 64 KB at a time), and against a loop that"
   echo "makes one \`read\` system call per 128 bytes, as the reader did before"
-  echo "the read-ahead; page cache warm, median of 5 repetitions."
+  echo "the read-ahead. \"New memory\" writes the text's bytes into a new text"
+  echo "128 at a time, room made as the reader makes it: no reader that returns"
+  echo "the whole text avoids it, so the bare loop plus this is the least a"
+  echo "reader can cost. Page cache warm, fresh memory for every text, median"
+  echo "of 5 repetitions."
   echo
-  echo "| File | 128-byte system reads (ms) | Bare 128-byte blocks (ms) | ReadTextFile (ms) | Joining adds to the blocks | ReadTextFile against the system reads |"
-  echo "|---|---:|---:|---:|---:|---:|"
+  echo "| File | 128-byte system reads (ms) | Bare 128-byte blocks (ms) | New memory (ms) | ReadTextFile (ms) | Joining adds to the blocks | Over the least a reader can cost | Against the system reads |"
+  echo "|---|---:|---:|---:|---:|---:|---:|---:|"
   for size in 10 100; do
     system=$(read_ms BM_SystemReadLoop/$size)
     bare=$(read_ms BM_BareReadLoop/$size)
+    fill=$(read_ms BM_FillNewText/$size)
     join=$(read_ms BM_ReadTextFile/$size)
-    printf '| %s MB | %.1f | %.1f | %.1f | %+.0f%% | %+.0f%% |\n' "$size" \
-      "$system" "$bare" "$join" \
+    printf '| %s MB | %.1f | %.1f | %.1f | %.1f | %+.0f%% | %+.0f%% | %+.0f%% |\n' \
+      "$size" "$system" "$bare" "$fill" "$join" \
       "$(awk -v a="$join" -v b="$bare" 'BEGIN { print (a / b - 1) * 100 }')" \
+      "$(awk -v a="$join" -v b="$bare" -v f="$fill" 'BEGIN { print (a / (b + f) - 1) * 100 }')" \
       "$(awk -v a="$join" -v b="$system" 'BEGIN { print (a / b - 1) * 100 }')"
   done
   echo
