@@ -8,6 +8,9 @@
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QLabel label(QStringLiteral("The quick brown fox jumps over the lazy dog."));
+  // Sized to its text, as a box is: the font is needed before the window
+  // maps. The margin makes it as tall as the watcher counts a window.
+  label.setMargin(16);
   label.show();
   return application.exec();
 }
