@@ -69,7 +69,7 @@ join100=$(read_ms BM_ReadTextFile/100)
 # The larger of two figures: every target is a figure at most a limit, so
 # the larger one is the worse.
 worse() { awk -v a="$1" -v b="$2" 'BEGIN { print (a + 0 >= b + 0) ? a : b }'; }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
 verdict() { awk -v v="$1" -v limit="$2" 'BEGIN { print (v <= limit) ? "met" : "**missed**" }'; }
 {
   echo "# Benchmark results"

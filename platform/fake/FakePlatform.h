@@ -21,7 +21,7 @@ struct FakeFile {
   SystemError read_error = kNoError;  ///< Returned by the first read.
   SystemError close_error = kNoError;
   /// What TextFileSize reports, when not the size of `contents`.
-  std::optional<std::uint64_t> reported_size;
+  std::optional<std::uint64_t> reported_size = std::nullopt;
 };
 
 struct ShownBox {

@@ -104,6 +104,15 @@ TEST(FileEncodingTest, EachFileIsShownAsItsAuthorWroteIt) {
        nullptr, x127 + "語\r\nb\r\n"},
       {"Shift_JIS character across a block", x127 + kShiftJis + "\r\nb",
        CodePage::kUtf8, nullptr, x127 + kJapanese + "\r\nb\r\n"},
+      // A regular file is read from the system 64 KB at a time: CR as the
+      // last byte of the first such read, LF as the first of the second.
+      {"CR LF across a read-ahead", std::string(65535, 'x') + "\r\nb",
+       CodePage::kUtf8, nullptr, std::string(65535, 'x') + "\r\nb\r\n"},
+      // The mark and 32766 units, then a surrogate pair in bytes 65534-65537.
+      {"UTF-16 pair across a read-ahead",
+       kLe + Utf16Le(std::u16string(32766, u'a') + u"\U0001F600\r\nb"),
+       CodePage::kUtf8, nullptr,
+       std::string(32766, 'a') + "\U0001F600\r\nb\r\n"},
       {"Ctrl-Z in UTF-16 ends the text",
        kLe + Utf16Le(u"A\r\nB\x1A"
                      u"C"),
