@@ -48,6 +48,12 @@ std::string TextFileOf(std::size_t megabytes) {
   return name;
 }
 
+// Each repetition handles a text of range(0) megabytes.
+void CountBytes(benchmark::State& state) {
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.range(0)) * 1024 *
+                          1024 * state.iterations());
+}
+
 LinuxPlatform MakePlatform() {
   return LinuxPlatform({"vosperin"}, CodePage::kUtf8, MakeHeadlessBackend());
 }
@@ -59,8 +65,7 @@ void BM_ReadTextFile(benchmark::State& state) {
     const std::string text = ReadTextFile(name, platform);
     benchmark::DoNotOptimize(text.data());
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.range(0)) * 1024 *
-                          1024 * state.iterations());
+  CountBytes(state);
 }
 
 void BM_BareReadLoop(benchmark::State& state) {
@@ -78,8 +83,7 @@ void BM_BareReadLoop(benchmark::State& state) {
     } while (got != 0);
     platform.CloseTextFile(handle);
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.range(0)) * 1024 *
-                          1024 * state.iterations());
+  CountBytes(state);
 }
 
 void BM_SystemReadLoop(benchmark::State& state) {
@@ -92,8 +96,7 @@ void BM_SystemReadLoop(benchmark::State& state) {
       benchmark::DoNotOptimize(buffer);
     close(fd);
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.range(0)) * 1024 *
-                          1024 * state.iterations());
+  CountBytes(state);
 }
 
 // What no reader that returns the whole text can avoid: writing the text's
@@ -111,7 +114,7 @@ void BM_FillNewText(benchmark::State& state) {
       text.append(block, std::min(sizeof block, size - at));
     benchmark::DoNotOptimize(text.data());
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(size) * state.iterations());
+  CountBytes(state);
 }
 
 BENCHMARK(BM_FillNewText)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);

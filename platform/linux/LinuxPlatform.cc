@@ -22,6 +22,14 @@ namespace {
 // How much of a regular file one system read takes.
 constexpr std::size_t kReadAhead = 64 * 1024;
 
+// The size of the open regular file `fd`; 0 for anything else (a pipe, a
+// device), whose size says nothing of what reading it gives.
+std::uint64_t RegularFileSize(int fd) {
+  struct stat info;
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return 0;
+  return static_cast<std::uint64_t>(info.st_size);
+}
+
 EntryKind KindOf(const std::string& path) {
   struct stat status;
   if (stat(path.c_str(), &status) != 0) return EntryKind::kNone;
@@ -181,17 +189,12 @@ SystemError LinuxPlatform::OpenTextFile(const std::string& name,
   // as UTF-8. A regular file is read ahead, 64 KB at a time: the reader's
   // 128-byte blocks would each cost a system call. Pipes and devices are
   // read as asked, so that no more is taken from them than the reader takes.
-  struct stat info;
-  const bool regular = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-  text_files_.Opened(*handle, regular ? kReadAhead : 0);
+  text_files_.Opened(*handle, RegularFileSize(fd) > 0 ? kReadAhead : 0);
   return kNoError;
 }
 
 std::uint64_t LinuxPlatform::TextFileSize(FileHandle handle) {
-  struct stat info;
-  if (fstat(static_cast<int>(handle), &info) != 0 || !S_ISREG(info.st_mode))
-    return 0;
-  return static_cast<std::uint64_t>(info.st_size);
+  return RegularFileSize(static_cast<int>(handle));
 }
 
 void LinuxPlatform::WillFill(char* room, std::size_t size) {
