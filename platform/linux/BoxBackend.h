@@ -47,7 +47,8 @@ std::unique_ptr<BoxBackend> ChooseBoxBackend();
 std::unique_ptr<BoxBackend> MakeHeadlessBackend();
 
 /// The desktop box (Qt). The toolkit is given no user arguments, so none of
-/// them can be taken for one of its own options.
+/// them can be taken for one of its own options. Null when the process
+/// lacks the descriptors or threads Qt needs to start.
 std::unique_ptr<BoxBackend> MakeDesktopBackend();
 
 /// True when a desktop display can be opened (X11 or Wayland).

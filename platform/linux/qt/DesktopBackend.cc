@@ -1,5 +1,8 @@
 // The desktop box on Qt Widgets.
+#include <fcntl.h>
+#include <pthread.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -48,6 +51,60 @@ bool QtHasRoom() {
   if (room == MAP_FAILED) return false;
   munmap(room, kQtRoom);
   return true;
+}
+
+// Descriptors Qt opens beside the display connection (its event
+// notifiers, the plugins and fonts it reads while starting), with room to
+// spare. Short of them Qt aborts, or shows a window it never draws.
+constexpr int kQtDescriptors = 16;
+
+bool DescriptorsToSpare() {
+  int opened[kQtDescriptors];
+  int count = 0;
+  while (count < kQtDescriptors) {
+    opened[count] = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (opened[count] < 0) break;
+    ++count;
+  }
+  for (int i = 0; i < count; ++i) close(opened[i]);
+  return count == kQtDescriptors;
+}
+
+// Threads Qt runs at once while it shows a box (the X event reader, the
+// D-Bus connection, one it starts for a while), with one to spare. When
+// the process limit refuses one, Qt waits for it forever.
+constexpr int kQtThreads = 4;
+
+bool ThreadsToSpare() {
+  struct Gate {
+    pthread_mutex_t lock = PTHREAD_MUTEX_INITIALIZER;
+    pthread_cond_t opened = PTHREAD_COND_INITIALIZER;
+    bool open = false;
+  } gate;
+  // Each thread waits at the gate, so that all of them are alive at once.
+  auto wait = [](void* data) -> void* {
+    auto* gate = static_cast<Gate*>(data);
+    pthread_mutex_lock(&gate->lock);
+    while (!gate->open) pthread_cond_wait(&gate->opened, &gate->lock);
+    pthread_mutex_unlock(&gate->lock);
+    return nullptr;
+  };
+  pthread_attr_t small;
+  pthread_attr_init(&small);
+  // Small stacks: this asks for threads, not for address space.
+  pthread_attr_setstacksize(&small, 64 * 1024);
+  pthread_t threads[kQtThreads];
+  int started = 0;
+  while (started < kQtThreads &&
+         pthread_create(&threads[started], &small, wait, &gate) == 0)
+    ++started;
+  pthread_attr_destroy(&small);
+  pthread_mutex_lock(&gate.lock);
+  gate.open = true;
+  pthread_cond_broadcast(&gate.opened);
+  pthread_mutex_unlock(&gate.lock);
+  for (int i = 0; i < started; ++i) pthread_join(threads[i], nullptr);
+  return started == kQtThreads;
 }
 
 class DesktopBackend : public BoxBackend {
@@ -101,6 +158,12 @@ class DesktopBackend : public BoxBackend {
 }  // namespace
 
 std::unique_ptr<BoxBackend> MakeDesktopBackend() {
+  // Qt cannot start without these, and does not say so in a way it
+  // recovers from: the box then goes to the terminal or standard error.
+  if (!DescriptorsToSpare() || !ThreadsToSpare()) {
+    ReleaseDisplayCheck();
+    return nullptr;
+  }
   return std::make_unique<DesktopBackend>();
 }
 
