@@ -6,6 +6,7 @@
 #define VOSPERIN_PLATFORM_LINUX_BOXBACKEND_H_
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -33,6 +34,14 @@ class BoxBackend {
   /// The failure report: error icon, one OK button.
   virtual void ShowFailureBox(const std::string& text,
                               const std::string& caption) = 0;
+
+  /// How the process ends when a box is lost while it is up (its display
+  /// goes away, another program destroys its window) and the toolkit would
+  /// end the process itself: `after_box` gives the status for the box's
+  /// answer (0 for none), `after_failure` the status after the failure
+  /// report.
+  virtual void SetLostBoxStatuses(
+      std::function<int(std::int32_t)> /*after_box*/, int /*after_failure*/) {}
 
   /// False for the backend that has nowhere to show anything.
   virtual bool ShowsAnything() const { return true; }

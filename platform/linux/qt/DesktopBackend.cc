@@ -7,9 +7,11 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <functional>
 #include <memory>
 #include <new>
 #include <string>
+#include <utility>
 
 #include "platform/linux/BoxBackend.h"
 #include "platform/linux/BoxModel.h"
@@ -18,6 +20,7 @@
 #include "platform/linux/qt/DisplayCheck.h"
 #include "platform/linux/qt/EmptyTitle.h"
 #include "platform/linux/qt/LiteralTitle.h"
+#include "platform/linux/qt/LostDisplay.h"
 
 namespace vosperin {
 namespace {
@@ -122,28 +125,39 @@ class DesktopBackend : public BoxBackend {
     // Windows refuses the box for a set it does not know.
     if (!layout.valid || QGuiApplication::primaryScreen() == nullptr) return 0;
     if (!QtHasRoom()) throw std::bad_alloc();
-    return Run(*BuildMessageBox(text, caption, layout));
+    // A lost box answers as its close button would, or not at all.
+    return Run(*BuildMessageBox(text, caption, layout),
+               after_box_(layout.escape_result));
   }
 
   void ShowErrorForm(const std::string& message, const std::string& caption,
                      const std::string& button) override {
     if (QGuiApplication::primaryScreen() == nullptr) return;
-    Run(*BuildErrorForm(message, caption, button));
+    Run(*BuildErrorForm(message, caption, button), after_box_(0));
+  }
+
+  void SetLostBoxStatuses(std::function<int(std::int32_t)> after_box,
+                          int after_failure) override {
+    after_box_ = std::move(after_box);
+    after_failure_ = after_failure;
   }
 
   void ShowFailureBox(const std::string& text,
                       const std::string& caption) override {
     if (QGuiApplication::primaryScreen() == nullptr) return;
-    Run(*BuildMessageBox(text, caption, FailureBoxModel(UserButtonCaptions())));
+    Run(*BuildMessageBox(text, caption, FailureBoxModel(UserButtonCaptions())),
+        after_failure_);
   }
 
  private:
-  // Shows `dialog` labelled with the program's title and waits for it.
-  // Each caller builds its box in the same expression, so the box is gone
+  // Shows `dialog` labelled with the program's title and waits for it; a
+  // box lost while it is up ends the process with `lost_status`. Each
+  // caller builds its box in the same expression, so the box is gone
   // before the call returns and never outlives the texts it refers to.
-  std::int32_t Run(BoxDialog& dialog) {
+  std::int32_t Run(BoxDialog& dialog, int lost_status) {
     dialog.setWindowIconText(LiteralTitle(title_));
     if (dialog.windowTitle().isEmpty()) ClearNativeTitle(dialog);
+    const LostBoxEnd lost(dialog, lost_status);
     const int result = dialog.exec();
     // Memory ran out while the box was up; it ends like any other failure
     // to find memory, now that Qt's event loop is left.
@@ -153,6 +167,8 @@ class DesktopBackend : public BoxBackend {
 
   std::unique_ptr<QApplication> application_;
   QString title_;
+  std::function<int(std::int32_t)> after_box_ = [](std::int32_t) { return 0; };
+  int after_failure_ = 1;
 };
 
 }  // namespace

@@ -33,8 +33,7 @@ constexpr int kDisplayPatienceMs = 1500;
 
 // A socket to `address` connected within kDisplayPatienceMs, or -1.
 int ConnectWithin(int family, const sockaddr* address, socklen_t length) {
-  const int fd =
-      socket(family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  const int fd = socket(family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
   if (fd < 0) return -1;
   if (connect(fd, address, length) == 0) return fd;
   pollfd out = {fd, POLLOUT, 0};
@@ -55,10 +54,9 @@ int ConnectUnix(const std::string& path, bool abstract) {
   const std::size_t offset = abstract ? 1 : 0;
   if (path.size() + offset >= sizeof address.sun_path) return -1;
   std::memcpy(address.sun_path + offset, path.data(), path.size());
-  const auto length = static_cast<socklen_t>(
-      offsetof(sockaddr_un, sun_path) + offset + path.size());
-  return ConnectWithin(AF_UNIX, reinterpret_cast<sockaddr*>(&address),
-                       length);
+  const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) +
+                                             offset + path.size());
+  return ConnectWithin(AF_UNIX, reinterpret_cast<sockaddr*>(&address), length);
 }
 
 // A socket to the X display in DISPLAY, found as libxcb finds it: the
@@ -78,8 +76,8 @@ int ConnectToXServer() {
   addrinfo hints = {};
   hints.ai_socktype = SOCK_STREAM;
   addrinfo* found = nullptr;
-  if (getaddrinfo(name.c_str(), std::to_string(6000 + display).c_str(),
-                  &hints, &found) != 0)
+  if (getaddrinfo(name.c_str(), std::to_string(6000 + display).c_str(), &hints,
+                  &found) != 0)
     return -1;
   int fd = -1;
   for (addrinfo* a = found; a != nullptr && fd < 0; a = a->ai_next)
@@ -157,9 +155,10 @@ bool DispatchUntil(wl_display* display, const bool* answered) {
   return true;
 }
 
-// Whether a Wayland compositor answers on WAYLAND_DISPLAY. A socket left
-// behind by a compositor that has gone, or one that speaks something else,
-// would make Qt abort.
+}  // namespace
+
+// A socket left behind by a compositor that has gone, or one that speaks
+// something else, would make Qt abort.
 bool WaylandCompositorAnswers() {
   // Without the variable libwayland would try "wayland-0"; Qt would not.
   if (Environment("WAYLAND_DISPLAY").empty()) return false;
@@ -179,6 +178,8 @@ bool WaylandCompositorAnswers() {
   wl_display_disconnect(display);
   return done;
 }
+
+namespace {
 
 // Without its Wayland plugin Qt cannot use a Wayland display at all.
 bool QtHasWayland() {

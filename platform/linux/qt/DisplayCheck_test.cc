@@ -128,8 +128,8 @@ TEST(DisplayCheckTest, StartsQtOnlyWhereADisplayOpens) {
   close(ListeningSocket(path("stale")));
   const int quiet = ListeningSocket(path("quiet"));
   // Where libxcb looks first for display 32001.
-  const int mute_x = ListeningSocket(std::string(1, '\0') +
-                                     "/tmp/.X11-unix/X32001");
+  const int mute_x =
+      ListeningSocket(std::string(1, '\0') + "/tmp/.X11-unix/X32001");
   const Compositor compositor(path("live"));
   for (const DisplayCase& c : kDisplayCases) {
     SCOPED_TRACE(testing::Message()

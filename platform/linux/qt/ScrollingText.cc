@@ -90,9 +90,14 @@ QTextLayout& ScrollingText::LayoutOf(const TextPiece& piece) {
   if (layout != nullptr) return *layout;
   const std::string_view bytes = pieces_.TextOf(piece);
   laid_out_bytes_ += bytes.size() + kLayoutOverhead;
-  layout = std::make_unique<QTextLayout>(
-      QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())),
-      font(), viewport());
+  QString shown =
+      QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  // Qt lays a form feed out as nothing at all, where it draws every other
+  // control as a box. SUB, the substitute character, is drawn in its
+  // place: as wide as the others, and one UTF-8 byte, as the form feed is,
+  // so offsets in the row still count the text's own bytes.
+  shown.replace(QChar(0x0C), QChar(0x1A));
+  layout = std::make_unique<QTextLayout>(shown, font(), viewport());
   QTextOption option;
   // Between words, and inside a word that is longer than the row.
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);

@@ -67,5 +67,21 @@ TEST(ScrollingTextTest, ScrollsAnywhereInOneLineOfMegabytes) {
   }
 }
 
+// A control character in the text takes room of its own, as a box: none
+// vanishes, so a file's bytes are never hidden.
+TEST(ScrollingTextTest, ShowsEveryControlCharacter) {
+  const std::string plain = "ab";
+  ScrollingText without(plain);
+  const int narrow = without.WholeTextSize(400).width();
+  for (const char control : {'\x01', '\x08', '\x0B', '\x0C', '\x1B', '\x7F'}) {
+    SCOPED_TRACE(testing::Message()
+                 << "control 0x" << std::hex << static_cast<int>(control));
+    const std::string text = std::string("a") + control + "b";
+    ScrollingText with(text);
+    EXPECT_GT(with.WholeTextSize(400).width(), narrow);
+    EXPECT_EQ(with.VisibleRows().size(), 1);
+  }
+}
+
 }  // namespace
 }  // namespace vosperin
