@@ -63,9 +63,7 @@ ScrollingText* ScrollingText::Keeping(std::string text) {
 
 void ScrollingText::Start() {
   // A screen reader reads the whole text through this, not the rows drawn.
-  static const bool readable =
-      (QAccessible::installFactory(AccessibleTextFactory), true);
-  (void)readable;
+  InstallAccessibleFactory();
   setFrameShape(QFrame::NoFrame);
   setFocusPolicy(Qt::NoFocus);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
