@@ -478,7 +478,7 @@ TEST(DesktopBackendTest, RunsTheBoxAndReturnsTheButtonId) {
     icon_text = box->windowIconText();
     QTest::keyClick(box->focusWidget(), Qt::Key_N);
   });
-  EXPECT_EQ(backend->ShowMessageBox("Text", "", 0x24), kIdNo);
+  EXPECT_EQ(backend->ShowMessageBox("Text", "", 0x24, 0), kIdNo);
   EXPECT_EQ(title, QString());
   EXPECT_EQ(icon_text, QStringLiteral("Title"));
 }
@@ -496,7 +496,7 @@ TEST(DesktopBackendTest, RefusesAnUnknownButtonSetWithoutAWindow) {
   });
   timer.start(0);
   for (std::uint32_t style : {0x7u, 0xFu, 0x47u})
-    EXPECT_EQ(backend->ShowMessageBox("Text", "Caption", style), 0) << style;
+    EXPECT_EQ(backend->ShowMessageBox("Text", "Caption", style, 0), 0) << style;
   EXPECT_FALSE(window_seen);
 }
 
