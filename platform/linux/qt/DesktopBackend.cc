@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <new>
 #include <string>
@@ -55,7 +56,11 @@ bool QtHasRoom() {
 
 class DesktopBackend : public BoxBackend {
  public:
-  DesktopBackend() : application_(StartQt()) {}
+  DesktopBackend() : application_(StartQt()) {
+    // The text's font family, read once (VOSPERIN_FONT).
+    if (const char* family = std::getenv("VOSPERIN_FONT"))
+      font_family_ = family;
+  }
 
   void SetApplicationTitle(const std::string& title) override {
     title_ = QString::fromStdString(title);
@@ -68,7 +73,8 @@ class DesktopBackend : public BoxBackend {
     // Windows refuses the box for a set it does not know.
     if (!layout.valid || QGuiApplication::primaryScreen() == nullptr) return 0;
     if (!QtHasRoom()) throw std::bad_alloc();
-    return Run(*BuildMessageBox(text, caption, layout), timeout_seconds);
+    return Run(*BuildMessageBox(text, caption, layout, font_family_),
+               timeout_seconds);
   }
 
   void ShowErrorForm(const std::string& message, const std::string& caption,
@@ -105,6 +111,7 @@ class DesktopBackend : public BoxBackend {
 
   std::unique_ptr<QApplication> application_;
   QString title_;
+  std::string font_family_;
 };
 
 }  // namespace
