@@ -43,7 +43,7 @@ void BM_DecideAndDecode(benchmark::State& state) {
   const std::string& text = TextOf(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     const std::string shown = CodePageToUtf8(
-        text, DecideFileEncoding(text, kUndecided, CodePage::kUtf8));
+        text, DecideFileEncoding(text, kUndecided, CodePage::kUtf8, 0));
     benchmark::DoNotOptimize(shown.data());
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(text.size()) *
@@ -54,7 +54,7 @@ void BM_DecideOnly(benchmark::State& state) {
   const std::string& text = TextOf(static_cast<int>(state.range(0)));
   for (auto _ : state)
     benchmark::DoNotOptimize(
-        DecideFileEncoding(text, kUndecided, CodePage::kUtf8));
+        DecideFileEncoding(text, kUndecided, CodePage::kUtf8, 0));
   state.SetBytesProcessed(static_cast<std::int64_t>(text.size()) *
                           state.iterations());
 }

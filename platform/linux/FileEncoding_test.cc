@@ -131,9 +131,10 @@ TEST(FileEncodingTest, EachFileIsShownAsItsAuthorWroteIt) {
        "a\uFFFD\uFFFDz\r\n"},
       {"valid in none, Shift_JIS locale", kShiftJis.substr(0, 4) + "\x80",
        CodePage::kShiftJis, nullptr, "日本\uFFFD\r\n"},
-      // A4 A2 is ､｢ in Shift_JIS and あ in EUC-JP: Shift_JIS comes first.
+      // A4 A2 is ､｢ in Shift_JIS and あ in EUC-JP: kana are likelier than
+      // half-width katakana.
       {"valid in Shift_JIS and EUC-JP", "\xA4\xA2", CodePage::kUtf8, nullptr,
-       "､｢\r\n"},
+       "あ\r\n"},
       // C3 A9 is é in UTF-8 and ﾃｩ in Shift_JIS: UTF-8 comes first.
       {"valid in UTF-8 and Shift_JIS", "\xC3\xA9", CodePage::kShiftJis, nullptr,
        "é\r\n"},
@@ -142,8 +143,18 @@ TEST(FileEncodingTest, EachFileIsShownAsItsAuthorWroteIt) {
        "UTF-16BE", "日本\r\n"},
       {"named Shift_JIS: a UTF-8 mark is text", "\xEF\xBB\xBF", CodePage::kUtf8,
        "SJIS", "\uFFFDｻｿ\r\n"},
-      {"unknown name: detected", "\xA4\xA2", CodePage::kUtf8, "KOI8-R",
-       "､｢\r\n"},
+      {"unknown name: detected", "\xA4\xA2", CodePage::kUtf8, "NO-SUCH-SET",
+       "あ\r\n"},
+      // Any set iconv knows, by any of its names.
+      {"named KOI8-R", "\xD0\xD2\xC9\xD7\xC5\xD4", CodePage::kUtf8, "KOI8-R",
+       "привет\r\n"},
+      {"named windows-1252", "caf\xE9 \x80", CodePage::kUtf8, "windows-1252",
+       "café €\r\n"},
+      {"named ISO-8859-1", "caf\xE9", CodePage::kUtf8, "iso-8859-1",
+       "café\r\n"},
+      {"named by number", "\xEF\xF0\xE8", CodePage::kUtf8, "1251", "при\r\n"},
+      {"named by an iconv name only", "\xE9", CodePage::kUtf8, "LATIN-9",
+       "é\r\n"},
   };
   char folder[] = "/tmp/vosperin-test-XXXXXX";
   ASSERT_NE(mkdtemp(folder), nullptr);
