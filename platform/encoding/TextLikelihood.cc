@@ -439,8 +439,9 @@ unsigned PairCost(CharKind before, CharKind k) {
   if (IsAlphabetic(before) && IsAlphabetic(k)) {
     if (ScriptOf(before) != ScriptOf(k)) return 5;
     if (IsLower(before) && IsUpper(k)) cost += 3;
-    // Two accented letters in a row.
-    if (IsNonAsciiLetter(before) && IsNonAsciiLetter(k)) cost += 1;
+    // Two accented Latin letters in a row.
+    if (IsNonAsciiLetter(before) && IsNonAsciiLetter(k) && ScriptOf(k) == 0)
+      cost += 1;
     return cost;
   }
   if ((IsNonAsciiLetter(before) && k == CharKind::kSymbol) ||
