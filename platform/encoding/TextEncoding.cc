@@ -82,7 +82,8 @@ CodePageId DecideEncoding(std::string_view text, CodePageId settled,
   }
   bool above_ascii = false;
   const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-  for (std::size_t from = 0; from < text.size() && readings.size() > 1;) {
+  std::size_t from = 0;  // Where the decision stopped looking.
+  while (from < text.size() && readings.size() > 1) {
     const std::size_t end = PieceEnd(text, from);
     if (AsciiRunEnd(bytes, from, end) == end) {
       for (TextReading& reading : readings) reading.PassAscii(bytes[end - 1]);
@@ -115,7 +116,9 @@ CodePageId DecideEncoding(std::string_view text, CodePageId settled,
     if (reading.CodePage() == user_code_page &&
         reading.Cost() <= best->Cost() + kClearlyBetter)
       return user_code_page;
-  return best->CodePage();
+  // A reading that is no text either, costing more than one for each byte
+  // looked at, is no evidence against the user's.
+  return best->Cost() <= from ? best->CodePage() : user_code_page;
 }
 
 CodePageId LanguageCodePage(std::string_view locale) {

@@ -148,9 +148,12 @@ TEST(FileEncodingTest, EachFileIsShownAsItsAuthorWroteIt) {
       // A damaged UTF-8 file is still UTF-8.
       {"UTF-8 cut in its last character", "日本語の" + std::string("\xE8\xAA"),
        CodePage::kUtf8, nullptr, "日本語の\uFFFD\uFFFD\r\n"},
-      {"UTF-8 with stray bytes", "Grüße\x80 aus M\xFCnchen, テスト",
+      {"UTF-8 with stray bytes",
+       "Grüße aus München!\x80 Wir haben die Dateien geprüft, alles ist in "
+       "Ordnung. テストは完了しました。\xFF Vielen Dank.",
        CodePage::kShiftJis, nullptr,
-       "Grüße\uFFFD aus M\uFFFDnchen, テスト\r\n"},
+       "Grüße aus München!\uFFFD Wir haben die Dateien geprüft, alles ist in "
+       "Ordnung. テストは完了しました。\uFFFD Vielen Dank.\r\n"},
       // こんにちは: ん is A4 F3, a lead byte of Shift_JIS's user-defined rows.
       {"EUC-JP with ん", "\xA4\xB3\xA4\xF3\xA4\xCB\xA4\xC1\xA4\xCF",
        CodePage::kUtf8, nullptr, "こんにちは\r\n"},
