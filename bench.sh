@@ -55,13 +55,18 @@ median() {
 
 # ---------------------------------------------------------------- reader
 echo "== Reading and joining (Google Benchmark, median of 5)"
-"$build/vosperin_read_bench" --benchmark_repetitions=5 \
-  --benchmark_report_aggregates_only=true \
-  --benchmark_out="$work/read.csv" --benchmark_out_format=csv >/dev/null 2>&1
-# Median wall time in ms of one benchmark row, e.g. BM_ReadTextFile/100.
-read_ms() {
-  awk -F, -v name="\"$1_median\"" '$1 == name { print $3 }' "$work/read.csv"
+# Runs a Google Benchmark program: run_benchmark PROGRAM REPETITIONS CSV.
+run_benchmark() {
+  "$1" --benchmark_repetitions="$2" --benchmark_report_aggregates_only=true \
+    --benchmark_out="$3" --benchmark_out_format=csv >/dev/null 2>&1
 }
+# Median wall time in ms of one benchmark row in a CSV, e.g.
+# BM_ReadTextFile/100.
+median_ms() {
+  awk -F, -v name="\"$2_median\"" '$1 == name { print $3 }' "$1"
+}
+run_benchmark "$build/vosperin_read_bench" 5 "$work/read.csv"
+read_ms() { median_ms "$work/read.csv" "$1"; }
 bare10=$(read_ms BM_BareReadLoop/10)
 bare100=$(read_ms BM_BareReadLoop/100)
 join10=$(read_ms BM_ReadTextFile/10)
@@ -117,13 +122,8 @@ cat "$results" | sed -n '/^## Reading/,$p'
 # ---------------------------------------------------------------- encoding
 echo
 echo "== Deciding the character set (Google Benchmark, median of 3)"
-"$build/vosperin_encoding_bench" --benchmark_repetitions=3 \
-  --benchmark_report_aggregates_only=true \
-  --benchmark_out="$work/encoding.csv" --benchmark_out_format=csv >/dev/null 2>&1
-# Median wall time in ms of one row, e.g. BM_DecideOnly/1/100.
-encoding_ms() {
-  awk -F, -v name="\"$1_median\"" '$1 == name { print $3 }' "$work/encoding.csv"
-}
+run_benchmark "$build/vosperin_encoding_bench" 3 "$work/encoding.csv"
+encoding_ms() { median_ms "$work/encoding.csv" "$1"; }
 encoding_names=(ASCII "Western UTF-8" "Japanese UTF-8" "Japanese Shift_JIS")
 {
   echo

@@ -145,12 +145,14 @@ row bad-style-1252 "$notes" '/F=abc notes.txt' locale=en_US.UTF-8 \
 # whenever it is about as likely.
 # corpus LOCALE "CHARSET ..." TEXT (printf escapes: \r\n ends a line)
 corpus() {
-  local locale=$1 charsets=$2 text=$3 charset
+  local locale=$1 charsets=$2 text=$3 charset ok=OK
+  # Wine labels the button in the locale's language: Cyrillic ОК.
+  [ "${locale%%_*}" = ru ] && ok=ОК
   for charset in $charsets; do
     row "corpus-${locale%%_*}-$charset-${#names[@]}" \
       "printf '$text' | iconv -f UTF-8 -t $charset > c.txt" 'c.txt' \
       "locale=$locale" \
-      "title=c|application=0x0 disabled|caption=c|text=$text\\r\\n|button=1* OK|exit=0"
+      "title=c|application=0x0 disabled|caption=c|text=$text\\r\\n|button=1* $ok|exit=0"
   done
 }
 corpus ja_JP.UTF-8 "UTF-8 CP932 EUC-JP" 'テスト'
