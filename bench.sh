@@ -145,7 +145,8 @@ encoding_names=(ASCII "Western UTF-8" "Japanese UTF-8" "Japanese Shift_JIS")
       "$decide" "$(ratio "$decide" "$ascii100")" \
       "$(encoding_ms BM_DecideAndDecode/$text/10)" \
       "$(encoding_ms BM_DecodeAsLocale/$text/10)"
-    worst_ratio=$(worse "$worst_ratio" "$(ratio "$decide" "$ascii100")")
+    [ "$text" = 0 ] ||
+      worst_ratio=$(worse "$worst_ratio" "$(ratio "$decide" "$ascii100")")
   done
   echo
   echo "| Target | Figure | Verdict |"
