@@ -144,6 +144,7 @@ LinuxPlatform::LinuxPlatform(std::vector<std::string> argv, CodePage code_page,
                              std::unique_ptr<BoxBackend> backend)
     : arguments_(ArgumentsFromArgv(std::move(argv))),
       code_page_(code_page),
+      language_code_page_(LocaleLanguageCodePage()),
       backend_(std::move(backend)) {
   // Until the program sets one, the title is the program file's name.
   backend_->SetApplicationTitle(
@@ -236,8 +237,8 @@ std::int32_t LinuxPlatform::ShowMessageBox(const char* text,
                                            std::uint32_t timeout_seconds) {
   // The box's text is the file's: shown in the character set decided for
   // it, here, once.
-  const CodePageId code_page =
-      DecideFileEncoding(text, text_files_.ClosedCodePage(), code_page_);
+  const CodePageId code_page = DecideFileEncoding(
+      text, text_files_.ClosedCodePage(), code_page_, language_code_page_);
   // With nowhere to show the box, it is not created; its text still reaches
   // a script, decoded once for standard error alone.
   if (!backend_->ShowsAnything()) {

@@ -13,6 +13,7 @@
 #include "platform/encoding/TextEncoding.h"
 #include "platform/linux/BoxBackend.h"
 #include "platform/linux/CodePage.h"
+#include "platform/linux/FileEncoding.h"
 
 namespace vosperin {
 
@@ -81,6 +82,9 @@ class LinuxPlatform : public Platform {
 
   std::vector<std::string> arguments_;
   CodePage code_page_;
+  // The legacy code page of the locale's language, a candidate for a
+  // file's text beside the locale's own.
+  CodePageId language_code_page_;
   std::unique_ptr<BoxBackend> backend_;
 
   // The system's read of up to `size` bytes of an open file.
@@ -88,7 +92,8 @@ class LinuxPlatform : public Platform {
                                   std::size_t size, std::size_t* bytes_read);
 
   // The files open for reading, in the encoding the user named, if any.
-  TextFiles text_files_{&ReadRawBlock, CodePageFromEnvironment()};
+  TextFiles text_files_{&ReadRawBlock,
+                        CodePageFromEnvironment(&IconvCodePageNamed)};
 };
 
 }  // namespace vosperin

@@ -163,9 +163,11 @@ std::int32_t Win32Platform::ShowMessageBox(const char* text,
                                            std::uint32_t timeout_seconds) {
   // The box's text is the file's: a text in the ANSI code page (or pure
   // ASCII) goes to the ANSI box as it is; one in another character set to
-  // the wide box, its caption converted from the ANSI code page.
-  const CodePageId code_page = DecideEncoding(
-      text, text_files_.ClosedCodePage(), GetACP(), Win32CodePageCheck());
+  // the wide box, its caption converted from the ANSI code page. The ANSI
+  // code page is the legacy one of the user's language too.
+  const CodePageId code_page =
+      DecideEncoding(text, text_files_.ClosedCodePage(), GetACP(), GetACP(),
+                     Win32CodePageCheck());
   const HWND active = GetActiveWindow();
   const std::vector<HWND> disabled = DisableThreadWindows();
   const UINT_PTR timer = timeout_seconds == 0

@@ -15,6 +15,7 @@
 #include "platform/encoding/FileText.h"
 #include "platform/encoding/TextEncoding.h"
 #include "platform/win32/ApplicationWindow.h"
+#include "platform/win32/WideText.h"
 
 namespace vosperin {
 
@@ -71,7 +72,8 @@ class Win32Platform : public Platform {
                                   std::size_t size, std::size_t* bytes_read);
 
   // The files open for reading, in the encoding the user named, if any.
-  TextFiles text_files_{&ReadRawBlock, CodePageFromEnvironment()};
+  TextFiles text_files_{&ReadRawBlock,
+                        CodePageFromEnvironment(&Win32CodePageNamed)};
 };
 
 }  // namespace vosperin
