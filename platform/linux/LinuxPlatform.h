@@ -13,6 +13,7 @@
 #include "platform/encoding/TextEncoding.h"
 #include "platform/linux/BoxBackend.h"
 #include "platform/linux/CodePage.h"
+#include "platform/linux/FileEncoding.h"
 
 namespace vosperin {
 
@@ -57,7 +58,8 @@ class LinuxPlatform : public Platform {
   SystemError CloseTextFile(FileHandle handle) override;
   void SetApplicationTitle(const char* title) override;
   std::int32_t ShowMessageBox(const char* text, const char* caption,
-                              std::uint32_t style) override;
+                              std::uint32_t style,
+                              std::uint32_t timeout_seconds) override;
   void ShowErrorForm(const char* message, const char* caption,
                      const char* button) override;
   void ShowFailureBox(const char* text, const char* caption) override;
@@ -66,6 +68,8 @@ class LinuxPlatform : public Platform {
   void ShowUsage(const std::string& text) override;
   bool TakesLongHelpOptions() override { return true; }
   std::string ExitSetting() override;
+  std::string TimeoutSetting() override;
+  void WriteWarning(const std::string& line) override;
 
  private:
   std::string Shown(const char* bytes) const {
@@ -78,6 +82,9 @@ class LinuxPlatform : public Platform {
 
   std::vector<std::string> arguments_;
   CodePage code_page_;
+  // The legacy code page of the locale's language, a candidate for a
+  // file's text beside the locale's own.
+  CodePageId language_code_page_;
   std::unique_ptr<BoxBackend> backend_;
 
   // The system's read of up to `size` bytes of an open file.
@@ -85,7 +92,8 @@ class LinuxPlatform : public Platform {
                                   std::size_t size, std::size_t* bytes_read);
 
   // The files open for reading, in the encoding the user named, if any.
-  TextFiles text_files_{&ReadRawBlock, CodePageFromEnvironment()};
+  TextFiles text_files_{&ReadRawBlock,
+                        CodePageFromEnvironment(&IconvCodePageNamed)};
 };
 
 }  // namespace vosperin

@@ -7,12 +7,16 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
+#include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <new>
 #include <string>
 #include <utility>
 
+#include "platform/Platform.h"
 #include "platform/linux/BoxBackend.h"
 #include "platform/linux/BoxModel.h"
 #include "platform/linux/ButtonTranslations.h"
@@ -112,22 +116,26 @@ bool ThreadsToSpare() {
 
 class DesktopBackend : public BoxBackend {
  public:
-  DesktopBackend() : application_(StartQt()) {}
+  DesktopBackend() : application_(StartQt()) {
+    // The text's font family, read once (VOSPERIN_FONT).
+    if (const char* family = std::getenv("VOSPERIN_FONT"))
+      font_family_ = family;
+  }
 
   void SetApplicationTitle(const std::string& title) override {
     title_ = QString::fromStdString(title);
   }
 
   std::int32_t ShowMessageBox(const std::string& text,
-                              const std::string& caption,
-                              std::uint32_t style) override {
+                              const std::string& caption, std::uint32_t style,
+                              std::uint32_t timeout_seconds) override {
     const BoxModel layout = MessageBoxModel(style, UserButtonCaptions());
     // Windows refuses the box for a set it does not know.
     if (!layout.valid || QGuiApplication::primaryScreen() == nullptr) return 0;
     if (!QtHasRoom()) throw std::bad_alloc();
     // A lost box answers as its close button would, or not at all.
-    return Run(*BuildMessageBox(text, caption, layout),
-               after_box_(layout.escape_result));
+    return Run(*BuildMessageBox(text, caption, layout, font_family_),
+               after_box_(layout.escape_result), timeout_seconds);
   }
 
   void ShowErrorForm(const std::string& message, const std::string& caption,
@@ -150,13 +158,20 @@ class DesktopBackend : public BoxBackend {
   }
 
  private:
-  // Shows `dialog` labelled with the program's title and waits for it; a
-  // box lost while it is up ends the process with `lost_status`. Each
-  // caller builds its box in the same expression, so the box is gone
-  // before the call returns and never outlives the texts it refers to.
-  std::int32_t Run(BoxDialog& dialog, int lost_status) {
+  // Shows `dialog` labelled with the program's title and waits for it, or
+  // for `timeout_seconds` when that is not 0; a box lost while it is up
+  // ends the process with `lost_status`. Each caller builds its box in the
+  // same expression, so the box is gone before the call returns and never
+  // outlives the texts it refers to.
+  std::int32_t Run(BoxDialog& dialog, int lost_status,
+                   std::uint32_t timeout_seconds = 0) {
     dialog.setWindowIconText(LiteralTitle(title_));
     if (dialog.windowTitle().isEmpty()) ClearNativeTitle(dialog);
+    // The timer belongs to the box: it goes with it, and fires only while
+    // the box's own event loop runs.
+    if (timeout_seconds != 0)
+      QTimer::singleShot(std::chrono::seconds(timeout_seconds), &dialog,
+                         [&dialog] { dialog.done(kIdTimedOut); });
     const LostBoxEnd lost(dialog, lost_status);
     const int result = dialog.exec();
     // Memory ran out while the box was up; it ends like any other failure
@@ -169,6 +184,7 @@ class DesktopBackend : public BoxBackend {
   QString title_;
   std::function<int(std::int32_t)> after_box_ = [](std::int32_t) { return 0; };
   int after_failure_ = 1;
+  std::string font_family_;
 };
 
 }  // namespace
