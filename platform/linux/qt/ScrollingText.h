@@ -133,9 +133,9 @@ class ScrollingText : public QAbstractScrollArea {
 };
 
 /// Pieces laid out in one run, so that the rows of a paragraph of up to
-/// this many pieces (a quarter of a megabyte) are those of the paragraph laid
+/// this many pieces (64 KB) are those of the paragraph laid
 /// out whole.
-constexpr std::size_t kPiecesPerRun = 64;
+constexpr std::size_t kPiecesPerRun = 16;
 
 /// The result a box ends with when memory runs out while it is up; the
 /// backend then raises std::bad_alloc.
