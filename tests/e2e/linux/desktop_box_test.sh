@@ -223,7 +223,12 @@ ends() {
   if [ "$action" = kill-server ]; then
     # A display of the row's own, for the server to die under the box.
     local main_server=$XVFB_PID
-    xvfb_start 640x480x24 -noreset || return
+    if ! xvfb_start 640x480x24 -noreset; then
+      XVFB_PID=$main_server DISPLAY=$display
+      failures=$((failures + 1))
+      echo "FAIL $name: no display of its own"
+      return
+    fi
     row_display=$DISPLAY row_server=$XVFB_PID
     XVFB_PID=$main_server DISPLAY=$display
   fi
@@ -283,19 +288,22 @@ s.bind("\0/tmp/.X11-unix/X32002")
 s.listen(4)
 time.sleep(600)' &
 mute_socket=$!
-# A server that is stopped: it accepts, and answers nothing.
-main_server=$XVFB_PID
-xvfb_start 640x480x24 -noreset || exit 1
-stopped_display=$DISPLAY stopped_server=$XVFB_PID
-XVFB_PID=$main_server DISPLAY=$display
-kill -STOP "$stopped_server"
+stopped_server=
 cleanup() {
   kill "$mute_socket" 2>/dev/null
-  kill -CONT "$stopped_server" 2>/dev/null
-  kill "$stopped_server" 2>/dev/null
+  if [ -n "$stopped_server" ]; then
+    kill -CONT "$stopped_server" 2>/dev/null
+    kill "$stopped_server" 2>/dev/null
+  fi
   xvfb_stop
   rm -rf "$work"
 }
+# A server that is stopped: it accepts, and answers nothing.
+main_server=$XVFB_PID
+xvfb_start 640x480x24 -noreset || { XVFB_PID=$main_server; exit 1; }
+stopped_display=$DISPLAY stopped_server=$XVFB_PID
+XVFB_PID=$main_server DISPLAY=$display
+kill -STOP "$stopped_server"
 
 #   name                     setup                        action      args            status stderr
 ends "4 descriptors"         "ulimit -n 4; exec"          -           "/F=4 notes.txt" 0 "$shown_on_stderr"
