@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/StartupPass.h"
 #include "platform/ProgramName.h"
 #include "platform/linux/BoxModel.h"
 #include "platform/linux/FileEncoding.h"
@@ -149,6 +150,9 @@ LinuxPlatform::LinuxPlatform(std::vector<std::string> argv, CodePage code_page,
   // Until the program sets one, the title is the program file's name.
   backend_->SetApplicationTitle(
       Shown(InitialApplicationTitle(ModuleFileName()).c_str()));
+  backend_->SetLostBoxStatuses(
+      [this](std::int32_t answer) { return StatusAfterBox(*this, answer); },
+      StatusAfterFailure(*this));
 }
 
 std::string LinuxPlatform::ProgramText(std::string_view cp932) {
