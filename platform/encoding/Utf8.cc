@@ -42,6 +42,20 @@ std::size_t Utf8SequenceLength(const unsigned char* p, std::size_t left) {
   return length;
 }
 
+char32_t DecodeUtf8(const unsigned char* p, std::size_t left,
+                    std::size_t* length) {
+  *length = Utf8SequenceLength(p, left);
+  if (*length == 0) {
+    *length = 1;
+    return 0xFFFD;
+  }
+  if (*length == 1) return p[0];
+  char32_t value = p[0] & (0x3F >> (*length - 1));
+  for (std::size_t i = 1; i < *length; ++i)
+    value = (value << 6) | (p[i] & 0x3F);
+  return value;
+}
+
 void AppendUtf8(char32_t code_point, std::string& out) {
   const auto c = static_cast<std::uint32_t>(code_point);
   if (c < 0x80) {

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/linux/LineIndex.h"
+
 namespace vosperin {
 
 /// The longest piece, in bytes.
@@ -50,7 +52,7 @@ class TextPieces {
   }
 
   /// The number of lines: one more than the line breaks.
-  std::size_t LineCount() const { return starts_.size(); }
+  std::size_t LineCount() const { return lines_.Count(); }
 
   TextPiece First() const { return PieceOf(0, 0); }
   TextPiece Last() const;
@@ -76,7 +78,7 @@ class TextPieces {
   std::size_t CutAt(std::size_t line, std::size_t index) const;
 
   const std::string* text_;
-  std::vector<std::size_t> starts_;  // Where each line begins.
+  LineIndex lines_;
 };
 
 }  // namespace vosperin
