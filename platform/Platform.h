@@ -101,8 +101,10 @@ class Platform {
   virtual std::uintptr_t ModuleBase() = 0;
 
   /// Shows the usage or the version (ASCII, lines ending in LF) where the
-  /// system shows a program's help: standard output, or a box.
-  virtual void ShowUsage(const std::string& text) = 0;
+  /// system shows a program's help: standard output, or a box. False when
+  /// it could not be written (a full disk, a closed output); the platform
+  /// has then said why where errors go.
+  virtual bool ShowUsage(const std::string& text) = 0;
 
   /// True where "--help" and "--version" ask for help, as the system's
   /// programs take them (Linux); "/?" does everywhere.

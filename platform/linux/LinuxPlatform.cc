@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/ProgramName.h"
 #include "platform/linux/BoxModel.h"
@@ -141,13 +142,26 @@ std::string TextForStandardError(std::string_view text, bool to_terminal,
 }
 
 LinuxPlatform::LinuxPlatform(std::vector<std::string> argv, CodePage code_page,
-                             std::unique_ptr<BoxBackend> backend)
+                             BackendChooser choose_backend)
     : arguments_(ArgumentsFromArgv(std::move(argv))),
       code_page_(code_page),
-      backend_(std::move(backend)) {
-  // Until the program sets one, the title is the program file's name.
-  backend_->SetApplicationTitle(
-      Shown(InitialApplicationTitle(ModuleFileName()).c_str()));
+      choose_backend_(std::move(choose_backend)),
+      // Until the program sets one, the title is the program file's name.
+      title_(Shown(InitialApplicationTitle(ModuleFileName()).c_str())) {}
+
+LinuxPlatform::LinuxPlatform(std::vector<std::string> argv, CodePage code_page,
+                             std::unique_ptr<BoxBackend> backend)
+    : LinuxPlatform(std::move(argv), code_page, BackendChooser()) {
+  backend_ = std::move(backend);
+  backend_->SetApplicationTitle(title_);
+}
+
+BoxBackend& LinuxPlatform::Backend() {
+  if (backend_ == nullptr) {
+    backend_ = choose_backend_();
+    backend_->SetApplicationTitle(title_);
+  }
+  return *backend_;
 }
 
 std::string LinuxPlatform::ProgramText(std::string_view cp932) {
@@ -227,7 +241,9 @@ SystemError LinuxPlatform::CloseTextFile(FileHandle handle) {
 }
 
 void LinuxPlatform::SetApplicationTitle(const char* title) {
-  backend_->SetApplicationTitle(Shown(title));
+  // Kept until a backend is chosen: a title alone needs no display.
+  title_ = Shown(title);
+  if (backend_ != nullptr) backend_->SetApplicationTitle(title_);
 }
 
 std::int32_t LinuxPlatform::ShowMessageBox(const char* text,
@@ -239,23 +255,23 @@ std::int32_t LinuxPlatform::ShowMessageBox(const char* text,
       DecideFileEncoding(text, text_files_.ClosedCodePage(), code_page_);
   // With nowhere to show the box, it is not created; its text still reaches
   // a script, decoded once for standard error alone.
-  if (!backend_->ShowsAnything()) {
+  if (!Backend().ShowsAnything()) {
     ToStandardError(caption, text, code_page);
     return 0;
   }
-  return backend_->ShowMessageBox(CodePageToUtf8(text, code_page),
+  return Backend().ShowMessageBox(CodePageToUtf8(text, code_page),
                                   Shown(caption), style);
 }
 
 void LinuxPlatform::ShowErrorForm(const char* message, const char* caption,
                                   const char* button) {
   ToStandardError(caption, message, CodePageIdOf(code_page_));
-  backend_->ShowErrorForm(Shown(message), Shown(caption), Shown(button));
+  Backend().ShowErrorForm(Shown(message), Shown(caption), Shown(button));
 }
 
 void LinuxPlatform::ShowFailureBox(const char* text, const char* caption) {
   ToStandardError(caption, text, CodePageIdOf(code_page_));
-  backend_->ShowFailureBox(Shown(text), Shown(caption));
+  Backend().ShowFailureBox(Shown(text), Shown(caption));
 }
 
 void LinuxPlatform::ToStandardError(const char* caption, const char* text,
@@ -279,9 +295,19 @@ std::string LinuxPlatform::ModuleFileName() {
   return full.substr(full.rfind('/') + 1);
 }
 
-void LinuxPlatform::ShowUsage(const std::string& text) {
-  std::fwrite(text.data(), 1, text.size(), stdout);
-  std::fflush(stdout);
+bool LinuxPlatform::ShowUsage(const std::string& text) {
+  // Written and flushed here, so that a write that fails (a full disk, a
+  // closed standard output) is seen before the program ends, as the
+  // system's own tools see it.
+  const bool written =
+      std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
+      std::fflush(stdout) == 0 && !std::ferror(stdout);
+  if (!written) {
+    const std::string line =
+        ModuleFileName() + ": write error: " + std::strerror(errno) + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
+  }
+  return written;
 }
 
 std::string LinuxPlatform::ExitSetting() {

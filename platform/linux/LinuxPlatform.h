@@ -1,9 +1,11 @@
 // The platform on Linux: the arguments from argv, the code page from the
-// locale, files through POSIX calls, and boxes through the
-// backend chosen at start-up.
+// locale, files through POSIX calls, and boxes through the backend chosen
+// when the first box is asked for (help and the version need none, so they
+// never load the desktop toolkit).
 #ifndef VOSPERIN_PLATFORM_LINUX_LINUXPLATFORM_H_
 #define VOSPERIN_PLATFORM_LINUX_LINUXPLATFORM_H_
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,7 +40,13 @@ std::string TextForStandardError(std::string_view text, bool to_terminal,
 
 class LinuxPlatform : public Platform {
  public:
+  /// Chooses the box backend; called once, when it is first needed.
+  using BackendChooser = std::function<std::unique_ptr<BoxBackend>()>;
+
   /// `argv` holds the program name first.
+  LinuxPlatform(std::vector<std::string> argv, CodePage code_page,
+                BackendChooser choose_backend);
+  /// The same with the backend chosen already.
   LinuxPlatform(std::vector<std::string> argv, CodePage code_page,
                 std::unique_ptr<BoxBackend> backend);
 
@@ -63,7 +71,7 @@ class LinuxPlatform : public Platform {
   void ShowFailureBox(const char* text, const char* caption) override;
   std::string ModuleFileName() override;
   std::uintptr_t ModuleBase() override;
-  void ShowUsage(const std::string& text) override;
+  bool ShowUsage(const std::string& text) override;
   bool TakesLongHelpOptions() override { return true; }
   std::string ExitSetting() override;
 
@@ -71,6 +79,8 @@ class LinuxPlatform : public Platform {
   std::string Shown(const char* bytes) const {
     return DecodeToUtf8(bytes, code_page_);
   }
+  // The backend, chosen on first use and then given the title.
+  BoxBackend& Backend();
   // Writes "caption: text" to standard error, both given in the locale's
   // code page (its bytes) or, for the file's text, in `text_code_page`.
   void ToStandardError(const char* caption, const char* text,
@@ -78,7 +88,9 @@ class LinuxPlatform : public Platform {
 
   std::vector<std::string> arguments_;
   CodePage code_page_;
+  BackendChooser choose_backend_;
   std::unique_ptr<BoxBackend> backend_;
+  std::string title_;  ///< The application title, UTF-8.
 
   // The system's read of up to `size` bytes of an open file.
   static SystemError ReadRawBlock(FileHandle handle, char* buffer,

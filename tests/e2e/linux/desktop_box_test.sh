@@ -196,5 +196,22 @@ row "failure report as the status" \
 row "German buttons"        files   "de_DE.UTF-8 VOSPERIN_EXIT=button" "/F=3 notes.txt" n 7 notes $'Hello\r\nworld & <b>\r\n' "Ja   Nein   Abbrechen   "
 row "French buttons"        files   "fr_FR.UTF-8 VOSPERIN_EXIT=button" "/F=2 notes.txt" i 5 notes $'Hello\r\nworld & <b>\r\n' "Abandonner   Réessayer   Ignorer   "
 
+# Help and the version need no display: with one set, they still load no
+# toolkit (which would warn that XDG_RUNTIME_DIR is not set).
+for help in --help --version; do
+  rows=$((rows + 1))
+  got_status=0
+  env -u XDG_RUNTIME_DIR DISPLAY="$display" "$program" "$help" \
+    >"$work/stdout" 2>"$work/stderr" || got_status=$?
+  if [ "$got_status" = 0 ] && [ -s "$work/stdout" ] && [ ! -s "$work/stderr" ]
+  then
+    echo "ok   $help with a display"
+  else
+    failures=$((failures + 1))
+    echo "FAIL $help with a display: status $got_status"
+    sed 's/^/     stderr: /' "$work/stderr"
+  fi
+done
+
 echo "$((rows - failures)) of $rows rows passed"
 [ "$failures" -eq 0 ]
