@@ -23,7 +23,9 @@ make_fixtures "$work"
 # The table. A row's first line holds three fields separated by "|":
 #   what the row shows
 #   folder to run in (under the fixtures), and environment settings; the
-#     word "nohup" among them runs the program with SIGHUP ignored
+#     word "nohup" among them runs the program with SIGHUP ignored, the
+#     word "timeout" runs it under "timeout 3" (in a process group of its
+#     own, outside the terminal's foreground group)
 #   the arguments, separated by spaces
 # and each further line one step:
 #     show TEXT      the pane shows TEXT (waits for it)
@@ -348,6 +350,11 @@ cases=(
    show [ Yes ]
    hangup
    ended 0"
+  # Under "timeout" the program is in the background: it stops as it takes
+  # over the terminal, and the timeout's SIGTERM (with SIGCONT) still ends
+  # it, with the terminal left as it was: timeout's status 124.
+  "under timeout|with timeout|notes.txt
+   exit 124"
   # A terminal that cannot place the cursor: nothing is drawn, the box
   # counts as not created, and the texts go to standard error.
   "TERM=dumb|with TERM=dumb|notes.txt
@@ -470,6 +477,11 @@ for row in "${cases[@]}"; do
     ignore_hangup=1
     settings=$(sed 's/\bnohup\b//' <<<"$settings")
   fi
+  wrapper=""
+  if [[ " $settings " == *" timeout "* ]]; then
+    wrapper="timeout -k 10 3"
+    settings=$(sed 's/\btimeout\b//' <<<"$settings")
+  fi
 
   # The pane waits for "go" so that its title and the copy of its output
   # are in place before the program starts.
@@ -481,8 +493,8 @@ for row in "${cases[@]}"; do
     printf 'cd %q\n' "$work/$folder"
     printf 'while [ ! -e %q ]; do sleep 0.05; done\n' "$run/go"
     printf 'stty -g > %q\n' "$run/before"
-    printf 'env -u DISPLAY -u WAYLAND_DISPLAY -u VOSPERIN_EXIT LC_ALL=C.UTF-8 %s sh -c %q vosperin' \
-      "$settings" 'echo $$ > "$1"; shift; exec "$@"'
+    printf '%s env -u DISPLAY -u WAYLAND_DISPLAY -u VOSPERIN_EXIT LC_ALL=C.UTF-8 %s sh -c %q vosperin' \
+      "$wrapper" "$settings" 'echo $$ > "$1"; shift; exec "$@"'
     printf ' %q' "$run/pid" "$program" "${argv[@]}"
     printf ' < /dev/null > %q 2> %q\n' "$run/stdout" "$run/stderr"
     printf 'echo $? > %q\n' "$run/status.tmp"

@@ -372,6 +372,9 @@ std::int32_t RunTerminalBox(const TerminalBoxContent& content) {
   TextView view(text, content.model.text_rule == TextRule::kLabel
                           ? AmpersandRule::kAccelerator
                           : AmpersandRule::kAsItStands);
+  // A signal that came while the session started (stopped in the
+  // background until then) ends the box before anything is drawn.
+  if (TerminalSession::Interrupted()) return 0;
   Draw(content, view, selected);
   for (;;) {
     if (TerminalSession::Interrupted()) return 0;
