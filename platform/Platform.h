@@ -25,7 +25,7 @@ enum class EntryKind {
   kNone,       ///< The search found nothing.
   kFile,       ///< A file that can be read as a stream of bytes.
   kDirectory,  ///< A directory.
-  kDevice,     ///< Anything else (a device, a socket): never read.
+  kDevice,     ///< Anything else (a socket, a disk): never read.
 };
 
 /// An open file, as the platform numbers it.
@@ -56,6 +56,8 @@ class Platform {
   virtual SystemError OpenTextFile(const std::string& name,
                                    FileHandle* handle) = 0;
   /// Reads up to `size` bytes; `*bytes_read` is 0 at the end of the file.
+  /// Raises std::bad_alloc where a stream (a pipe, a terminal, a device)
+  /// would give more than its text may take of the memory left.
   virtual SystemError ReadBlock(FileHandle handle, char* buffer,
                                 std::size_t size, std::size_t* bytes_read) = 0;
   virtual SystemError CloseTextFile(FileHandle handle) = 0;

@@ -3,14 +3,17 @@
 #include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "platform/ProgramName.h"
 #include "platform/linux/BoxModel.h"
@@ -35,11 +38,49 @@ EntryKind KindOf(const std::string& path) {
   struct stat status;
   if (stat(path.c_str(), &status) != 0) return EntryKind::kNone;
   if (S_ISDIR(status.st_mode)) return EntryKind::kDirectory;
-  // A FIFO is read like a file, so "vosperin <(command)" works; a device
-  // such as /dev/zero could be read for ever, and a socket not at all.
-  if (S_ISREG(status.st_mode) || S_ISFIFO(status.st_mode))
+  // A FIFO and a character device (a terminal, "/dev/stdin" from one) are
+  // read like a file, to their end, so "vosperin <(command)" works; one
+  // that never ends (/dev/zero) is stopped by the room its text may take.
+  // A socket cannot be read, and a disk is no text.
+  if (S_ISREG(status.st_mode) || S_ISFIFO(status.st_mode) ||
+      S_ISCHR(status.st_mode))
     return EntryKind::kFile;
   return EntryKind::kDevice;
+}
+
+// The memory the system can still give without swapping, from the
+// kernel's own estimate; the free pages where it gives none.
+std::uint64_t AvailableMemory() {
+  std::FILE* info = std::fopen("/proc/meminfo", "re");
+  if (info != nullptr) {
+    char line[128];
+    unsigned long long kilobytes = 0;
+    bool found = false;
+    while (!found && std::fgets(line, sizeof line, info) != nullptr)
+      found = std::sscanf(line, "MemAvailable: %llu kB", &kilobytes) == 1;
+    std::fclose(info);
+    if (found) return static_cast<std::uint64_t>(kilobytes) * 1024;
+  }
+  const long pages = sysconf(_SC_AVPHYS_PAGES);
+  const long page_size = sysconf(_SC_PAGESIZE);
+  if (pages <= 0 || page_size <= 0) return UINT64_MAX;
+  return static_cast<std::uint64_t>(pages) *
+         static_cast<std::uint64_t>(page_size);
+}
+
+// How many bytes the text of a stream may take: a quarter of the memory
+// the program may still have (the system's available memory, and its own
+// address-space and data limits), since the text is copied as it grows
+// and the box lays it out again. A stream that never ends then ends in the
+// failure report for memory instead of in a machine out of memory.
+std::uint64_t StreamRoom() {
+  std::uint64_t room = AvailableMemory();
+  for (const int resource : {RLIMIT_AS, RLIMIT_DATA}) {
+    rlimit limit;
+    if (getrlimit(resource, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
+      room = std::min<std::uint64_t>(room, limit.rlim_cur);
+  }
+  return room / 4;
 }
 
 }  // namespace
@@ -203,7 +244,9 @@ SystemError LinuxPlatform::OpenTextFile(const std::string& name,
   // as UTF-8. A regular file is read ahead, 64 KB at a time: the reader's
   // 128-byte blocks would each cost a system call. Pipes and devices are
   // read as asked, so that no more is taken from them than the reader takes.
-  text_files_.Opened(*handle, RegularFileSize(fd) > 0 ? kReadAhead : 0);
+  const bool regular = RegularFileSize(fd) > 0;
+  text_files_.Opened(*handle, regular ? kReadAhead : 0);
+  if (!regular) stream_room_[*handle] = StreamRoom();
   return kNoError;
 }
 
@@ -231,11 +274,18 @@ SystemError LinuxPlatform::ReadRawBlock(FileHandle handle, char* buffer,
 SystemError LinuxPlatform::ReadBlock(FileHandle handle, char* buffer,
                                      std::size_t size,
                                      std::size_t* bytes_read) {
-  return text_files_.Read(handle, buffer, size, bytes_read);
+  const SystemError error = text_files_.Read(handle, buffer, size, bytes_read);
+  const auto room = stream_room_.find(handle);
+  if (error == kNoError && room != stream_room_.end()) {
+    if (*bytes_read > room->second) throw std::bad_alloc();
+    room->second -= *bytes_read;
+  }
+  return error;
 }
 
 SystemError LinuxPlatform::CloseTextFile(FileHandle handle) {
   text_files_.Closed(handle);
+  stream_room_.erase(handle);
   return close(static_cast<int>(handle)) == 0 ? kNoError
                                               : WindowsErrorOf(errno);
 }

@@ -6,6 +6,7 @@
 #define VOSPERIN_PLATFORM_LINUX_LINUXPLATFORM_H_
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -95,6 +96,10 @@ class LinuxPlatform : public Platform {
   // The system's read of up to `size` bytes of an open file.
   static SystemError ReadRawBlock(FileHandle handle, char* buffer,
                                   std::size_t size, std::size_t* bytes_read);
+
+  // The bytes each open stream (not a regular file) may still hand over
+  // before its text takes more memory than the program may have.
+  std::map<FileHandle, std::uint64_t> stream_room_;
 
   // The files open for reading, in the encoding the user named, if any.
   TextFiles text_files_{&ReadRawBlock, CodePageFromEnvironment()};

@@ -233,10 +233,19 @@ check 'a FIFO is read like a file' 0 - $'fifo: through a pipe\n' "$no_memory" \
 wait "$writer" 2>/dev/null
 writer=
 
-# Devices, folders and links that lead nowhere are missing: the missing-file
-# dialog names the file as passed, status 0.
-check '/dev/zero is not present' 0 - "$not_found" $'/dev/zero\n' -- /dev/zero
-check '/dev/null is not present' 0 - "$not_found" $'/dev/null\n' -- /dev/null
+# A character device is read to its end, as a pipe is: /dev/null is an
+# empty text, and /dev/zero, which never ends, ends in the failure report
+# for memory once its text would take more than the memory left allows.
+check '/dev/null is an empty text' 0 - $'/dev/null: \n' "$no_memory" \
+  -- /dev/null
+if [ -z "${VOSPERIN_SANITIZED:-}" ]; then
+  check '/dev/zero runs out of memory' 1 - 'ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ: ' \
+    $'\nﾒﾓﾘが足りません.\n' --memory 250000 -- /dev/zero
+fi
+# A socket and folders and links that lead nowhere are missing: the
+# missing-file dialog names the file as passed, status 0.
+check 'a socket is not present' 0 - "$not_found" $'stale-wayland\n' \
+  -- stale-wayland
 check 'a folder is not present' 0 - "$not_found" $'folder\n' -- folder
 check 'dangling symlink' 0 - "$not_found" $'dangling\n' -- dangling
 check 'symlink loop' 0 - "$not_found" $'loop\n' -- loop

@@ -25,7 +25,8 @@ make_fixtures "$work"
 #   folder to run in (under the fixtures), and environment settings; the
 #     word "nohup" among them runs the program with SIGHUP ignored, the
 #     word "timeout" runs it under "timeout 3" (in a process group of its
-#     own, outside the terminal's foreground group)
+#     own, outside the terminal's foreground group); the word "typed"
+#     leaves the program's standard input on the terminal
 #   the arguments, separated by spaces
 # and each further line one step:
 #     show TEXT      the pane shows TEXT (waits for it)
@@ -350,6 +351,15 @@ cases=(
    show [ Yes ]
    hangup
    ended 0"
+  # /dev/stdin on a terminal is read to its end (Ctrl+D), as a pipe is,
+  # then shown in the box on that terminal.
+  "/dev/stdin from the terminal|with typed|/T=typed /dev/stdin
+   key first Enter
+   key C-d
+   show ─ typed ─
+   show first
+   key Enter
+   exit 0"
   # Under "timeout" the program is in the background: it stops as it takes
   # over the terminal, and the timeout's SIGTERM (with SIGCONT) still ends
   # it, with the terminal left as it was: timeout's status 124.
@@ -477,6 +487,11 @@ for row in "${cases[@]}"; do
     ignore_hangup=1
     settings=$(sed 's/\bnohup\b//' <<<"$settings")
   fi
+  input=/dev/null
+  if [[ " $settings " == *" typed "* ]]; then
+    input=/dev/tty
+    settings=$(sed 's/\btyped\b//' <<<"$settings")
+  fi
   wrapper=""
   if [[ " $settings " == *" timeout "* ]]; then
     wrapper="timeout -k 10 3"
@@ -496,7 +511,7 @@ for row in "${cases[@]}"; do
     printf '%s env -u DISPLAY -u WAYLAND_DISPLAY -u VOSPERIN_EXIT LC_ALL=C.UTF-8 %s sh -c %q vosperin' \
       "$wrapper" "$settings" 'echo $$ > "$1"; shift; exec "$@"'
     printf ' %q' "$run/pid" "$program" "${argv[@]}"
-    printf ' < /dev/null > %q 2> %q\n' "$run/stdout" "$run/stderr"
+    printf ' < %q > %q 2> %q\n' "$input" "$run/stdout" "$run/stderr"
     printf 'echo $? > %q\n' "$run/status.tmp"
     printf 'mv %q %q\n' "$run/status.tmp" "$run/status"
     printf 'stty -g > %q\n' "$run/after"
