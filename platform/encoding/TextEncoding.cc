@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/encoding/ControlSpelling.h"
 #include "platform/encoding/Utf8.h"
 
 namespace vosperin {
@@ -112,12 +113,14 @@ CodePageId CodePageFromEnvironment() {
   const char* name = std::getenv(kEncodingVariable);
   if (name == nullptr || *name == '\0') return kUndecided;
   const CodePageId code_page = CodePageNamed(name);
+  // The value is echoed with its controls spelled: a variable's bytes must
+  // not drive the terminal either.
   if (code_page == kUndecided)
     std::fprintf(stderr,
                  "vosperin: %s=%s names no encoding known here (UTF-8, "
                  "UTF-16LE, UTF-16BE, Shift_JIS, EUC-JP); the file's "
                  "encoding is detected instead.\n",
-                 kEncodingVariable, name);
+                 kEncodingVariable, SpelledControls(name, true).c_str());
   return code_page;
 }
 

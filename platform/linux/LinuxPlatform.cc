@@ -16,7 +16,7 @@
 #include <new>
 
 #include "platform/ProgramName.h"
-#include "platform/linux/BoxModel.h"
+#include "platform/encoding/ControlSpelling.h"
 #include "platform/linux/FileEncoding.h"
 #include "platform/linux/LargePages.h"
 
@@ -159,23 +159,22 @@ std::string TextForStandardError(std::string_view text, bool to_terminal,
     if (out.empty() || out.back() != '\n') out += '\n';
     return out;
   }
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    if (c == '\r') {
+  // A file's bytes must not drive the terminal: "^[" for ESC, between the
+  // line ends and tabs, which stay.
+  std::size_t from = 0;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    if (i < text.size() && text[i] != '\r' && text[i] != '\n' &&
+        text[i] != '\t')
+      continue;
+    out += SpelledControls(text.substr(from, i - from),
+                           code_page == CodePage::kUtf8);
+    from = i + 1;
+    if (i == text.size()) break;
+    if (text[i] != '\r') {
+      out += text[i];
+    } else if (i + 1 == text.size() || text[i + 1] != '\n') {
       // Lines end at CR, CR LF or LF on the screen; one LF each on a stream.
-      if (i + 1 == text.size() || text[i + 1] != '\n') out += '\n';
-    } else if (c == '\n' || c == '\t') {
-      out += static_cast<char>(c);
-    } else if (c < 0x80 && IsControl(c)) {
-      // A file's bytes must not drive the terminal: "^[" for ESC.
-      out += ControlSpelling(c);
-    } else if (code_page == CodePage::kUtf8 && c == 0xC2 &&
-               i + 1 < text.size() &&
-               IsControl(static_cast<unsigned char>(text[i + 1]))) {
-      // The C1 controls, U+0080 to U+009F, such as U+009B (CSI).
-      out += ControlSpelling(static_cast<unsigned char>(text[++i]));
-    } else {
-      out += static_cast<char>(c);
+      out += '\n';
     }
   }
   if (out.empty() || out.back() != '\n') out += '\n';

@@ -309,6 +309,12 @@ check '"/F=" and 10,000 digits' 1 \
 check '"/F=" and 10,000 digits, leading zeros' 0 - $'empty: \n' "$no_memory" \
   -- "/F=${zeros}64" empty.txt
 
+# An encoding name that names none is echoed with its controls spelled, as
+# the terminal box spells them, and the encoding is detected.
+check 'an unknown encoding with escape sequences' 0 - \
+  'vosperin: VOSPERIN_ENCODING=^[]0;x^G^[[2J names' "$no_memory" \
+  --env VOSPERIN_ENCODING=$'\e]0;x\a\e[2J' -- 'R&D.txt'
+
 # Help and the version: standard output that cannot take them is an error,
 # reported as the system's tools report it.
 check 'the usage to a full disk' 1 - 'vosperin: write error: ' \

@@ -95,6 +95,25 @@ cases=(
    selected Cancel
    key Enter
    exit 0"
+  # The focus goes round: Left on the first button reaches the last; with a
+  # Help button, Left on OK reaches Help, where Enter leaves the box open;
+  # Shift+Tab goes back from there.
+  "/F=1, Left wraps to Cancel|with VOSPERIN_EXIT=button|/F=1 notes.txt
+   selected OK
+   key Left
+   selected Cancel
+   key Enter
+   exit 2"
+  "/F=16385, Left reaches Help|with VOSPERIN_EXIT=button|/F=16385 notes.txt
+   selected OK
+   key Left
+   selected Help
+   key Enter
+   open
+   key BTab
+   selected Cancel
+   key Enter
+   exit 2"
   # Yes/No/Cancel: Escape gives Cancel and closes the box.
   "/F=3, Escape|with|/F=3 notes.txt
    show Cancel

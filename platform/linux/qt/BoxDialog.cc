@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <new>
+#include <optional>
 
 #include "platform/linux/qt/LiteralTitle.h"
 
@@ -49,6 +50,29 @@ QString MeaningOf(BoxIcon icon) {
       return QStringLiteral("Information");
     default:
       return QString();
+  }
+}
+
+// The key that moves the focus between the buttons, if `event` is one.
+std::optional<FocusKey> FocusKeyOf(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers chords =
+      Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+  if (event.modifiers() & chords) return std::nullopt;
+  switch (event.key()) {
+    case Qt::Key_Left:
+      return FocusKey::kLeft;
+    case Qt::Key_Right:
+      return FocusKey::kRight;
+    case Qt::Key_Up:
+      return FocusKey::kUp;
+    case Qt::Key_Down:
+      return FocusKey::kDown;
+    case Qt::Key_Tab:
+      return FocusKey::kTab;
+    case Qt::Key_Backtab:
+      return FocusKey::kShiftTab;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -108,6 +132,9 @@ BoxDialog::BoxDialog(const BoxModel& layout, const std::string& caption,
     // Enter presses the button that has the focus, as on Windows.
     push->setAutoDefault(true);
     connect(push, &QPushButton::clicked, this, [this, i] { OnButton(i); });
+    // The arrows and Tab are the box's, not the button's: they go round the
+    // buttons as the box model says.
+    push->installEventFilter(this);
     button_row->addWidget(push);
     buttons_.push_back(push);
   }
@@ -132,9 +159,21 @@ void BoxDialog::SetTextWidget(QWidget* text) {
 }
 
 bool BoxDialog::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == text_ && event->type() == QEvent::KeyPress &&
-      static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+  if (event->type() != QEvent::KeyPress)
+    return QDialog::eventFilter(watched, event);
+  const auto& key = *static_cast<QKeyEvent*>(event);
+  if (watched == text_ && key.matches(QKeySequence::Copy)) {
     CopyToClipboard();
+    return true;
+  }
+  const auto button = std::find(buttons_.begin(), buttons_.end(), watched);
+  const std::optional<FocusKey> move = FocusKeyOf(key);
+  if (button != buttons_.end() && move) {
+    const std::size_t next = layout_.FocusAfter(
+        static_cast<std::size_t>(button - buttons_.begin()), *move);
+    buttons_[next]->setFocus(*move == FocusKey::kShiftTab
+                                 ? Qt::BacktabFocusReason
+                                 : Qt::TabFocusReason);
     return true;
   }
   return QDialog::eventFilter(watched, event);

@@ -395,13 +395,19 @@ std::int32_t RunTerminalBox(const TerminalBoxContent& content) {
     } else if (kind == KEY_CODE_YES) {
       switch (key) {
         case KEY_LEFT:
+          selected = content.model.FocusAfter(selected, FocusKey::kLeft);
+          break;
         case KEY_UP:
+          selected = content.model.FocusAfter(selected, FocusKey::kUp);
+          break;
         case KEY_BTAB:
-          selected = (selected + count - 1) % count;
+          selected = content.model.FocusAfter(selected, FocusKey::kShiftTab);
           break;
         case KEY_RIGHT:
+          selected = content.model.FocusAfter(selected, FocusKey::kRight);
+          break;
         case KEY_DOWN:
-          selected = (selected + 1) % count;
+          selected = content.model.FocusAfter(selected, FocusKey::kDown);
           break;
         case KEY_ENTER:
           result = press(selected);
@@ -410,7 +416,7 @@ std::int32_t RunTerminalBox(const TerminalBoxContent& content) {
           break;
       }
     } else if (key == L'\t') {
-      selected = (selected + 1) % count;
+      selected = content.model.FocusAfter(selected, FocusKey::kTab);
     } else if (key == L'\r' || key == L'\n' || key == L' ') {
       result = press(selected);
     } else if (key == kEscape) {
