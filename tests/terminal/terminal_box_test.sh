@@ -266,6 +266,30 @@ cases=(
    show Hello from notes
    key Escape
    exit 0"
+  # Five rows or four still show the text, without the blank rows around
+  # it, and Down scrolls it in sight.
+  "five rows and four|with|/F=1 long.txt
+   show line 1 of 200
+   resize 60x5
+   show line 1 of 200
+   show line 2 of 200
+   show 1-2/200
+   key Down
+   show line 3 of 200
+   show 2-3/200
+   resize 60x4
+   show line 2 of 200
+   show 2/200
+   key Escape
+   exit 0"
+  # A text area one column wide: a double-width character that cannot fit
+  # shows as a mark, not as nothing.
+  "one column|with|japanese.txt
+   show 短い行
+   resize 5x40
+   show ?
+   key Enter
+   exit 0"
   # A style Windows refuses: the box-failure dialog, in the terminal.
   "/F=7 refused|with|/F=7 notes.txt
    show ─ ｴﾗｰ ─
