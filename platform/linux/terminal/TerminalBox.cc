@@ -374,6 +374,25 @@ std::optional<ScrollMove> ScrollMoveFor(wint_t key) {
   return std::nullopt;
 }
 
+// The keys that move the focus between the buttons (Tab comes as a
+// character); the box model says where to.
+struct FocusKeyCode {
+  wint_t key;
+  FocusKey focus;
+};
+
+constexpr FocusKeyCode kFocusKeys[] = {
+    {KEY_LEFT, FocusKey::kLeft},     {KEY_RIGHT, FocusKey::kRight},
+    {KEY_UP, FocusKey::kUp},         {KEY_DOWN, FocusKey::kDown},
+    {KEY_BTAB, FocusKey::kShiftTab},
+};
+
+std::optional<FocusKey> FocusKeyFor(wint_t key) {
+  for (const FocusKeyCode& code : kFocusKeys)
+    if (code.key == key) return code.focus;
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::int32_t RunTerminalBox(const TerminalBoxContent& content) {
@@ -407,28 +426,11 @@ std::int32_t RunTerminalBox(const TerminalBoxContent& content) {
     if (move && view.Scrolls()) {
       view.Scroll(*move);
     } else if (kind == KEY_CODE_YES) {
-      switch (key) {
-        case KEY_LEFT:
-          selected = content.model.FocusAfter(selected, FocusKey::kLeft);
-          break;
-        case KEY_UP:
-          selected = content.model.FocusAfter(selected, FocusKey::kUp);
-          break;
-        case KEY_BTAB:
-          selected = content.model.FocusAfter(selected, FocusKey::kShiftTab);
-          break;
-        case KEY_RIGHT:
-          selected = content.model.FocusAfter(selected, FocusKey::kRight);
-          break;
-        case KEY_DOWN:
-          selected = content.model.FocusAfter(selected, FocusKey::kDown);
-          break;
-        case KEY_ENTER:
-          result = press(selected);
-          break;
-        default:  // KEY_RESIZE and the rest: draw again.
-          break;
-      }
+      // KEY_RESIZE and the rest only draw again.
+      if (const std::optional<FocusKey> focus = FocusKeyFor(key))
+        selected = content.model.FocusAfter(selected, *focus);
+      else if (key == KEY_ENTER)
+        result = press(selected);
     } else if (key == L'\t') {
       selected = content.model.FocusAfter(selected, FocusKey::kTab);
     } else if (key == L'\r' || key == L'\n' || key == L' ') {
