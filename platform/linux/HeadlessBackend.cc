@@ -7,7 +7,7 @@ class HeadlessBackend : public BoxBackend {
  public:
   void SetApplicationTitle(const std::string&) override {}
   std::int32_t ShowMessageBox(const std::string&, const std::string&,
-                              std::uint32_t) override {
+                              std::uint32_t, std::uint32_t) override {
     return 0;
   }
   void ShowErrorForm(const std::string&, const std::string&,

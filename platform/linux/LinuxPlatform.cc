@@ -185,6 +185,7 @@ LinuxPlatform::LinuxPlatform(std::vector<std::string> argv, CodePage code_page,
                              BackendChooser choose_backend)
     : arguments_(ArgumentsFromArgv(std::move(argv))),
       code_page_(code_page),
+      language_code_page_(LocaleLanguageCodePage()),
       choose_backend_(std::move(choose_backend)),
       // Until the program sets one, the title is the program file's name.
       title_(Shown(InitialApplicationTitle(ModuleFileName()).c_str())) {}
@@ -297,11 +298,12 @@ void LinuxPlatform::SetApplicationTitle(const char* title) {
 
 std::int32_t LinuxPlatform::ShowMessageBox(const char* text,
                                            const char* caption,
-                                           std::uint32_t style) {
+                                           std::uint32_t style,
+                                           std::uint32_t timeout_seconds) {
   // The box's text is the file's: shown in the character set decided for
   // it, here, once.
-  const CodePageId code_page =
-      DecideFileEncoding(text, text_files_.ClosedCodePage(), code_page_);
+  const CodePageId code_page = DecideFileEncoding(
+      text, text_files_.ClosedCodePage(), code_page_, language_code_page_);
   // With nowhere to show the box, it is not created; its text still reaches
   // a script, decoded once for standard error alone.
   if (!Backend().ShowsAnything()) {
@@ -309,7 +311,7 @@ std::int32_t LinuxPlatform::ShowMessageBox(const char* text,
     return 0;
   }
   return Backend().ShowMessageBox(CodePageToUtf8(text, code_page),
-                                  Shown(caption), style);
+                                  Shown(caption), style, timeout_seconds);
 }
 
 void LinuxPlatform::ShowErrorForm(const char* message, const char* caption,
@@ -362,6 +364,17 @@ bool LinuxPlatform::ShowUsage(const std::string& text) {
 std::string LinuxPlatform::ExitSetting() {
   const char* value = std::getenv("VOSPERIN_EXIT");
   return value != nullptr ? value : std::string();
+}
+
+std::string LinuxPlatform::TimeoutSetting() {
+  const char* value = std::getenv("VOSPERIN_TIMEOUT");
+  return value != nullptr ? value : std::string();
+}
+
+void LinuxPlatform::WriteWarning(const std::string& line) {
+  const std::string out = line + '\n';
+  std::fwrite(out.data(), 1, out.size(), stderr);
+  std::fflush(stderr);
 }
 
 std::uintptr_t LinuxPlatform::ModuleBase() {

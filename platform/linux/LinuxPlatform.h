@@ -16,6 +16,7 @@
 #include "platform/encoding/TextEncoding.h"
 #include "platform/linux/BoxBackend.h"
 #include "platform/linux/CodePage.h"
+#include "platform/linux/FileEncoding.h"
 
 namespace vosperin {
 
@@ -66,7 +67,8 @@ class LinuxPlatform : public Platform {
   SystemError CloseTextFile(FileHandle handle) override;
   void SetApplicationTitle(const char* title) override;
   std::int32_t ShowMessageBox(const char* text, const char* caption,
-                              std::uint32_t style) override;
+                              std::uint32_t style,
+                              std::uint32_t timeout_seconds) override;
   void ShowErrorForm(const char* message, const char* caption,
                      const char* button) override;
   void ShowFailureBox(const char* text, const char* caption) override;
@@ -75,6 +77,8 @@ class LinuxPlatform : public Platform {
   bool ShowUsage(const std::string& text) override;
   bool TakesLongHelpOptions() override { return true; }
   std::string ExitSetting() override;
+  std::string TimeoutSetting() override;
+  void WriteWarning(const std::string& line) override;
 
  private:
   std::string Shown(const char* bytes) const {
@@ -89,6 +93,9 @@ class LinuxPlatform : public Platform {
 
   std::vector<std::string> arguments_;
   CodePage code_page_;
+  // The legacy code page of the locale's language, a candidate for a
+  // file's text beside the locale's own.
+  CodePageId language_code_page_;
   BackendChooser choose_backend_;
   std::unique_ptr<BoxBackend> backend_;
   std::string title_;  ///< The application title, UTF-8.
@@ -102,7 +109,8 @@ class LinuxPlatform : public Platform {
   std::map<FileHandle, std::uint64_t> stream_room_;
 
   // The files open for reading, in the encoding the user named, if any.
-  TextFiles text_files_{&ReadRawBlock, CodePageFromEnvironment()};
+  TextFiles text_files_{&ReadRawBlock,
+                        CodePageFromEnvironment(&IconvCodePageNamed)};
 };
 
 }  // namespace vosperin

@@ -15,6 +15,7 @@
 #include "platform/encoding/FileText.h"
 #include "platform/encoding/TextEncoding.h"
 #include "platform/win32/ApplicationWindow.h"
+#include "platform/win32/WideText.h"
 
 namespace vosperin {
 
@@ -48,7 +49,8 @@ class Win32Platform : public Platform {
   SystemError CloseTextFile(FileHandle handle) override;
   void SetApplicationTitle(const char* title) override;
   std::int32_t ShowMessageBox(const char* text, const char* caption,
-                              std::uint32_t style) override;
+                              std::uint32_t style,
+                              std::uint32_t timeout_seconds) override;
   void ShowErrorForm(const char* message, const char* caption,
                      const char* button) override;
   void ShowFailureBox(const char* text, const char* caption) override;
@@ -57,6 +59,8 @@ class Win32Platform : public Platform {
   bool ShowUsage(const std::string& text) override;
   bool TakesLongHelpOptions() override { return false; }
   std::string ExitSetting() override;
+  std::string TimeoutSetting() override;
+  void WriteWarning(const std::string& line) override;
 
  private:
   ApplicationWindow application_window_;
@@ -68,7 +72,8 @@ class Win32Platform : public Platform {
                                   std::size_t size, std::size_t* bytes_read);
 
   // The files open for reading, in the encoding the user named, if any.
-  TextFiles text_files_{&ReadRawBlock, CodePageFromEnvironment()};
+  TextFiles text_files_{&ReadRawBlock,
+                        CodePageFromEnvironment(&Win32CodePageNamed)};
 };
 
 }  // namespace vosperin

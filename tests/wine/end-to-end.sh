@@ -21,9 +21,11 @@ names=() setups=() arguments=() actions=() expectations=()
 #   ACTION     probe options (press=ID, key=escape, hold=FILE),
 #              program=NAME to run a copy of the program by that name,
 #              exit=button to run it with VOSPERIN_EXIT=button,
+#              timeout=N to run it with VOSPERIN_TIMEOUT=N,
 #              first-line to compare the text's first line alone, and
 #              locale=en_US.UTF-8 to run under that locale (Wine's ANSI code
-#              page 1252) instead of ja_JP.UTF-8 (code page 932)
+#              page 1252; ru_RU.UTF-8 1251) instead of ja_JP.UTF-8 (code
+#              page 932)
 #   EXPECTED   the probe's lines joined with "|"; the position in a failure
 #              report is written XXXXXXXX. The application window has no
 #              size, and is disabled while any box is open.
@@ -134,6 +136,33 @@ row missing-file-1252 ':' 'café.txt' locale=en_US.UTF-8 \
 row bad-style-1252 "$notes" '/F=abc notes.txt' locale=en_US.UTF-8 \
   "title=vosperin|application=0x0 disabled|caption=ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ|icon|text=EConvertErrorがﾓｼﾞｭｰﾙ vosperin.exe の\nXXXXXXXX で発生しました。\n'abc' は整数ではありません.\n|button=1* OK|exit=1"
 
+# The corpus: each language's texts, a word and a few lines, saved in UTF-8
+# and in its legacy sets, shown exactly as written under the code page of
+# a user of that language: 932 (ja_JP.UTF-8), 1252 (fr_FR.UTF-8) and 1251
+# (ru_RU.UTF-8). A text in the ANSI code page goes to the ANSI box as it
+# is. The hard rows are the kana word in EUC-JP (valid Shift_JIS too, as
+# half-width katakana) and the short accented words (valid Shift_JIS or
+# EUC-JP in part): the likelier reading wins, and the user's code page
+# whenever it is about as likely.
+# corpus LOCALE "CHARSET ..." TEXT (printf escapes: \r\n ends a line)
+corpus() {
+  local locale=$1 charsets=$2 text=$3 charset ok=OK
+  # Wine labels the button in the locale's language: Cyrillic ОК.
+  [ "${locale%%_*}" = ru ] && ok=ОК
+  for charset in $charsets; do
+    row "corpus-${locale%%_*}-$charset-${#names[@]}" \
+      "printf '$text' | iconv -f UTF-8 -t $charset > c.txt" 'c.txt' \
+      "locale=$locale" \
+      "title=c|application=0x0 disabled|caption=c|text=$text\\r\\n|button=1* $ok|exit=0"
+  done
+}
+corpus ja_JP.UTF-8 "UTF-8 CP932 EUC-JP" 'テスト'
+corpus ja_JP.UTF-8 "UTF-8 CP932 EUC-JP" 'こんにちは、ひらがなとカタカナ。\r\nWindows の設定を開いて、ファイルを保存してください。\r\n今日は晴れです。'
+corpus fr_FR.UTF-8 "UTF-8 CP1252" 'très'
+corpus fr_FR.UTF-8 "UTF-8 CP1252" 'Très bien, à bientôt ; l’été est là « déjà ».\r\nGrüße aus München, 20 € für die Straße.\r\n¿Dónde está la estación? ¡Mañana!'
+corpus ru_RU.UTF-8 "UTF-8 CP1251" 'Привет'
+corpus ru_RU.UTF-8 "UTF-8 CP1251" 'Съешь же ещё этих мягких французских булок, да выпей чаю.\r\nПросим подтвердить участие «до пятницы».'
+
 # VOSPERIN_EXIT=button: the status is the ID of the button that closed the
 # box, 0 after an error dialog, 255 after the failure report.
 yes_no="title=notes|application=0x0 disabled|caption=notes|text=Notes\\r\\n|button=6* はい(&Y)|button=7 いいえ(&N)"
@@ -159,6 +188,16 @@ row exit-button-failure "$notes" '/F=abc notes.txt' 'exit=button' \
 row usage ':' '/?' 'exit=button first-line' \
   "title=vosperin|application=0x0 disabled|caption=Vosperin|icon|text=Vosperin ${VOSPERIN_PROJECT_VERSION:?from CTest}: shows a text file in one message box.\\r\\n|button=1* OK|exit=0"
 
+# VOSPERIN_TIMEOUT: the box closes by itself, though a Yes/No box has no
+# close button; with VOSPERIN_EXIT=button the status is 124. A button
+# pressed first still answers.
+row timeout-yes-no "$notes" '/F=4 notes.txt' 'key=none timeout=2 exit=button' \
+  "$yes_no|exit=124"
+row timeout-status-0 "$notes" '/F=4 notes.txt' 'key=none timeout=2' \
+  "$yes_no|exit=0"
+row timeout-pressed-first "$notes" '/F=4 notes.txt' 'press=7 timeout=30 exit=button' \
+  "$yes_no|exit=7"
+
 # FIXME: the box-failure dialog (a style the system refuses, such as button
 # set 7) has no row: Wine 8 shows a box for every style.
 
@@ -179,7 +218,8 @@ for i in "${!names[@]}"; do
   (cd "$folder" && eval "${setups[$i]}")
 
   run_program=$program
-  options=() environment=(-u VOSPERIN_EXIT) first_line=0
+  # env unsets first, then sets what a row asks for.
+  options=() environment=(-u VOSPERIN_EXIT -u VOSPERIN_TIMEOUT) first_line=0
   row_locale=$LC_ALL
   for option in ${actions[$i]}; do
     case $option in
@@ -188,13 +228,17 @@ for i in "${!names[@]}"; do
         cp "$program" "$run_program"
         ;;
       locale=*) row_locale=${option#locale=} ;;
-      exit=button) environment=(VOSPERIN_EXIT=button) ;;
+      exit=button) environment+=(VOSPERIN_EXIT=button) ;;
+      timeout=*) environment+=("VOSPERIN_TIMEOUT=${option#timeout=}") ;;
       first-line) first_line=1 ;;
       *) options+=("$option") ;;
     esac
   done
-  ansi=CP932
-  [ "$row_locale" = "$LC_ALL" ] || ansi=CP1252
+  case $row_locale in
+    ja_*) ansi=CP932 ;;
+    ru_*) ansi=CP1251 ;;
+    *) ansi=CP1252 ;;
+  esac
   tail=""
   [ -n "${arguments[$i]}" ] && tail=" ${arguments[$i]}"
   tail_hex=$(printf '%s' "$tail" | iconv -f UTF-8 -t $ansi | od -An -v -tx1 | tr -d ' \n')
