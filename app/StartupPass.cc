@@ -94,18 +94,26 @@ int RunProgram(Platform& platform) {
     button = RunStartupPass(settings, platform);
   } catch (const Exception& error) {
     ReportFailure(error, platform);
-    return failed;
+    return StatusAfterFailure(platform);
   } catch (const std::bad_alloc&) {
     // A file larger than the memory left ends like any other error nothing
     // catches, not in an abort. The text is freed by now.
     ReportFailure(EOutOfMemory(platform.ModuleBase()), platform);
-    return failed;
+    return StatusAfterFailure(platform);
   }
   // The run phase: the title goes back to the program's name, and with no
   // main form to show the program ends at once.
   SetApplicationTitle("Vosperin", platform);
-  if (statuses != ExitStatuses::kButton) return 0;
+  return StatusAfterBox(platform, button);
+}
+
+int StatusAfterBox(Platform& platform, std::int32_t button) {
+  if (ExitStatusesOf(platform) != ExitStatuses::kButton) return 0;
   return button == kIdTimedOut ? kTimedOutStatus : button;
+}
+
+int StatusAfterFailure(Platform& platform) {
+  return ExitStatusesOf(platform) == ExitStatuses::kButton ? 255 : 1;
 }
 
 }  // namespace vosperin

@@ -24,6 +24,11 @@ std::int32_t RunStartupPass(RunSettings& settings, Platform& platform);
 /// 0 after an error dialog, 255 after the failure report or unwritten help.
 int RunProgram(Platform& platform);
 
+/// The exit status after the box answered `button` (0: no box, an error
+/// dialog instead), and after the failure report.
+int StatusAfterBox(Platform& platform, std::int32_t button);
+int StatusAfterFailure(Platform& platform);
+
 }  // namespace vosperin
 
 #endif  // VOSPERIN_APP_STARTUPPASS_H_

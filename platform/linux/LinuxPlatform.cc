@@ -15,6 +15,7 @@
 #include <cstring>
 #include <new>
 
+#include "app/StartupPass.h"
 #include "platform/ProgramName.h"
 #include "platform/encoding/ControlSpelling.h"
 #include "platform/linux/FileEncoding.h"
@@ -194,15 +195,22 @@ LinuxPlatform::LinuxPlatform(std::vector<std::string> argv, CodePage code_page,
                              std::unique_ptr<BoxBackend> backend)
     : LinuxPlatform(std::move(argv), code_page, BackendChooser()) {
   backend_ = std::move(backend);
-  backend_->SetApplicationTitle(title_);
+  SetUpBackend();
 }
 
 BoxBackend& LinuxPlatform::Backend() {
   if (backend_ == nullptr) {
     backend_ = choose_backend_();
-    backend_->SetApplicationTitle(title_);
+    SetUpBackend();
   }
   return *backend_;
+}
+
+void LinuxPlatform::SetUpBackend() {
+  backend_->SetApplicationTitle(title_);
+  backend_->SetLostBoxStatuses(
+      [this](std::int32_t answer) { return StatusAfterBox(*this, answer); },
+      StatusAfterFailure(*this));
 }
 
 std::string LinuxPlatform::ProgramText(std::string_view cp932) {

@@ -84,8 +84,10 @@ class LinuxPlatform : public Platform {
   std::string Shown(const char* bytes) const {
     return DecodeToUtf8(bytes, code_page_);
   }
-  // The backend, chosen on first use and then given the title.
+  // The backend, chosen on first use and then set up.
   BoxBackend& Backend();
+  // Gives the backend the title and how a lost box ends the program.
+  void SetUpBackend();
   // Writes "caption: text" to standard error, both given in the locale's
   // code page (its bytes) or, for the file's text, in `text_code_page`.
   void ToStandardError(const char* caption, const char* text,

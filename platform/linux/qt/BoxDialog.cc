@@ -1,5 +1,6 @@
 #include "platform/linux/qt/BoxDialog.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
@@ -17,6 +18,7 @@
 #include <new>
 #include <optional>
 
+#include "platform/linux/qt/AccessibleText.h"
 #include "platform/linux/qt/LiteralTitle.h"
 
 namespace vosperin {
@@ -92,6 +94,8 @@ QIcon ProgramIcon() {
 BoxDialog::BoxDialog(const BoxModel& layout, const std::string& caption,
                      const std::string& copied_text)
     : layout_(layout), caption_(caption), copied_text_(&copied_text) {
+  // Before the box has an accessible interface, so that the first is ours.
+  InstallAccessibleFactory();
   Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint |
                           Qt::MSWindowsFixedSizeDialogHint;
@@ -164,8 +168,9 @@ void BoxDialog::SetTextWidget(QWidget* text) {
   text_ = text;
   text->setParent(text_row_->parentWidget());
   text_row_->addWidget(text, 1, Qt::AlignTop | Qt::AlignLeft);
-  // Tab reaches the text, so that a screen reader can read it whole; the
-  // buttons keep the first focus.
+  // The text can take the focus, so that a screen reader can move to it and
+  // read it whole; the buttons keep the first focus, and Tab from them goes
+  // round the buttons only, as in the Windows box.
   text->setFocusPolicy(Qt::TabFocus);
   text->installEventFilter(this);
 }
@@ -237,6 +242,23 @@ void BoxDialog::CenterOnScreen() {
   QRect frame = geometry();
   frame.moveCenter(area.center());
   move(std::max(frame.left(), area.left()), std::max(frame.top(), area.top()));
+}
+
+QString BoxDialog::SpokenDescription() const {
+  QString text = QString::fromStdString(layout_.text_rule == TextRule::kLabel
+                                            ? WithoutAccelerator(*copied_text_)
+                                            : *copied_text_);
+  text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  const QString meaning = MeaningOf(layout_.icon);
+  return meaning.isEmpty() ? text : meaning + QStringLiteral(". ") + text;
+}
+
+void BoxDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // As Qt's own message box announces itself.
+  QAccessibleEvent alert(this, QAccessible::Alert);
+  QAccessible::updateAccessibility(&alert);
 }
 
 void BoxDialog::keyPressEvent(QKeyEvent* event) {

@@ -294,9 +294,11 @@ std::string Lines(std::size_t count) {
   return text;
 }
 
-// What a screen reader finds in the box: the caption, the icon by its
-// meaning, the text (which Tab reaches, and where Ctrl+C still copies the
-// box), each button by its label. A long text is in the scrolling view.
+// What a screen reader finds in the box (the alert it announces as it
+// appears is heard end to end in screen_reader.py): an alert, named by the
+// caption and described by the icon's meaning and the text; the text
+// (which Tab reaches, and where Ctrl+C still copies the box), each button
+// by its label. A long text is in the scrolling view.
 struct ReaderCase {
   std::uint32_t style;
   std::string text;
@@ -320,7 +322,12 @@ TEST(BoxDialogTest, AScreenReaderFindsEveryPartOfTheBox) {
     QAccessibleInterface* window =
         QAccessible::queryAccessibleInterface(box.get());
     ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::AlertMessage);
     EXPECT_EQ(window->text(QAccessible::Name), "Caption");
+    const QString spoken = QString::fromStdString(c.text).replace("\r\n", "\n");
+    EXPECT_EQ(
+        window->text(QAccessible::Description),
+        *c.icon == '\0' ? spoken : c.icon + QStringLiteral(". ") + spoken);
     EXPECT_EQ(box->IconLabel()->accessibleName().toStdString(), c.icon);
 
     QWidget* text = nullptr;
