@@ -83,11 +83,11 @@ std::int32_t RunStartupPass(RunSettings& settings, Platform& platform) {
 }
 
 int RunProgram(Platform& platform) {
+  const ExitStatuses statuses = ExitStatusesOf(platform);
+  const int failed = statuses == ExitStatuses::kButton ? 255 : 1;
+  // Help that could not be written is an error, as for any tool.
   const std::string help = HelpAskedFor(platform);
-  if (!help.empty()) {
-    platform.ShowUsage(help);
-    return 0;
-  }
+  if (!help.empty()) return platform.ShowUsage(help) ? 0 : failed;
   RunSettings settings;
   std::int32_t button = 0;
   try {

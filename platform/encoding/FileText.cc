@@ -161,6 +161,9 @@ SystemError FileText::Read(char* buffer, std::size_t size, std::size_t* got) {
     // What the start left over, then the file straight into the buffer, or
     // through the read-ahead.
     if (RawLeft() == 0) {
+      // A terminal gives its end (Ctrl+D) once: a read after it would wait
+      // for more typing.
+      if (raw_end_) return kNoError;
       if (read_ahead_ <= size) return read_raw_(buffer, size, got);
       if (const SystemError error = FillRaw(1, size)) return error;
     }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/encoding/ControlSpelling.h"
 #include "platform/encoding/TextLikelihood.h"
 #include "platform/encoding/Utf8.h"
 
@@ -210,11 +211,13 @@ CodePageId CodePageFromEnvironment(CodePageLookup lookup) {
   const char* name = std::getenv(kEncodingVariable);
   if (name == nullptr || *name == '\0') return kUndecided;
   const CodePageId code_page = lookup(name);
+  // The value is echoed with its controls spelled: a variable's bytes must
+  // not drive the terminal either.
   if (code_page == kUndecided)
     std::fprintf(stderr,
                  "vosperin: %s=%s names no character set known here; the "
                  "file's character set is decided from its text instead.\n",
-                 kEncodingVariable, name);
+                 kEncodingVariable, SpelledControls(name, true).c_str());
   return code_page;
 }
 

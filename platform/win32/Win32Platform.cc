@@ -205,15 +205,15 @@ std::uintptr_t Win32Platform::ModuleBase() {
   return reinterpret_cast<std::uintptr_t>(GetModuleHandleA(nullptr));
 }
 
-void Win32Platform::ShowUsage(const std::string& text) {
+bool Win32Platform::ShowUsage(const std::string& text) {
   // A GUI program has no console to print to: the usage is a box.
   std::string shown;
   for (char c : text) {
     if (c == '\n') shown += '\r';
     shown += c;
   }
-  MessageBoxA(application_window_.Handle(), shown.c_str(), "Vosperin",
-              MB_OK | MB_ICONINFORMATION);
+  return MessageBoxA(application_window_.Handle(), shown.c_str(), "Vosperin",
+                     MB_OK | MB_ICONINFORMATION) != 0;
 }
 
 std::string Win32Platform::ExitSetting() {

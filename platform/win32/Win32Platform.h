@@ -56,7 +56,7 @@ class Win32Platform : public Platform {
   void ShowFailureBox(const char* text, const char* caption) override;
   std::string ModuleFileName() override;
   std::uintptr_t ModuleBase() override;
-  void ShowUsage(const std::string& text) override;
+  bool ShowUsage(const std::string& text) override;
   bool TakesLongHelpOptions() override { return false; }
   std::string ExitSetting() override;
   std::string TimeoutSetting() override;

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <new>
+#include <optional>
 
 #include "platform/linux/qt/AccessibleText.h"
 #include "platform/linux/qt/LiteralTitle.h"
@@ -52,6 +53,29 @@ QString MeaningOf(BoxIcon icon) {
       return QStringLiteral("Information");
     default:
       return QString();
+  }
+}
+
+// The key that moves the focus between the buttons, if `event` is one.
+std::optional<FocusKey> FocusKeyOf(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers chords =
+      Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+  if (event.modifiers() & chords) return std::nullopt;
+  switch (event.key()) {
+    case Qt::Key_Left:
+      return FocusKey::kLeft;
+    case Qt::Key_Right:
+      return FocusKey::kRight;
+    case Qt::Key_Up:
+      return FocusKey::kUp;
+    case Qt::Key_Down:
+      return FocusKey::kDown;
+    case Qt::Key_Tab:
+      return FocusKey::kTab;
+    case Qt::Key_Backtab:
+      return FocusKey::kShiftTab;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -124,6 +148,9 @@ BoxDialog::BoxDialog(const BoxModel& layout, const std::string& caption,
     // Enter presses the button that has the focus, as on Windows.
     push->setAutoDefault(true);
     connect(push, &QPushButton::clicked, this, [this, i] { OnButton(i); });
+    // The arrows and Tab are the box's, not the button's: they go round the
+    // buttons as the box model says.
+    push->installEventFilter(this);
     button_row->addWidget(push);
     buttons_.push_back(push);
   }
@@ -141,16 +168,29 @@ void BoxDialog::SetTextWidget(QWidget* text) {
   text_ = text;
   text->setParent(text_row_->parentWidget());
   text_row_->addWidget(text, 1, Qt::AlignTop | Qt::AlignLeft);
-  // Tab reaches the text, so that a screen reader can read it whole; the
-  // buttons keep the first focus.
+  // The text can take the focus, so that a screen reader can move to it and
+  // read it whole; the buttons keep the first focus, and Tab from them goes
+  // round the buttons only, as in the Windows box.
   text->setFocusPolicy(Qt::TabFocus);
   text->installEventFilter(this);
 }
 
 bool BoxDialog::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == text_ && event->type() == QEvent::KeyPress &&
-      static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+  if (event->type() != QEvent::KeyPress)
+    return QDialog::eventFilter(watched, event);
+  const auto& key = *static_cast<QKeyEvent*>(event);
+  if (watched == text_ && key.matches(QKeySequence::Copy)) {
     CopyToClipboard();
+    return true;
+  }
+  const auto button = std::find(buttons_.begin(), buttons_.end(), watched);
+  const std::optional<FocusKey> move = FocusKeyOf(key);
+  if (button != buttons_.end() && move) {
+    const std::size_t next = layout_.FocusAfter(
+        static_cast<std::size_t>(button - buttons_.begin()), *move);
+    buttons_[next]->setFocus(*move == FocusKey::kShiftTab
+                                 ? Qt::BacktabFocusReason
+                                 : Qt::TabFocusReason);
     return true;
   }
   return QDialog::eventFilter(watched, event);

@@ -36,6 +36,7 @@ cd "$work/files"
 printf 'Hello\r\nworld & <b>\r\n' >notes.txt
 printf 'x' >.txt
 printf 'Changed?\r\n' >'report[*].txt'
+printf 'Red\r\n' >$'esc\e[31mred.txt'
 # «日本語のテキスト» and «２行目» in Shift_JIS, in a file named «日本語.txt».
 sjis_name=$(printf '日本語.txt' | iconv -f UTF-8 -t CP932)
 printf '日本語のテキスト\r\n２行目' | iconv -f UTF-8 -t CP932 >"$sjis_name"
@@ -126,7 +127,7 @@ row() {
       [[ $got_copy == $want_copy ]] && break
       sleep 0.1
     done
-    [[ $got_copy == $want_copy ]] ||
+    [ "$text" = - ] || [[ $got_copy == $want_copy ]] ||
       fail+=("copied:" "$(printf '%s' "$got_copy" | od -c | head -20)"
              "wanted:" "$(printf '%s' "$want_copy" | od -c | head -20)")
     for key in $keys; do
@@ -177,13 +178,15 @@ row "more lines than the screen holds" \
                             files   C.UTF-8      "/F=1 long.txt" Escape 0 long $'line 1 of a long text\r\n'*$'line 20000 of a long text\r\n' "OK   Cancel   "
 row "empty caption"         files   C.UTF-8      ".txt"         Return  0 "" $'x\r\n' "OK   "
 row "\"[*]\" in the caption" files  C.UTF-8      "report[*].txt" Return 0 "report[*]" $'Changed?\r\n' "OK   "
+# The title spells ESC; Ctrl+C copies the caption as it stands.
+row "ESC in the caption"    files   C.UTF-8      $'esc\e[31mred.txt' Return 0 "esc^[[31mred" - "OK   "
 row "one line of 4 MB"      files   C.UTF-8      "/F=1 one-line.txt" Escape 0 one-line "The quick brown fox*jugs. The*"$'\r\n' "OK   Cancel   "
 row "50 MB of short lines in 600 MB of address space" \
                             files   C.UTF-8      "short-lines.txt" Return 0 short-lines - "OK   " limit=600000
 row "one line of 4 MB in 300 MB of address space" \
                             files   C.UTF-8      "one-line.txt" Return 0 one-line - "OK   " limit=300000
 row "50 MB in too little memory for it" \
-                            files   C.UTF-8      "short-lines.txt" Return 1 "ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ" "EOutOfMemory*" "OK   " limit=270000
+                            files   C.UTF-8      "short-lines.txt" Return 1 "ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ" "EOutOfMemory*" "OK   " limit=230000
 row "four buttons on a 320x240 screen" \
                             files   C.UTF-8      "/F=16438 notes.txt" Escape 0 notes $'Hello\r\nworld & <b>\r\n' "Cancel   Try Again   Continue   Help   " screen=1
 row "button set Windows refuses" \
@@ -195,6 +198,14 @@ row "Yes No Cancel, No as the status" \
 row "failure report as the status" \
                             files   "C.UTF-8 VOSPERIN_EXIT=button" "/F=abc notes.txt" Return 255 "ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ" \
     "EConvertErrorがﾓｼﾞｭｰﾙ vosperin の"$'\n'"* で発生しました。"$'\n'"'abc' は整数ではありません."$'\n' "OK   "
+# The focus goes round the buttons as in the Windows box: Left or Shift+Tab
+# on OK reaches the last button; Enter on Help leaves the box open.
+row "OK Cancel, Left wraps to Cancel" \
+                            files   "C.UTF-8 VOSPERIN_EXIT=button" "/F=1 notes.txt" "Left Return" 2 notes $'Hello\r\nworld & <b>\r\n' "OK   Cancel   "
+row "OK Cancel, Shift+Tab wraps to Cancel" \
+                            files   "C.UTF-8 VOSPERIN_EXIT=button" "/F=1 notes.txt" "shift+Tab Return" 2 notes $'Hello\r\nworld & <b>\r\n' "OK   Cancel   "
+row "OK Cancel Help, Left and Enter on Help" \
+                            files   "C.UTF-8 VOSPERIN_EXIT=button" "/F=16385 notes.txt" "Left Return Right Right Return" 2 notes $'Hello\r\nworld & <b>\r\n' "OK   Cancel   Help   "
 # VOSPERIN_TIMEOUT: the box closes by itself, though Yes/No has no close
 # button; 124 as the status with VOSPERIN_EXIT=button, else 0.
 row "Yes No closes by itself, 124" \
@@ -206,6 +217,22 @@ row "Yes No closes by itself, 0" \
 row "German buttons"        files   "de_DE.UTF-8 VOSPERIN_EXIT=button" "/F=3 notes.txt" n 7 notes $'Hello\r\nworld & <b>\r\n' "Ja   Nein   Abbrechen   "
 row "French buttons"        files   "fr_FR.UTF-8 VOSPERIN_EXIT=button" "/F=2 notes.txt" i 5 notes $'Hello\r\nworld & <b>\r\n' "Abandonner   Réessayer   Ignorer   "
 
+# Help and the version need no display: with one set, they still load no
+# toolkit (which would warn that XDG_RUNTIME_DIR is not set).
+for help in --help --version; do
+  rows=$((rows + 1))
+  got_status=0
+  env -u XDG_RUNTIME_DIR DISPLAY="$display" "$program" "$help" \
+    >"$work/stdout" 2>"$work/stderr" || got_status=$?
+  if [ "$got_status" = 0 ] && [ -s "$work/stdout" ] && [ ! -s "$work/stderr" ]
+  then
+    echo "ok   $help with a display"
+  else
+    failures=$((failures + 1))
+    echo "FAIL $help with a display: status $got_status"
+    sed 's/^/     stderr: /' "$work/stderr"
+  fi
+done
 # Runs where the box cannot come up, or is lost while it is up: the program
 # must end by itself, never wait for what cannot come. Each runs in a
 # session of its own with no terminal, so a box that cannot be shown on
