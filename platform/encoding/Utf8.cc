@@ -42,6 +42,20 @@ std::size_t Utf8SequenceLength(const unsigned char* p, std::size_t left) {
   return length;
 }
 
+std::size_t InvalidUtf8At(std::string_view bytes, std::size_t from) {
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  const std::size_t size = bytes.size();
+  std::size_t i = from;
+  while (i < size) {
+    i = AsciiRunEnd(p, i, size);
+    if (i == size) break;
+    const std::size_t length = Utf8SequenceLength(p + i, size - i);
+    if (length == 0) return i;
+    i += length;
+  }
+  return size;
+}
+
 char32_t DecodeUtf8(const unsigned char* p, std::size_t left,
                     std::size_t* length) {
   *length = Utf8SequenceLength(p, left);

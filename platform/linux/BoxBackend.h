@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace vosperin {
 
@@ -23,7 +24,9 @@ class BoxBackend {
   /// the box cannot be created (a style Windows refuses, no screen). With
   /// `timeout_seconds` other than 0 it closes by itself after that time and
   /// returns kIdTimedOut.
-  virtual std::int32_t ShowMessageBox(const std::string& text,
+  /// `text` is a view of the reader's text where that already is UTF-8:
+  /// it lives until the call returns, and is not copied whole.
+  virtual std::int32_t ShowMessageBox(std::string_view text,
                                       const std::string& caption,
                                       std::uint32_t style,
                                       std::uint32_t timeout_seconds) = 0;

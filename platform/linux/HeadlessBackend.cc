@@ -6,7 +6,7 @@ namespace {
 class HeadlessBackend : public BoxBackend {
  public:
   void SetApplicationTitle(const std::string&) override {}
-  std::int32_t ShowMessageBox(const std::string&, const std::string&,
+  std::int32_t ShowMessageBox(std::string_view, const std::string&,
                               std::uint32_t, std::uint32_t) override {
     return 0;
   }

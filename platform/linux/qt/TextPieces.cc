@@ -24,7 +24,7 @@ constexpr std::size_t kGraphemeReach = 64;
 // `high`) moved back to where a character as the reader sees it begins:
 // never between a letter and a mark that combines with it. A run of marks
 // longer than kGraphemeReach is cut where it stands.
-std::size_t GraphemeStart(const std::string& text, std::size_t cut,
+std::size_t GraphemeStart(std::string_view text, std::size_t cut,
                           std::size_t low, std::size_t high) {
   std::size_t from = std::max(low, cut - std::min(cut, kGraphemeReach));
   for (int i = 0;
@@ -50,7 +50,7 @@ std::size_t GraphemeStart(const std::string& text, std::size_t cut,
 
 }  // namespace
 
-TextPieces::TextPieces(const std::string& text) : text_(&text), lines_(text) {}
+TextPieces::TextPieces(std::string_view text) : text_(text), lines_(text) {}
 
 std::size_t TextPieces::LineEnd(std::size_t line) const {
   return lines_.End(line);
@@ -73,17 +73,17 @@ std::size_t TextPieces::CutAt(std::size_t line, std::size_t index) const {
   const std::size_t from = grid - kPieceBytes / 2;
   // Either way the cut then moves back to the start of a character as it
   // is read, so that a mark is drawn on the letter it belongs to.
-  const void* space = memrchr(text_->data() + from, ' ', grid - from);
+  const void* space = memrchr(text_.data() + from, ' ', grid - from);
   std::size_t cut = grid;
   if (space != nullptr) {
     cut = static_cast<std::size_t>(static_cast<const char*>(space) -
-                                   text_->data()) +
+                                   text_.data()) +
           1;
   } else {
-    for (int i = 0; i < kMaxContinuation && IsContinuation((*text_)[cut]); ++i)
+    for (int i = 0; i < kMaxContinuation && IsContinuation(text_[cut]); ++i)
       --cut;
   }
-  return GraphemeStart(*text_, cut, from, LineEnd(line));
+  return GraphemeStart(text_, cut, from, LineEnd(line));
 }
 
 TextPiece TextPieces::PieceOf(std::size_t line, std::size_t index) const {
@@ -102,7 +102,7 @@ TextPiece TextPieces::Last() const {
 }
 
 TextPiece TextPieces::PieceAt(std::size_t offset) const {
-  if (offset >= text_->size()) return Last();
+  if (offset >= text_.size()) return Last();
   const std::size_t line = lines_.LineAt(offset);
   const std::size_t count = PieceCount(line);
   std::size_t index =

@@ -39,16 +39,14 @@ class TextPieces {
  public:
   /// Finds the lines of `text`, which must outlive this object. Holds one
   /// offset per line: this is the memory the text costs beyond its bytes.
-  explicit TextPieces(const std::string& text);
-  explicit TextPieces(std::string&& text) = delete;
+  explicit TextPieces(std::string_view text);
 
   /// The bytes of `piece`.
   /// The whole text the pieces are of.
-  const std::string& WholeText() const { return *text_; }
+  std::string_view WholeText() const { return text_; }
 
   std::string_view TextOf(const TextPiece& piece) const {
-    return std::string_view(*text_).substr(piece.begin,
-                                           piece.end - piece.begin);
+    return text_.substr(piece.begin, piece.end - piece.begin);
   }
 
   /// The number of lines: one more than the line breaks.
@@ -77,7 +75,7 @@ class TextPieces {
   // Where piece `index` of line `line` begins.
   std::size_t CutAt(std::size_t line, std::size_t index) const;
 
-  const std::string* text_;
+  std::string_view text_;
   LineIndex lines_;
 };
 
