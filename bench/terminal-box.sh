@@ -48,13 +48,14 @@ wait_for() {
 run_once() {
   local file=$1 locale=$2 start shown end lines
   lines=$(awk 'END { print NR }' "$work/$file.txt")
-  rm -f "$work/time"
+  rm -f "$work/time" "$work/start"
   tmux_ kill-server 2>/dev/null || true
-  start=$(now)
+  # The clock starts in the pane, as the program does: the terminal's own
+  # start is not the box's.
   LC_ALL=$locale tmux_ new-session -d -s bench -x 80 -y 24 \
-    "env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=$locale /usr/bin/time -f %M -o $work/time $vosperin $work/$file.txt; sleep 60"
+    "date +%s.%N >$work/start; env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=$locale /usr/bin/time -f %M -o $work/time $vosperin $work/$file.txt; sleep 60"
   wait_for '\[ OK \]'
-  shown=$(elapsed "$start")
+  shown=$(elapsed "$(cat "$work/start")")
   # The 1 KB text fits: End moves nothing, and there is nothing to time.
   end=-
   if tmux_ capture-pane -p -t bench | grep -q "/$lines "; then
