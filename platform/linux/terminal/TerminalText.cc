@@ -3,6 +3,7 @@
 #include <wchar.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/encoding/Utf8.h"
 #include "platform/linux/BoxModel.h"
@@ -295,40 +296,96 @@ namespace vosperin {
 TextLayout::TextLayout(const LineIndex& lines, AmpersandRule rule, int width)
     : lines_(lines), rule_(rule), width_(std::max(width, 1)) {}
 
+std::size_t TextLayout::SegmentCount(std::size_t line) const {
+  const std::size_t length = lines_.End(line) - lines_.Start(line);
+  return length == 0 ? 1 : (length - 1) / kSegmentBytes + 1;
+}
+
+std::size_t TextLayout::CutAt(std::size_t line, std::size_t index) const {
+  const std::size_t start = lines_.Start(line);
+  if (index == 0) return start;
+  // On a grid of kSegmentBytes from the line's start, moved back to just
+  // after a space in the half segment before, or else to the start of a
+  // character: cuts keep their order, and no segment is empty.
+  const std::string_view text = lines_.Text();
+  const std::size_t grid = start + index * kSegmentBytes;
+  const std::size_t from = grid - kSegmentBytes / 2;
+  const void* space = memrchr(text.data() + from, ' ', grid - from);
+  if (space != nullptr)
+    return static_cast<std::size_t>(static_cast<const char*>(space) -
+                                    text.data()) +
+           1;
+  std::size_t cut = grid;
+  while (cut > from && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+    --cut;
+  return cut;
+}
+
+TextPosition TextLayout::SegmentStart(std::size_t line,
+                                      std::size_t index) const {
+  TextPosition start;
+  start.offset = CutAt(line, index);
+  start.line = line;
+  return start;
+}
+
+std::size_t TextLayout::SegmentAt(std::size_t line, std::size_t offset) const {
+  const std::size_t count = SegmentCount(line);
+  const std::size_t start = lines_.Start(line);
+  std::size_t index =
+      std::min((std::max(offset, start) - start) / kSegmentBytes, count - 1);
+  // The cut may lie a little before its place on the grid.
+  if (index + 1 < count && offset >= CutAt(line, index + 1)) ++index;
+  return index;
+}
+
 template <typename Visit>
-void TextLayout::LayOutLine(TextPosition from, Visit visit) const {
-  GlyphReader reader(lines_.Text(), rule_, from);
+void TextLayout::LayOutSegment(TextPosition from, Visit visit) const {
+  const std::size_t index = SegmentAt(from.line, from.offset);
+  const bool at_cut = index + 1 < SegmentCount(from.line);
+  const std::size_t end =
+      at_cut ? CutAt(from.line, index + 1) : lines_.End(from.line);
+  GlyphReader reader(lines_.Text().substr(0, end), rule_, from);
   LineWrapper wrapper(width_, from);
   std::vector<PlacedRow> done;
   Glyph glyph;
   TextPosition at;
+  bool any = false;
   while (reader.Next(glyph, &at)) {
     wrapper.Add(glyph, at, done);
     for (PlacedRow& row : done)
       if (!visit(row)) return;
+    any = any || !done.empty();
     done.clear();
   }
   PlacedRow last = wrapper.Finish(reader.Position());
+  // A space before a cut that wrapped leaves an empty row: the next row
+  // begins at the cut, in the next segment.
+  if (at_cut && any && last.glyphs.empty()) return;
   visit(last);
 }
 
-TextPosition TextLayout::LineStart(std::size_t line) const {
-  TextPosition start;
-  start.offset = lines_.Start(line);
-  start.line = line;
-  return start;
+bool TextLayout::NextSegment(TextPosition& at) const {
+  const std::size_t index = SegmentAt(at.line, at.offset);
+  if (index + 1 < SegmentCount(at.line)) {
+    at = SegmentStart(at.line, index + 1);
+  } else if (at.line + 1 < lines_.Count()) {
+    at = SegmentStart(at.line + 1, 0);
+  } else {
+    return false;
+  }
+  return true;
 }
 
 std::vector<PlacedRow> TextLayout::Rows(TextPosition from,
                                         std::size_t count) const {
   std::vector<PlacedRow> rows;
   while (rows.size() < count) {
-    LayOutLine(from, [&](PlacedRow& row) {
+    LayOutSegment(from, [&](PlacedRow& row) {
       rows.push_back(std::move(row));
       return rows.size() < count;
     });
-    if (from.line + 1 >= lines_.Count()) break;
-    from = LineStart(from.line + 1);
+    if (!NextSegment(from)) break;
   }
   return rows;
 }
@@ -337,7 +394,7 @@ std::size_t TextLayout::Forward(TextPosition& row, std::size_t count) const {
   std::size_t moved = 0;
   while (moved < count) {
     bool first = true;
-    LayOutLine(row, [&](PlacedRow& next) {
+    LayOutSegment(row, [&](PlacedRow& next) {
       if (first) {
         first = false;
         return true;
@@ -345,8 +402,7 @@ std::size_t TextLayout::Forward(TextPosition& row, std::size_t count) const {
       row = next.start;
       return ++moved < count;
     });
-    if (moved == count || row.line + 1 >= lines_.Count()) break;
-    row = LineStart(row.line + 1);
+    if (moved == count || !NextSegment(row)) break;
     ++moved;
   }
   return moved;
@@ -354,21 +410,28 @@ std::size_t TextLayout::Forward(TextPosition& row, std::size_t count) const {
 
 std::size_t TextLayout::Back(TextPosition& row, std::size_t count) const {
   std::size_t moved = 0;
-  // The starts of the rows of `row`'s line before it, then of the lines
-  // before, one line at a time.
+  // The starts of the rows of `row`'s segment before it, then of the
+  // segments before, one at a time.
   std::vector<TextPosition> before;
   std::size_t line = row.line;
+  std::size_t index = SegmentAt(line, row.offset);
   const std::size_t limit = row.offset;
-  LayOutLine(LineStart(line), [&](PlacedRow& placed) {
+  LayOutSegment(SegmentStart(line, index), [&](PlacedRow& placed) {
     if (placed.start.offset >= limit) return false;
     before.push_back(placed.start);
     return true;
   });
   while (moved < count) {
     if (before.empty()) {
-      if (line == 0) break;
-      --line;
-      LayOutLine(LineStart(line), [&](PlacedRow& placed) {
+      if (index > 0) {
+        --index;
+      } else if (line > 0) {
+        --line;
+        index = SegmentCount(line) - 1;
+      } else {
+        break;
+      }
+      LayOutSegment(SegmentStart(line, index), [&](PlacedRow& placed) {
         before.push_back(placed.start);
         return true;
       });
@@ -382,8 +445,8 @@ std::size_t TextLayout::Back(TextPosition& row, std::size_t count) const {
 
 TextPosition TextLayout::RowAt(std::size_t offset) const {
   const std::size_t line = lines_.LineAt(offset);
-  TextPosition found = LineStart(line);
-  LayOutLine(found, [&](PlacedRow& row) {
+  TextPosition found = SegmentStart(line, SegmentAt(line, offset));
+  LayOutSegment(found, [&](PlacedRow& row) {
     if (row.start.offset > offset) return false;
     found = row.start;
     return true;

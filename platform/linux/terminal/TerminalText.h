@@ -73,14 +73,20 @@ struct PlacedRow {
 };
 
 /// The text of `lines` wrapped to `width` columns, laid out only where
-/// asked and a line at a time: a move costs the lines it passes over,
-/// whatever the length of the text. Rows are those of
-/// WrapLines(TextLines(text, rule), width). The index must outlive the
-/// layout.
-/// FIXME: a move within one very long line lays that line out from its
-/// start (or from the row it starts at).
+/// asked and a segment at a time: a move costs the segments it passes
+/// over, whatever the length of the text. A segment is a line, or a part
+/// of a line longer than kSegmentBytes: such a line is cut on a grid of
+/// kSegmentBytes, each cut moved back to just after a space in the half
+/// segment before it, or else to the start of a character. A row begins at
+/// each cut, and tab stops count from it, so that a row near the end of a
+/// line of megabytes is found without reading the line from its start.
+/// Elsewhere rows are those of WrapLines(TextLines(text, rule), width).
+/// The index must outlive the layout.
 class TextLayout {
  public:
+  /// The longest segment, in bytes.
+  static constexpr std::size_t kSegmentBytes = 64 * 1024;
+
   TextLayout(const LineIndex& lines, AmpersandRule rule, int width);
 
   /// Up to `count` rows from the row that starts at `from`; fewer at the
@@ -98,15 +104,19 @@ class TextLayout {
   /// The text's last row.
   TextPosition LastRow() const;
 
-  const LineIndex& Lines() const { return lines_; }
-
  private:
-  // Lays out from `from` (a row start) to the end of its line, giving each
-  // row to `visit` until it returns false.
+  // Lays out from `from` (a row start) to the end of its segment, giving
+  // each row to `visit` until it returns false.
   template <typename Visit>
-  void LayOutLine(TextPosition from, Visit visit) const;
-  // Where line `line` begins.
-  TextPosition LineStart(std::size_t line) const;
+  void LayOutSegment(TextPosition from, Visit visit) const;
+  // Moves `at` to the start of the next segment; false at the last.
+  bool NextSegment(TextPosition& at) const;
+  std::size_t SegmentCount(std::size_t line) const;
+  // Where segment `index` of line `line` begins.
+  std::size_t CutAt(std::size_t line, std::size_t index) const;
+  TextPosition SegmentStart(std::size_t line, std::size_t index) const;
+  // The segment of line `line` that holds byte `offset`.
+  std::size_t SegmentAt(std::size_t line, std::size_t offset) const;
 
   const LineIndex& lines_;
   const AmpersandRule rule_;

@@ -259,6 +259,61 @@ TEST(TerminalTextTest, LaysOutFromAnyRowAsWhole) {
   }
 }
 
+// A line longer than a segment is cut; walked forward from its start or
+// back from its end, or found from any byte, it has the same rows, each
+// within the width, and together they hold every character once.
+TEST(TerminalTextTest, LaysOutLongLinesInSegments) {
+  ASSERT_TRUE(kUtf8Locale);
+  std::string words, wide;
+  for (int i = 0; words.size() < 3 * TextLayout::kSegmentBytes; ++i)
+    words += "word" + std::to_string(i % 97) + (i % 7 ? " " : "\t");
+  // No space to cut after: cut between two characters.
+  while (wide.size() < 2 * TextLayout::kSegmentBytes) wide += "日本語";
+  for (const std::string& text :
+       {words, wide, "short\r\n" + wide + "\n" + words + "\r\nend"}) {
+    SCOPED_TRACE(testing::Message() << "text of " << text.size() << " bytes");
+    const LineIndex lines(text);
+    const TextLayout layout(lines, AmpersandRule::kAsItStands, 13);
+    std::vector<TextPosition> starts;
+    std::wstring shown;
+    TextPosition row;
+    do {
+      starts.push_back(row);
+      const std::vector<PlacedRow> placed = layout.Rows(row, 1);
+      ASSERT_EQ(placed.size(), 1u);
+      EXPECT_LE(RowWidth(placed[0].glyphs), 13);
+      shown += RowText(placed[0].glyphs);
+    } while (layout.Forward(row, 1) == 1);
+    EXPECT_EQ(row.offset, layout.LastRow().offset);
+    // Back a row from the rows near either end, near the cuts, and every
+    // 500th; each found again from a byte in it. (Back from a row lays out
+    // its segment up to it: every row would take long.)
+    auto near_cut = [&](std::size_t offset) {
+      return offset % TextLayout::kSegmentBytes < 200 ||
+             offset % TextLayout::kSegmentBytes >
+                 TextLayout::kSegmentBytes - 200;
+    };
+    for (std::size_t number = 1; number < starts.size(); ++number) {
+      if (number > 20 && number + 50 < starts.size() && number % 500 != 0 &&
+          !near_cut(starts[number].offset))
+        continue;
+      TextPosition back = starts[number];
+      ASSERT_EQ(layout.Back(back, 1), 1u);
+      EXPECT_EQ(back.offset, starts[number - 1].offset) << "row " << number;
+      EXPECT_EQ(back.column, starts[number - 1].column) << "row " << number;
+      EXPECT_EQ(layout.RowAt(starts[number].offset + 1).offset,
+                starts[number].offset);
+    }
+    std::wstring expected;
+    for (const GlyphRow& line : TextLines(text, AmpersandRule::kAsItStands))
+      expected += RowText(line);
+    shown.erase(std::remove(shown.begin(), shown.end(), L' '), shown.end());
+    expected.erase(std::remove(expected.begin(), expected.end(), L' '),
+                   expected.end());
+    EXPECT_EQ(shown, expected);
+  }
+}
+
 TEST(TerminalTextTest, CountsLinesAsTheyBreak) {
   EXPECT_EQ(LineIndex("").ShownCount(), 1u);
   EXPECT_EQ(LineIndex("a\r\nb\n\rc\rd\ne").ShownCount(), 5u);
