@@ -55,6 +55,22 @@ std::size_t LineIndex::LineAt(std::size_t offset) const {
          1;
 }
 
+std::size_t LineIndex::CutBefore(std::size_t grid, std::size_t reach) const {
+  const std::size_t from = grid - std::min(grid, reach);
+  const void* space = memrchr(text_.data() + from, ' ', grid - from);
+  if (space != nullptr)
+    return static_cast<std::size_t>(static_cast<const char*>(space) -
+                                    text_.data()) +
+           1;
+  // A UTF-8 sequence has at most three bytes after its first, 10xxxxxx.
+  std::size_t cut = grid;
+  for (int i = 0; i < 3 && cut > from &&
+                  (static_cast<unsigned char>(text_[cut]) & 0xC0) == 0x80;
+       ++i)
+    --cut;
+  return cut;
+}
+
 std::size_t LineIndex::ShownCount() const {
   const bool ends_in_break = !text_.empty() && IsBreak(text_.back());
   return starts_.size() > 1 && ends_in_break ? starts_.size() - 1

@@ -32,6 +32,12 @@ class LineIndex {
   /// the line before it, an offset past the end for the last line.
   std::size_t LineAt(std::size_t offset) const;
 
+  /// Where a long line is cut near byte `grid`, the end of a part of it:
+  /// just after the last space in the `reach` bytes before `grid`, or else
+  /// at the start of the UTF-8 character at `grid`. Cuts made on a grid
+  /// wider than twice `reach` keep their order, and no part is empty.
+  std::size_t CutBefore(std::size_t grid, std::size_t reach) const;
+
   /// The lines as an editor counts them: a break at the very end ends the
   /// last line rather than starting one.
   std::size_t ShownCount() const;

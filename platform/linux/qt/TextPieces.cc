@@ -3,7 +3,6 @@
 #include <QString>
 #include <QTextBoundaryFinder>
 #include <algorithm>
-#include <cstring>
 
 namespace vosperin {
 namespace {
@@ -73,17 +72,8 @@ std::size_t TextPieces::CutAt(std::size_t line, std::size_t index) const {
   const std::size_t from = grid - kPieceBytes / 2;
   // Either way the cut then moves back to the start of a character as it
   // is read, so that a mark is drawn on the letter it belongs to.
-  const void* space = memrchr(text_.data() + from, ' ', grid - from);
-  std::size_t cut = grid;
-  if (space != nullptr) {
-    cut = static_cast<std::size_t>(static_cast<const char*>(space) -
-                                   text_.data()) +
-          1;
-  } else {
-    for (int i = 0; i < kMaxContinuation && IsContinuation(text_[cut]); ++i)
-      --cut;
-  }
-  return GraphemeStart(text_, cut, from, LineEnd(line));
+  return GraphemeStart(text_, lines_.CutBefore(grid, kPieceBytes / 2), from,
+                       LineEnd(line));
 }
 
 TextPiece TextPieces::PieceOf(std::size_t line, std::size_t index) const {

@@ -3,7 +3,6 @@
 #include <wchar.h>
 
 #include <algorithm>
-#include <cstring>
 
 #include "platform/encoding/Utf8.h"
 #include "platform/linux/BoxModel.h"
@@ -307,18 +306,7 @@ std::size_t TextLayout::CutAt(std::size_t line, std::size_t index) const {
   // On a grid of kSegmentBytes from the line's start, moved back to just
   // after a space in the half segment before, or else to the start of a
   // character: cuts keep their order, and no segment is empty.
-  const std::string_view text = lines_.Text();
-  const std::size_t grid = start + index * kSegmentBytes;
-  const std::size_t from = grid - kSegmentBytes / 2;
-  const void* space = memrchr(text.data() + from, ' ', grid - from);
-  if (space != nullptr)
-    return static_cast<std::size_t>(static_cast<const char*>(space) -
-                                    text.data()) +
-           1;
-  std::size_t cut = grid;
-  while (cut > from && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
-    --cut;
-  return cut;
+  return lines_.CutBefore(start + index * kSegmentBytes, kSegmentBytes / 2);
 }
 
 TextPosition TextLayout::SegmentStart(std::size_t line,
