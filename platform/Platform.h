@@ -43,6 +43,10 @@ class Platform {
   /// True when `byte` starts a two-byte character in the ANSI code page.
   virtual bool IsLeadByte(unsigned char byte) = 0;
 
+  /// True where "/" separates folders as "\\" does (Linux). On Windows a
+  /// caption keeps the slash and what comes before it.
+  virtual bool SlashSeparatesFolders() = 0;
+
   /// One of the program's own texts, given as code-page-932 bytes, in the
   /// code page the platform shows. On a code-page-932 system it comes back
   /// unchanged; user bytes never pass through here.

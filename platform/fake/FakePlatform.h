@@ -44,6 +44,7 @@ class FakePlatform : public Platform {
   /// command line, or argv as Linux passes it).
   std::vector<std::string> arguments;
   bool code_page_932 = true;  ///< Lead bytes 0x81-0x9F, 0xE0-0xFC; else none.
+  bool slash_separates = false;  ///< As on Windows; true as on Linux.
   std::map<std::string, FakeFile> files;
   std::int32_t box_result = 1;  ///< IDOK.
   std::string module_file_name = "C:\\Program Files\\Vosperin\\VOSPERIN.EXE";
@@ -64,6 +65,7 @@ class FakePlatform : public Platform {
 
   const std::vector<std::string>& Arguments() override;
   bool IsLeadByte(unsigned char byte) override;
+  bool SlashSeparatesFolders() override { return slash_separates; }
   std::string ProgramText(std::string_view cp932) override {
     return std::string(cp932);
   }

@@ -46,6 +46,7 @@ class LinuxPlatform : public Platform {
   bool IsLeadByte(unsigned char byte) override {
     return IsLeadByteIn(code_page_, byte);
   }
+  bool SlashSeparatesFolders() override { return true; }
   std::string ProgramText(std::string_view cp932) override;
   EntryKind FindFirstEntry(const std::string& name) override;
   SystemError OpenTextFile(const std::string& name,

@@ -38,6 +38,7 @@ class Win32Platform : public Platform {
 
   const std::vector<std::string>& Arguments() override { return arguments_; }
   bool IsLeadByte(unsigned char byte) override;
+  bool SlashSeparatesFolders() override { return false; }
   std::string ProgramText(std::string_view cp932) override;
   EntryKind FindFirstEntry(const std::string& name) override;
   SystemError OpenTextFile(const std::string& name,

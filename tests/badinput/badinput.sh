@@ -256,12 +256,12 @@ check 'no read permission' 1 - "$failure_in_out" "$access_denied" --nobody \
 # A wildcard finds a file, but no file has that name: code 2.
 check 'wildcard name' 1 - "$failure_in_out" "$file_not_found" -- 'wild/*.txt'
 
-# A path of more than 255 bytes: "/" does not separate, so the caption is
-# the path without its extension, cut to 255 bytes.
-check 'a path longer than 255 bytes' 0 - "${deep:0:255}: " \
+# A path of more than 255 bytes: "/" separates folders, so the caption is
+# the file's name without its extension.
+check 'a path longer than 255 bytes' 0 - 'file: ' \
   $'deep\n'"$no_memory" -- "$deep/file.txt"
 
-# Names: the caption is the name without its extension; "\" and ":"
+# Names: the caption is the name without its extension; "/", "\" and ":"
 # separate; a quote is a byte of the name like any other.
 check 'a name with a space' 0 - $'with space: ok\n' "$no_memory" \
   -- 'with space.txt'
