@@ -8,11 +8,16 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Platform.h"
 
 namespace vosperin {
+
+/// The program's texts in Japanese, in code page 932: the bytes the fake
+/// answers with, so that a test reads "the dialog shown was ...".
+std::string_view JapaneseText(MessageId id);
 
 struct FakeFile {
   EntryKind kind = EntryKind::kFile;
@@ -66,8 +71,9 @@ class FakePlatform : public Platform {
   const std::vector<std::string>& Arguments() override;
   bool IsLeadByte(unsigned char byte) override;
   bool SlashSeparatesFolders() override { return slash_separates; }
-  std::string ProgramText(std::string_view cp932) override {
-    return std::string(cp932);
+  /// The Japanese text, as a Japanese Windows shows it.
+  std::string ProgramText(MessageId id) override {
+    return std::string(JapaneseText(id));
   }
   EntryKind FindFirstEntry(const std::string& name) override;
   SystemError OpenTextFile(const std::string& name,

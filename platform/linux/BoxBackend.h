@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/Platform.h"
+
 namespace vosperin {
 
 class BoxBackend {
@@ -18,8 +20,8 @@ class BoxBackend {
   /// The program's label on the desktop (task bar, icon name).
   virtual void SetApplicationTitle(const std::string& title) = 0;
 
-  /// The message box for `style`; returns the Windows button ID, or 0 when
-  /// the box cannot be created (a style Windows refuses, no screen).
+  /// The message box for `style`; returns the Windows button ID, 0 when the
+  /// box cannot be created (a style Windows refuses), or kNobodyToAsk.
   virtual std::int32_t ShowMessageBox(const std::string& text,
                                       const std::string& caption,
                                       std::uint32_t style) = 0;
@@ -42,8 +44,10 @@ class BoxBackend {
 /// controlling terminal, then nothing.
 std::unique_ptr<BoxBackend> ChooseBoxBackend();
 
-/// No display and no terminal: nothing can be shown, every box counts as
-/// not created. (The platform writes the dialogs' texts to standard error.)
+/// No display and no terminal: nothing can be shown. (The platform writes
+/// the texts to standard error.) A box with only OK counts as shown and
+/// answered OK; one that asks a question answers kNobodyToAsk; one that
+/// Windows refuses, 0.
 std::unique_ptr<BoxBackend> MakeHeadlessBackend();
 
 /// The desktop box (Qt). The toolkit is given no user arguments, so none of

@@ -140,7 +140,8 @@ constexpr bool IsControl(char32_t c) {
 /// "^?", and the C1 control 0x9B (a one-byte CSI on some terminals) "M-^[".
 std::string ControlSpelling(char32_t control);
 
-/// The language the user reads, from LC_ALL, LC_MESSAGES or LANG.
+/// The language the user reads: that of the program's texts (LANGUAGE,
+/// then the locale in effect for messages).
 ButtonLanguage UserButtonLanguage();
 
 }  // namespace vosperin

@@ -12,7 +12,9 @@
 #include <cstdlib>
 
 #include "platform/ProgramName.h"
+#include "platform/encoding/Utf8.h"
 #include "platform/linux/BoxModel.h"
+#include "platform/linux/Catalog.h"
 #include "platform/linux/FileEncoding.h"
 #include "platform/linux/LargePages.h"
 
@@ -150,9 +152,17 @@ LinuxPlatform::LinuxPlatform(std::vector<std::string> argv, CodePage code_page,
       Shown(InitialApplicationTitle(ModuleFileName()).c_str()));
 }
 
-std::string LinuxPlatform::ProgramText(std::string_view cp932) {
-  return code_page_ == CodePage::kShiftJis ? std::string(cp932)
-                                           : Cp932ToUtf8(cp932);
+std::string LinuxPlatform::ProgramText(MessageId id) {
+  return CatalogText(id, code_page_);
+}
+
+std::size_t LinuxPlatform::CharacterLength(std::string_view text) {
+  if (code_page_ == CodePage::kShiftJis || text.empty())
+    return Platform::CharacterLength(text);
+  // A byte that starts no valid sequence is a character of its own.
+  const std::size_t length = Utf8SequenceLength(
+      reinterpret_cast<const unsigned char*>(text.data()), text.size());
+  return length == 0 ? 1 : length;
 }
 
 EntryKind LinuxPlatform::FindFirstEntry(const std::string& name) {
@@ -237,11 +247,11 @@ std::int32_t LinuxPlatform::ShowMessageBox(const char* text,
   // it, here, once.
   const CodePageId code_page =
       DecideFileEncoding(text, text_files_.ClosedCodePage(), code_page_);
-  // With nowhere to show the box, it is not created; its text still reaches
-  // a script, decoded once for standard error alone.
+  // With nowhere to show the box, its text still reaches a script, decoded
+  // once for standard error alone; the backend says what the box answers.
   if (!backend_->ShowsAnything()) {
     ToStandardError(caption, text, code_page);
-    return 0;
+    return backend_->ShowMessageBox(std::string(), std::string(), style);
   }
   return backend_->ShowMessageBox(CodePageToUtf8(text, code_page),
                                   Shown(caption), style);

@@ -47,7 +47,8 @@ class LinuxPlatform : public Platform {
     return IsLeadByteIn(code_page_, byte);
   }
   bool SlashSeparatesFolders() override { return true; }
-  std::string ProgramText(std::string_view cp932) override;
+  std::size_t CharacterLength(std::string_view text) override;
+  std::string ProgramText(MessageId id) override;
   EntryKind FindFirstEntry(const std::string& name) override;
   SystemError OpenTextFile(const std::string& name,
                            FileHandle* handle) override;
