@@ -11,16 +11,16 @@ namespace vosperin {
 /// In the order of po/vosperin.pot: the Windows string resources are
 /// numbered by it.
 enum MessageId : int {
-  SBadOption,       ///< A stray argument.
-  SNotFound,        ///< The text file is not there; its name follows.
-  SBoxNoMemory,     ///< The message box could not be created.
-  SNoDisplayToAsk,  ///< A box with a question, and nowhere to ask it.
-  SErrorCaption,    ///< Caption of the error dialog.
-  SOkButton,        ///< Caption of the error dialog's button.
-  SFailurePattern,  ///< The failure report: kind, module, position, message.
-  SFailureCaption,  ///< Caption of the failure report.
-  SInvalidInteger,  ///< EConvertError: the text after "/F=" is no integer.
-  SFileNotFound,    ///< EInOutError, code 2.
+  SBadOption,         ///< A stray argument.
+  SNotFound,          ///< The text file is not there; its name follows.
+  SBoxNoMemory,       ///< The message box could not be created.
+  SNoDisplayToAsk,    ///< A box with a question, and nowhere to ask it.
+  SErrorCaption,      ///< Caption of the error dialog.
+  SOkButton,          ///< Caption of the error dialog's button.
+  SFailurePattern,    ///< The failure report: kind, module, position, message.
+  SFailureCaption,    ///< Caption of the failure report.
+  SInvalidInteger,    ///< EConvertError: the text after "/F=" is no integer.
+  SFileNotFound,      ///< EInOutError, code 2.
   SInvalidFilename,   ///< EInOutError, code 3.
   STooManyOpenFiles,  ///< EInOutError, code 4.
   SAccessDenied,      ///< EInOutError, code 5.
