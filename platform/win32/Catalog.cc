@@ -29,9 +29,8 @@ std::wstring ResourceText(HMODULE module, MessageId id, LANGID language) {
   // units before its text; text n lies in block n / 16 + 1.
   const unsigned block_number = static_cast<unsigned>(id) / 16 + 1;
   constexpr WORD kStringTable = 6;  // RT_STRING
-  const HRSRC found =
-      FindResourceExW(module, MAKEINTRESOURCEW(kStringTable),
-                      MAKEINTRESOURCEW(block_number), language);
+  const HRSRC found = FindResourceExW(module, MAKEINTRESOURCEW(kStringTable),
+                                      MAKEINTRESOURCEW(block_number), language);
   if (found == nullptr) return std::wstring();
   const HGLOBAL loaded = LoadResource(module, found);
   const auto* units =
@@ -54,9 +53,9 @@ std::string CatalogText(HMODULE module, MessageId id) {
   // one it can show; a character it lacks would come out as "?".
   BOOL lossy = FALSE;
   const int length = static_cast<int>(wide.size());
-  const int needed = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS,
-                                         wide.data(), length, nullptr, 0,
-                                         nullptr, &lossy);
+  const int needed =
+      WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), length,
+                          nullptr, 0, nullptr, &lossy);
   if (needed <= 0 || lossy) return EnglishText(id);
   std::string ansi(static_cast<std::size_t>(needed), '\0');
   WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), length,

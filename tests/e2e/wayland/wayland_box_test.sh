@@ -105,7 +105,7 @@ row "caption given"               C.UTF-8      "/T=Notice /F=64 notes.txt" Notic
 row "caption from the file name"  C.UTF-8      "/F=4 notes.txt"        notes
 row "empty caption"               C.UTF-8      ".txt"                  ""
 row "Japanese caption"            ja_JP.UTF-8  "/T=挨拶 utf8.txt"      "挨拶"
-row "missing file: error dialog"  C.UTF-8      "gone.txt"              "ｴﾗｰ"
+row "missing file: error dialog"  C.UTF-8      "gone.txt"              "Error"
 
 echo "$((rows - failures)) of $rows rows passed"
 [ "$failures" -eq 0 ]
