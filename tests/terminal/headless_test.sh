@@ -40,9 +40,10 @@ cases=(
   "with|/X notes.txt|0|$bad_option"
   # A bad style number: the failure report and status 1.
   "with|/F=abc notes.txt|1|'abc' is not a valid integer value."
-  # In a Japanese locale the texts are the Japanese ones.
-  "empty LC_ALL=ja_JP.UTF-8||0|ｴﾗｰ: Vosperin：この ﾌｧｲﾙ が見つかりません。|VOSPERIN.TXT"
-  "with LC_ALL=ja_JP.UTF-8|/F=abc notes.txt|1|ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ: EConvertErrorがﾓｼﾞｭｰﾙ vosperin の|'abc' は整数ではありません."
+  # In Japanese (LANGUAGE, which needs no locale installed) the texts are
+  # the Japanese ones.
+  "empty LANGUAGE=ja||0|ｴﾗｰ: Vosperin：この ﾌｧｲﾙ が見つかりません。|VOSPERIN.TXT"
+  "with LANGUAGE=ja|/F=abc notes.txt|1|ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ: EConvertErrorがﾓｼﾞｭｰﾙ vosperin の|'abc' は整数ではありません."
   # A Shift-JIS file in a UTF-8 locale, and a UTF-16 file: their text.
   "with LC_ALL=ja_JP.UTF-8|sjis.txt|0|sjis: 日本語のテキスト"
   "with|utf16.txt|0|utf16: UTF-16 の日本語"
