@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds what a user downloads or installs. Usage:
-#   ./package.sh          the Debian package (build-deb/vosperin_*.deb)
+#   ./package.sh          the Debian packages (build-deb/vosperin_*.deb and
+#                         build-deb/vosperin-desktop_*.deb)
 #   ./package.sh windows  the Windows release archives (vosperin-*-win32.zip, -win64.zip)
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"

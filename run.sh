@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Vosperin and runs it with the arguments
-# given, for example:  ./run.sh /T=Hello notes.txt
+# given, for example:  ./run.sh /T=Hello LICENSE
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 "$here/scripts/install-packages.sh" run >&2

@@ -9,13 +9,14 @@ cmake -S "$here" -B "$here/build" -G Ninja -DVOSPERIN_TESTS=ON
 cmake --build "$here/build" -j "$jobs"
 (cd "$here/build" && ctest --output-on-failure -j "$jobs")
 
-# The Debian package, built as ./package.sh builds it: lintian must find no
-# error in it, and apt-get installs it into a fresh Debian 12 root where the
-# installed program runs headless (tests/package). The root is made once
-# and kept in build-deb/cache.
+# The Debian packages, built as ./package.sh builds them: lintian must find
+# no error in them, and apt-get installs them into a fresh Debian 12 root,
+# the program alone (no Qt: the terminal box, and standard error headless)
+# and with the desktop module (the box on a display) (tests/package). The
+# root is made once and kept in build-deb/cache.
 "$here/package.sh" deb
 bash "$here/tests/package/package_test.sh" "$here"/build-deb/vosperin_*.deb \
-  "$here/build-deb/cache"
+  "$here"/build-deb/vosperin-desktop_*.deb "$here/build-deb/cache"
 
 # Sanitizers: the core, Linux and terminal-text unit tests and the bad-input
 # table (tests/badinput) once more, built with AddressSanitizer and

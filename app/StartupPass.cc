@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "app/Timeout.h"
 #include "cmdline/Arguments.h"
 #include "cmdline/Caption.h"
 #include "cmdline/Options.h"
@@ -24,6 +25,15 @@ enum class ExitStatuses { kZeroOrOne, kButton };
 ExitStatuses ExitStatusesOf(Platform& platform) {
   return platform.ExitSetting() == "button" ? ExitStatuses::kButton
                                             : ExitStatuses::kZeroOrOne;
+}
+
+// The timeout the script asked for, read once; a value not taken is said
+// on standard error, and the box then waits for an answer.
+std::uint32_t TimeoutSecondsOf(Platform& platform) {
+  const std::string value = platform.TimeoutSetting();
+  const BoxTimeout timeout = ParseTimeout(value);
+  if (!timeout.valid) platform.WriteWarning(TimeoutComplaint(value));
+  return timeout.seconds;
 }
 
 // The usage or the version when the only argument asks for it; empty when
@@ -66,8 +76,9 @@ std::int32_t RunStartupPass(RunSettings& settings, Platform& platform) {
     return 0;
   }
   settings.MessageText = ReadTextFile(settings.TextFileName, platform);
-  const std::int32_t result = ShowTextBox(
-      settings.MessageText, settings.BoxTitle, settings.BoxStyle, platform);
+  const std::int32_t result =
+      ShowTextBox(settings.MessageText, settings.BoxTitle, settings.BoxStyle,
+                  TimeoutSecondsOf(platform), platform);
   // A question with nobody to answer it ends as an error dialog does.
   if (result == kNobodyToAsk) {
     ShowErrorDialog(SNoDisplayToAsk, platform);
@@ -102,7 +113,8 @@ int RunProgram(Platform& platform) {
   // The run phase: the title goes back to the program's name, and with no
   // main form to show the program ends at once.
   SetApplicationTitle("Vosperin", platform);
-  return statuses == ExitStatuses::kButton ? button : 0;
+  if (statuses != ExitStatuses::kButton) return 0;
+  return button == kIdTimedOut ? kTimedOutStatus : button;
 }
 
 }  // namespace vosperin

@@ -11,15 +11,17 @@ struct RunSettings;
 
 /// Fills `settings` from the command line, settles the caption, sets the
 /// application title and shows the file's text in the message box, or one
-/// error dialog. Returns the ID of the button that closed the box, or 0
-/// when an error dialog was shown instead. Errors it does not expect
+/// error dialog. Returns the ID of the button that closed the box,
+/// kIdTimedOut when it closed by itself (VOSPERIN_TIMEOUT), or 0 when an
+/// error dialog was shown instead. Errors it does not expect
 /// (EConvertError, EInOutError) leave it uncaught.
 std::int32_t RunStartupPass(RunSettings& settings, Platform& platform);
 
 /// The whole program: the usage when the only argument asks for it, else
 /// the start-up pass, then the run phase. Returns the exit status: 0, or 1
-/// after the failure report; with VOSPERIN_EXIT=button the button's ID, 0
-/// after an error dialog, 255 after the failure report.
+/// after the failure report; with VOSPERIN_EXIT=button the button's ID,
+/// 124 when the box closed by itself, 0 after an error dialog, 255 after
+/// the failure report.
 int RunProgram(Platform& platform);
 
 }  // namespace vosperin

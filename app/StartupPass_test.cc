@@ -250,6 +250,7 @@ const OutcomeCase kOutcomes[] = {
     {"bad number: failure report", "v /F=abc n.txt", 6, 1, 255},
     {"failing open: failure report", "v held.txt", 6, 1, 255},
     {"usage", "v /?", 6, 0, 0},
+    {"the box closed by itself", "v n.txt", kIdTimedOut, 0, 124},
 };
 
 TEST(RunProgramTest, EachOutcomeHasItsStatus) {
@@ -264,6 +265,35 @@ TEST(RunProgramTest, EachOutcomeHasItsStatus) {
       platform.box_result = c.box_result;
       if (button) platform.exit_setting = "button";
       EXPECT_EQ(RunProgram(platform), button ? c.button_status : c.status);
+    }
+  }
+}
+
+// VOSPERIN_TIMEOUT as the box is asked for it, and what a script is told.
+struct TimeoutRunCase {
+  const char* setting;
+  std::uint32_t seconds;  // As the box is asked for it.
+  bool warned;            // A line on standard error.
+};
+
+const TimeoutRunCase kTimeoutRuns[] = {
+    {"", 0, false},   {"2", 2, false},   {"0", 0, false},
+    {"2.5", 0, true}, {"soon", 0, true},
+};
+
+TEST(RunProgramTest, TheTimeoutReachesTheBoxOrIsSaidToBeWrong) {
+  for (const TimeoutRunCase& c : kTimeoutRuns) {
+    SCOPED_TRACE(std::string("VOSPERIN_TIMEOUT=") + c.setting);
+    FakePlatform platform;
+    platform.arguments = SplitArguments("v n.txt");
+    platform.files["n.txt"].contents = "N";
+    platform.timeout_setting = c.setting;
+    EXPECT_EQ(RunProgram(platform), 0);
+    ASSERT_EQ(platform.boxes.size(), 1u);
+    EXPECT_EQ(platform.boxes[0].timeout_seconds, c.seconds);
+    EXPECT_EQ(platform.warnings.size(), c.warned ? 1u : 0u);
+    if (c.warned) {
+      EXPECT_NE(platform.warnings[0].find(c.setting), std::string::npos);
     }
   }
 }

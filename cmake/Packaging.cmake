@@ -1,5 +1,6 @@
-# The manual page, the documents, and the Debian package built by CPack
-# (scripts/package-deb.sh).
+# The manual page, the documents, and the two Debian packages built by CPack
+# from one build (scripts/package-deb.sh): vosperin, the program with its
+# terminal box and standard error, and vosperin-desktop, the Qt module.
 
 set(VOSPERIN_MAINTAINER
     "Vosperin developers <vosperin@users.noreply.github.com>")
@@ -58,43 +59,68 @@ License: Expat
  ${license}
 ")
   # The program and its desktop module stripped as Debian strips its own:
-  # no symbols, and no .comment or .note section.
-  foreach(installed ${CMAKE_INSTALL_BINDIR}/vosperin
-                    ${CMAKE_INSTALL_LIBDIR}/vosperin/libvosperin_qt.so)
+  # no symbols, and no .comment or .note section. Each package has its own
+  # copyright file and changelog, as Debian wants of every package.
+  foreach(component program desktop)
+    if(component STREQUAL program)
+      set(installed ${CMAKE_INSTALL_BINDIR}/vosperin)
+      set(docdir ${VOSPERIN_DOCDIR})
+    else()
+      set(installed ${CMAKE_INSTALL_LIBDIR}/vosperin/libvosperin_qt.so)
+      set(docdir ${CMAKE_INSTALL_DATAROOTDIR}/doc/vosperin-desktop)
+    endif()
     install(CODE "execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded
       --remove-section=.comment --remove-section=.note
       \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${installed}\"
-      COMMAND_ERROR_IS_FATAL ANY)")
+      COMMAND_ERROR_IS_FATAL ANY)" COMPONENT ${component})
+    install(FILES ${CMAKE_CURRENT_BINARY_DIR}/copyright
+                  ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
+            DESTINATION ${docdir} COMPONENT ${component})
   endforeach()
-  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/copyright
-                ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
-          DESTINATION ${VOSPERIN_DOCDIR})
 else()
   install(FILES LICENSE DESTINATION ${VOSPERIN_DOCDIR})
 endif()
 add_custom_target(vosperin_documents ALL DEPENDS ${documents})
 
-# The Debian package. Its dependencies are the shared libraries the program
-# links, found by dpkg-shlibdeps; Qt's Wayland plugin and Qt's translations
-# are recommended, not required.
+# The Debian packages, one per component. Their dependencies are the shared
+# libraries each links, found by dpkg-shlibdeps: the program needs no Qt, so
+# that a server installs it lean (apt-get --no-install-recommends); it
+# recommends the desktop module and Qt's translations (the buttons'
+# captions, which the terminal box shows too). The module depends on the
+# program of its own version, and recommends Qt's Wayland plugin.
 set(CPACK_GENERATOR DEB)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL program desktop)
 set(CPACK_PACKAGE_NAME vosperin)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT ${VOSPERIN_MAINTAINER})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "show a text file in a message box")
-set(CPACK_PACKAGE_DESCRIPTION
-"Vosperin shows the contents of a text file in one standard message box,
+# Each package's description: its summary line, then the rest.
+set(CPACK_DEBIAN_PROGRAM_DESCRIPTION
+"show a text file in a message box
+Vosperin shows the contents of a text file in one standard message box,
 laid out as the Windows message box lays it out. Command-line switches pick
 the file, the caption and the box's style: its buttons, icon, default button
 and modality, as the Windows message box numbers them.
 
-On the desktop (X11 or Wayland) the box is a Qt 6 dialog; with no display it
-is drawn in the terminal, and with neither its text goes to standard error.")
+On the desktop (X11 or Wayland) the box is a Qt 6 dialog, from the package
+vosperin-desktop; with no display it is drawn in the terminal, and with
+neither its text goes to standard error.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME vosperin)
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_RECOMMENDS
+    "vosperin-desktop, qt6-translations-l10n")
+set(CPACK_DEBIAN_DESKTOP_PACKAGE_NAME vosperin-desktop)
+set(CPACK_DEBIAN_DESKTOP_PACKAGE_DEPENDS "vosperin (= ${PROJECT_VERSION})")
+set(CPACK_DEBIAN_DESKTOP_PACKAGE_RECOMMENDS qt6-wayland)
+set(CPACK_DEBIAN_DESKTOP_PACKAGE_SECTION x11)
+set(CPACK_DEBIAN_DESKTOP_DESCRIPTION
+"desktop box for vosperin (Qt 6)
+The module with which vosperin shows its message box on the desktop (X11 or
+Wayland) as a Qt 6 dialog. Without it vosperin draws the box in the
+terminal, or writes its text to standard error.")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS

@@ -3,10 +3,10 @@
 // The core reaches the system only through this interface: the command-line
 // arguments, the lead-byte test, the file search, opening, reading and closing
 // a file, the application title, the message box, the error dialog, the
-// failure report, the usage, the program file's own name and the exit-status
-// setting. File operations answer with the system error codes of
-// platform/SystemErrors.h. Each platform layer (Linux, Win32) implements it
-// once; the unit tests use the recording fake.
+// failure report, the usage, the program file's own name, the exit-status
+// and timeout settings, and warnings for a script. File operations answer with
+// the system error codes of platform/SystemErrors.h. Each platform layer
+// (Linux, Win32) implements it once; the unit tests use the recording fake.
 #ifndef VOSPERIN_PLATFORM_PLATFORM_H_
 #define VOSPERIN_PLATFORM_PLATFORM_H_
 
@@ -37,6 +37,10 @@ inline constexpr std::int32_t kNobodyToAsk = -1;
 
 /// An open file, as the platform numbers it.
 using FileHandle = std::intptr_t;
+
+/// What ShowMessageBox returns when its timeout closed the box and no
+/// button was pressed: the ID Windows gives a box that timed out.
+constexpr std::int32_t kIdTimedOut = 32000;
 
 class Platform {
  public:
@@ -100,9 +104,11 @@ class Platform {
   /// every other window of the program disabled while it is open. Returns 0
   /// when the box could not be created, else the ID of the button that
   /// closed it (IDOK 1 ... IDCONTINUE 11), or kNobodyToAsk. Texts end at
-  /// their first NUL.
+  /// their first NUL. With `timeout_seconds` other than 0 the box closes by
+  /// itself after that time, whatever its buttons, and returns kIdTimedOut.
   virtual std::int32_t ShowMessageBox(const char* text, const char* caption,
-                                      std::uint32_t style) = 0;
+                                      std::uint32_t style,
+                                      std::uint32_t timeout_seconds) = 0;
 
   /// Shows the modal error dialog: error icon, `message` word-wrapped with
   /// "&" as accelerator mark, one default-and-cancel button. Returns when it
@@ -134,6 +140,14 @@ class Platform {
   /// The value of VOSPERIN_EXIT in the environment, empty when it is not
   /// set: how a script asks for the button as the exit status.
   virtual std::string ExitSetting() = 0;
+
+  /// The value of VOSPERIN_TIMEOUT in the environment, empty when it is not
+  /// set: how a script asks for a box that closes by itself.
+  virtual std::string TimeoutSetting() = 0;
+
+  /// Writes `line` (ASCII, no line end) where a script reads the program's
+  /// warnings: standard error, where the program has one.
+  virtual void WriteWarning(const std::string& line) = 0;
 };
 
 }  // namespace vosperin

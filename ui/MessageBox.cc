@@ -9,11 +9,13 @@ void SetApplicationTitle(const std::string& title, Platform& platform) {
 }
 
 std::int32_t ShowTextBox(const std::string& text, const std::string& caption,
-                         std::uint16_t style, Platform& platform) {
+                         std::uint16_t style, std::uint32_t timeout_seconds,
+                         Platform& platform) {
   // The style is widened with zero high bits: flags above 0xFFFF cannot be
   // asked for.
   return platform.ShowMessageBox(text.c_str(), caption.c_str(),
-                                 static_cast<std::uint32_t>(style));
+                                 static_cast<std::uint32_t>(style),
+                                 timeout_seconds);
 }
 
 }  // namespace vosperin

@@ -13,10 +13,13 @@ class Platform;
 /// entry.
 void SetApplicationTitle(const std::string& title, Platform& platform);
 
-/// Shows `text` in the standard message box with `caption` and `style`.
-/// Returns 0 when the box could not be created, else the button's ID.
+/// Shows `text` in the standard message box with `caption` and `style`,
+/// closing by itself after `timeout_seconds` unless that is 0. Returns 0
+/// when the box could not be created, kIdTimedOut when it closed by itself,
+/// else the button's ID.
 std::int32_t ShowTextBox(const std::string& text, const std::string& caption,
-                         std::uint16_t style, Platform& platform);
+                         std::uint16_t style, std::uint32_t timeout_seconds,
+                         Platform& platform);
 
 }  // namespace vosperin
 

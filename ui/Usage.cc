@@ -28,11 +28,25 @@ std::string UsageText(bool long_help_options) {
       "           after $ (0 OK, 1 OK Cancel, 3 Yes No Cancel, 4 Yes No;\n"
       "           add 16 error, 32 question, 48 warning, 64 information)\n"
       "\n"
+      "Environment:\n"
+      "  VOSPERIN_TIMEOUT=seconds\n"
+      "           the box closes by itself after that many whole seconds\n"
+      "           (0: no timeout); the terminal box counts them down in its\n"
+      "           bottom border\n"
+      "  VOSPERIN_FONT=family\n"
+      "           the box's text in that font family on the Linux desktop, "
+      "such as\n"
+      "           monospace, so that the columns of a table line up:\n"
+      "             df -h | VOSPERIN_FONT=monospace vosperin /T=Disks "
+      "/dev/stdin\n"
+      "\n"
       "Exit status: 0, or 1 after the failure report. With "
       "VOSPERIN_EXIT=button\n"
       "in the environment: the ID of the button that closed the box (OK 1,\n"
       "Cancel 2, Abort 3, Retry 4, Ignore 5, Yes 6, No 7, Try Again 10,\n"
-      "Continue 11), 0 after an error dialog, 255 after the failure report.\n";
+      "Continue 11), 124 when the box closed by itself after\n"
+      "VOSPERIN_TIMEOUT seconds, 0 after an error dialog, 255 after the\n"
+      "failure report.\n";
   return usage;
 }
 

@@ -32,6 +32,7 @@ struct FakeFile {
 struct ShownBox {
   std::string text, caption;
   std::uint32_t style;
+  std::uint32_t timeout_seconds = 0;
 };
 
 struct ShownErrorForm {
@@ -55,7 +56,8 @@ class FakePlatform : public Platform {
   std::string module_file_name = "C:\\Program Files\\Vosperin\\VOSPERIN.EXE";
   std::uintptr_t module_base = 0x400000;
   bool long_help_options = false;
-  std::string exit_setting;  ///< VOSPERIN_EXIT.
+  std::string exit_setting;     ///< VOSPERIN_EXIT.
+  std::string timeout_setting;  ///< VOSPERIN_TIMEOUT.
 
   // Recorded.
   std::vector<std::string> titles;
@@ -65,6 +67,7 @@ class FakePlatform : public Platform {
   std::vector<std::string> searches;
   std::vector<std::string> opened;
   std::vector<std::string> usages;
+  std::vector<std::string> warnings;
   int blocks_read = 0;
   int open_handles = 0;
 
@@ -86,8 +89,9 @@ class FakePlatform : public Platform {
     titles.push_back(title);
   }
   std::int32_t ShowMessageBox(const char* text, const char* caption,
-                              std::uint32_t style) override {
-    boxes.push_back({text, caption, style});
+                              std::uint32_t style,
+                              std::uint32_t timeout_seconds) override {
+    boxes.push_back({text, caption, style, timeout_seconds});
     return box_result;
   }
   void ShowErrorForm(const char* message, const char* caption,
@@ -102,6 +106,10 @@ class FakePlatform : public Platform {
   void ShowUsage(const std::string& text) override { usages.push_back(text); }
   bool TakesLongHelpOptions() override { return long_help_options; }
   std::string ExitSetting() override { return exit_setting; }
+  std::string TimeoutSetting() override { return timeout_setting; }
+  void WriteWarning(const std::string& line) override {
+    warnings.push_back(line);
+  }
 
  private:
   struct OpenFile {

@@ -21,10 +21,13 @@ class BoxBackend {
   virtual void SetApplicationTitle(const std::string& title) = 0;
 
   /// The message box for `style`; returns the Windows button ID, 0 when the
-  /// box cannot be created (a style Windows refuses), or kNobodyToAsk.
+  /// box cannot be created (a style Windows refuses), or kNobodyToAsk. With
+  /// `timeout_seconds` other than 0 it closes by itself after that time and
+  /// returns kIdTimedOut.
   virtual std::int32_t ShowMessageBox(const std::string& text,
                                       const std::string& caption,
-                                      std::uint32_t style) = 0;
+                                      std::uint32_t style,
+                                      std::uint32_t timeout_seconds) = 0;
 
   /// The modal error dialog: error icon, `message` with "&" as accelerator
   /// mark, one button that is default and cancel.

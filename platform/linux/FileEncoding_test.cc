@@ -22,7 +22,7 @@ class RecordingBackend : public BoxBackend {
   explicit RecordingBackend(std::vector<std::string>* shown) : shown_(shown) {}
   void SetApplicationTitle(const std::string&) override {}
   std::int32_t ShowMessageBox(const std::string& text, const std::string&,
-                              std::uint32_t) override {
+                              std::uint32_t, std::uint32_t) override {
     shown_->push_back(text);
     return 1;
   }
@@ -157,7 +157,7 @@ TEST(FileEncodingTest, EachFileIsShownAsItsAuthorWroteIt) {
     std::vector<std::string> shown;
     LinuxPlatform platform({"vosperin"}, c.locale,
                            std::make_unique<RecordingBackend>(&shown));
-    ShowTextBox(ReadTextFile(name, platform), "caption", 0, platform);
+    ShowTextBox(ReadTextFile(name, platform), "caption", 0, 0, platform);
     ASSERT_EQ(shown.size(), 1u) << c.what;
     EXPECT_EQ(shown[0], c.shown) << c.what;
   }

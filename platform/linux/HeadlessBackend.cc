@@ -11,7 +11,7 @@ class HeadlessBackend : public BoxBackend {
   // has done its job. A question cannot be answered, and a box that Windows
   // refuses is not created here either.
   std::int32_t ShowMessageBox(const std::string&, const std::string&,
-                              std::uint32_t style) override {
+                              std::uint32_t style, std::uint32_t) override {
     const BoxModel model = MessageBoxModel(style, ButtonLanguage::kEnglish);
     if (!model.valid) return 0;
     if (model.buttons.size() == 1 && model.buttons[0].id == kIdOk) return kIdOk;

@@ -242,7 +242,8 @@ void LinuxPlatform::SetApplicationTitle(const char* title) {
 
 std::int32_t LinuxPlatform::ShowMessageBox(const char* text,
                                            const char* caption,
-                                           std::uint32_t style) {
+                                           std::uint32_t style,
+                                           std::uint32_t timeout_seconds) {
   // The box's text is the file's: shown in the character set decided for
   // it, here, once.
   const CodePageId code_page =
@@ -251,10 +252,11 @@ std::int32_t LinuxPlatform::ShowMessageBox(const char* text,
   // once for standard error alone; the backend says what the box answers.
   if (!backend_->ShowsAnything()) {
     ToStandardError(caption, text, code_page);
-    return backend_->ShowMessageBox(std::string(), std::string(), style);
+    return backend_->ShowMessageBox(std::string(), std::string(), style,
+                                    timeout_seconds);
   }
   return backend_->ShowMessageBox(CodePageToUtf8(text, code_page),
-                                  Shown(caption), style);
+                                  Shown(caption), style, timeout_seconds);
 }
 
 void LinuxPlatform::ShowErrorForm(const char* message, const char* caption,
@@ -297,6 +299,17 @@ void LinuxPlatform::ShowUsage(const std::string& text) {
 std::string LinuxPlatform::ExitSetting() {
   const char* value = std::getenv("VOSPERIN_EXIT");
   return value != nullptr ? value : std::string();
+}
+
+std::string LinuxPlatform::TimeoutSetting() {
+  const char* value = std::getenv("VOSPERIN_TIMEOUT");
+  return value != nullptr ? value : std::string();
+}
+
+void LinuxPlatform::WriteWarning(const std::string& line) {
+  const std::string out = line + '\n';
+  std::fwrite(out.data(), 1, out.size(), stderr);
+  std::fflush(stderr);
 }
 
 std::uintptr_t LinuxPlatform::ModuleBase() {

@@ -59,7 +59,8 @@ class LinuxPlatform : public Platform {
   SystemError CloseTextFile(FileHandle handle) override;
   void SetApplicationTitle(const char* title) override;
   std::int32_t ShowMessageBox(const char* text, const char* caption,
-                              std::uint32_t style) override;
+                              std::uint32_t style,
+                              std::uint32_t timeout_seconds) override;
   void ShowErrorForm(const char* message, const char* caption,
                      const char* button) override;
   void ShowFailureBox(const char* text, const char* caption) override;
@@ -68,6 +69,8 @@ class LinuxPlatform : public Platform {
   void ShowUsage(const std::string& text) override;
   bool TakesLongHelpOptions() override { return true; }
   std::string ExitSetting() override;
+  std::string TimeoutSetting() override;
+  void WriteWarning(const std::string& line) override;
 
  private:
   std::string Shown(const char* bytes) const {

@@ -31,6 +31,35 @@ BOOL CALLBACK DisableIfVisibleAndEnabled(HWND window, LPARAM disabled) {
   return TRUE;
 }
 
+// Ends the first message box of the thread as one that timed out. A
+// message box's window has the dialog class; the thread's other windows
+// (the application window, the error dialog) are never up beside it.
+BOOL CALLBACK EndIfMessageBox(HWND window, LPARAM) {
+  char class_name[8];
+  if (GetClassNameA(window, class_name, sizeof class_name) == 0 ||
+      std::strcmp(class_name, "#32770") != 0)
+    return TRUE;
+  EndDialog(window, kIdTimedOut);
+  return FALSE;
+}
+
+// The timer of a box that closes by itself. It is a thread timer: the box's
+// own message loop dispatches its message here, on the box's thread, so the
+// box is ended whatever its buttons, even a Yes/No box with no close button.
+void CALLBACK EndMessageBoxOfThread(HWND, UINT, UINT_PTR, DWORD) {
+  EnumThreadWindows(GetCurrentThreadId(), &EndIfMessageBox, 0);
+}
+
+// The value of the environment variable `name`, empty when it is not set.
+std::string EnvironmentValue(const char* name) {
+  const DWORD size = GetEnvironmentVariableA(name, nullptr, 0);
+  if (size == 0) return std::string();
+  std::string value(size, '\0');
+  const DWORD length = GetEnvironmentVariableA(name, value.data(), size);
+  value.resize(length < size ? length : 0);
+  return value;
+}
+
 }  // namespace
 
 std::string ProgramFileTitle(const std::string& module_path) {
@@ -129,7 +158,8 @@ void Win32Platform::SetApplicationTitle(const char* title) {
 
 std::int32_t Win32Platform::ShowMessageBox(const char* text,
                                            const char* caption,
-                                           std::uint32_t style) {
+                                           std::uint32_t style,
+                                           std::uint32_t timeout_seconds) {
   // The box's text is the file's: a text in the ANSI code page (or pure
   // ASCII) goes to the ANSI box as it is; one in another character set to
   // the wide box, its caption converted from the ANSI code page.
@@ -137,6 +167,10 @@ std::int32_t Win32Platform::ShowMessageBox(const char* text,
       text, text_files_.ClosedCodePage(), GetACP(), Win32CodePageCheck());
   const HWND active = GetActiveWindow();
   const std::vector<HWND> disabled = DisableThreadWindows();
+  const UINT_PTR timer = timeout_seconds == 0
+                             ? 0
+                             : SetTimer(nullptr, 0, timeout_seconds * 1000,
+                                        &EndMessageBoxOfThread);
   const int result =
       code_page == GetACP()
           ? MessageBoxA(application_window_.Handle(), text, caption, style)
@@ -144,6 +178,7 @@ std::int32_t Win32Platform::ShowMessageBox(const char* text,
                         WideFrom(text, code_page).c_str(),
                         WideFrom(caption, CP_ACP).c_str(), style);
   // Whether the box was shown or not.
+  if (timer != 0) KillTimer(nullptr, timer);
   EnableWindowsThatExist(disabled);
   SetActiveWindow(active);
   return result;
@@ -188,6 +223,21 @@ std::string Win32Platform::ExitSetting() {
   // Unset, or longer than any value the program knows.
   if (length == 0 || length >= sizeof value) return std::string();
   return std::string(value, length);
+}
+
+std::string Win32Platform::TimeoutSetting() {
+  return EnvironmentValue("VOSPERIN_TIMEOUT");
+}
+
+void Win32Platform::WriteWarning(const std::string& line) {
+  // A program started from a console or a script has a standard error; one
+  // started from Explorer has none, and the warning goes nowhere.
+  const HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
+  if (error == nullptr || error == INVALID_HANDLE_VALUE) return;
+  const std::string out = line + "\r\n";
+  DWORD written = 0;
+  WriteFile(error, out.data(), static_cast<DWORD>(out.size()), &written,
+            nullptr);
 }
 
 }  // namespace vosperin

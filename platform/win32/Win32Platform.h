@@ -49,7 +49,8 @@ class Win32Platform : public Platform {
   SystemError CloseTextFile(FileHandle handle) override;
   void SetApplicationTitle(const char* title) override;
   std::int32_t ShowMessageBox(const char* text, const char* caption,
-                              std::uint32_t style) override;
+                              std::uint32_t style,
+                              std::uint32_t timeout_seconds) override;
   void ShowErrorForm(const char* message, const char* caption,
                      const char* button) override;
   void ShowFailureBox(const char* text, const char* caption) override;
@@ -58,6 +59,8 @@ class Win32Platform : public Platform {
   void ShowUsage(const std::string& text) override;
   bool TakesLongHelpOptions() override { return false; }
   std::string ExitSetting() override;
+  std::string TimeoutSetting() override;
+  void WriteWarning(const std::string& line) override;
 
  private:
   ApplicationWindow application_window_;

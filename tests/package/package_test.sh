@@ -1,28 +1,37 @@
 #!/usr/bin/env bash
-# The Debian package end to end: lintian finds no error in it, apt-get
-# installs it into a fresh Debian 12 root, and the installed program runs
-# there with neither a display nor a terminal: its text and its status
-# come out on standard error as the README says (the headless table).
-#   package_test.sh path/to/vosperin_VERSION_ARCH.deb cache-folder
+# The Debian packages end to end: lintian finds no error in either, and each
+# way of installing them works in a fresh Debian 12 root.
+#   lean: apt-get install --no-install-recommends ./vosperin_*.deb installs
+#     no Qt library; the program shows its terminal box (in a tmux pane) and
+#     with neither a display nor a terminal writes its text and its status
+#     to standard error as the README says (the headless table).
+#   full: both packages, with what they recommend: the desktop module finds
+#     every library it needs, and the program shows its box on a display.
+#   package_test.sh path/to/vosperin_VERSION_ARCH.deb \
+#     path/to/vosperin-desktop_VERSION_ARCH.deb cache-folder
 # The root is made once with debootstrap (minbase) from the mirror apt uses
-# here and kept in cache-folder as a tarball; every run unpacks a new copy.
-# The packages apt downloads are kept there too. Runs as root (chroot),
-# through sudo when started as another user.
+# here and kept in cache-folder as a tarball; each variant unpacks a new
+# copy. The packages apt downloads are kept there too. Runs as root
+# (chroot), through sudo when started as another user.
 set -uo pipefail
 [ "$(id -u)" -eq 0 ] || exec sudo -- bash "$0" "$@"
 deb=$(realpath "$1")
-mkdir -p "$2/archives"
-cache=$(realpath "$2")
-for tool in lintian debootstrap chroot unshare; do
+desktop_deb=$(realpath "$2")
+mkdir -p "$3/archives"
+cache=$(realpath "$3")
+for tool in lintian debootstrap chroot unshare tmux Xvfb xdotool xprop; do
   command -v "$tool" >/dev/null || { echo "missing: $tool" >&2; exit 1; }
 done
+here=$(cd "$(dirname "$0")" && pwd)
 
 # Every tag lintian finds is shown; an error fails the test.
-tags=$(lintian --fail-on error --display-level '>=info' "$deb" 2>&1)
-lintian_status=$?
-tags=$(grep -v 'running with root privileges' <<<"$tags")
-echo "lintian $(basename "$deb"): ${tags:-no tags}"
-[ "$lintian_status" -eq 0 ] || { echo "FAIL lintian found errors" >&2; exit 1; }
+for package in "$deb" "$desktop_deb"; do
+  tags=$(lintian --fail-on error --display-level '>=info' "$package" 2>&1)
+  lintian_status=$?
+  tags=$(grep -v 'running with root privileges' <<<"$tags")
+  echo "lintian $(basename "$package"): ${tags:-no tags}"
+  [ "$lintian_status" -eq 0 ] || { echo "FAIL lintian found errors" >&2; exit 1; }
+done
 
 work=$(mktemp -d)
 trap 'rm -rf --one-file-system "$work"' EXIT
@@ -53,30 +62,92 @@ if [ ! -s "$root_tarball" ]; then
   rm -rf --one-file-system "$work/new"
 fi
 
-root="$work/root"
-mkdir "$root"
-tar -C "$root" -xf "$root_tarball" || exit 1
-cp /etc/resolv.conf "$root/etc/resolv.conf"
-cp "$deb" "$root/tmp/"
-cp "$cache/archives/"*.deb "$root/var/cache/apt/archives/" 2>/dev/null
+# The variant being tested: its root, made by fresh_root.
+root=""
+failures=0
+fail() {
+  echo "FAIL $*" >&2
+  failures=$((failures + 1))
+}
 
-# Inside the root, in a mount namespace of its own: /proc is mounted there
-# for the packages' scripts, and goes away with the namespace.
+# A new root in $work/NAME from the tarball, with the packages and a text
+# file in its /tmp, and what apt has downloaded before.
+fresh_root() {
+  root="$work/$1"
+  mkdir "$root"
+  tar -C "$root" -xf "$root_tarball" || exit 1
+  cp /etc/resolv.conf "$root/etc/resolv.conf"
+  cp "$deb" "$desktop_deb" "$root/tmp/"
+  cp "$cache/archives/"*.deb "$root/var/cache/apt/archives/" 2>/dev/null
+  printf 'Hello from notes.txt\r\n' >"$root/tmp/notes.txt"
+}
+
+# Runs a command inside the root, in a mount namespace of its own: /proc is
+# mounted there (for the packages' scripts, and for the program to find its
+# module), and goes away with the namespace.
 in_root() {
   unshare --mount --propagation private -- sh -c \
     'mount -t proc proc "$0/proc" && exec chroot "$0" "$@"' "$root" "$@"
 }
 
-echo "apt-get install ./$(basename "$deb") in a fresh Debian 12 root"
-if ! in_root sh -c "cd /tmp && apt-get update -q &&
-    DEBIAN_FRONTEND=noninteractive apt-get install -q -y ./$(basename "$deb")" \
-    </dev/null >"$work/apt.log" 2>&1; then
-  tail -n 40 "$work/apt.log" >&2
-  echo "FAIL apt-get install" >&2
-  exit 1
+# apt-get install ARGUMENTS in the root, showing how much it fetched and
+# how much it took on disk.
+apt_install() {
+  echo "apt-get install $* in a fresh Debian 12 root"
+  if ! in_root sh -c "cd /tmp && apt-get update -q &&
+      DEBIAN_FRONTEND=noninteractive apt-get install -q -y $*" \
+      </dev/null >"$work/apt.log" 2>&1; then
+    tail -n 40 "$work/apt.log" >&2
+    echo "FAIL apt-get install" >&2
+    exit 1
+  fi
+  grep -E '^(Need to get|After this)' "$work/apt.log" | sed 's/^/  /'
+  cp -n "$root/var/cache/apt/archives/"*.deb "$cache/archives/" 2>/dev/null
+}
+
+# Waits up to ten seconds for a command to succeed.
+wait_until() {
+  local _
+  for _ in $(seq 100); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# The lean variant: the program alone.
+fresh_root lean
+apt_install --no-install-recommends "./$(basename "$deb")"
+qt=$(find "$root" -xdev -name 'libQt6*' | head -n 3)
+[ -z "$qt" ] || fail "Qt libraries installed with the lean package: $qt"
+[ -z "$(find "$root" -xdev -name libvosperin_qt.so)" ] ||
+  fail "the desktop module installed with the lean package"
+
+# The terminal box in a tmux pane with no display: Y answers Yes, and with
+# VOSPERIN_EXIT=button the status says so.
+socket="vosperin-package-$$"
+tmux_() { tmux -L "$socket" -f /dev/null "$@"; }
+pane_shows() { tmux_ capture-pane -p -t box | grep -qF -- "$1"; }
+cat >"$work/box.sh" <<EOF
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+VOSPERIN_EXIT=button unshare --mount --propagation private -- sh -c \
+  'mount -t proc proc "\$0/proc" && exec chroot "\$0" "\$@"' "$root" \
+  /usr/bin/env --chdir=/tmp vosperin /F=4 notes.txt 2>"$work/box.err"
+echo \$? >"$work/box.status"
+exec sleep 60
+EOF
+tmux_ new-session -d -s box -x 80 -y 24 "sh $work/box.sh"
+if wait_until pane_shows '[ Yes ]'; then
+  tmux_ send-keys -t box y
+  wait_until test -s "$work/box.status"
+  box_status=$(cat "$work/box.status" 2>/dev/null)
+  [ "$box_status" = 6 ] || fail "the terminal box ended with status «$box_status»"
+  echo "lean: the terminal box answered"
+else
+  fail "no terminal box:" "$(tmux_ capture-pane -p -t box)" \
+    "$(cat "$work/box.err" 2>/dev/null)"
 fi
-grep -E '^(Need to get|After this)' "$work/apt.log" | sed 's/^/  /'
-cp -n "$root/var/cache/apt/archives/"*.deb "$cache/archives/" 2>/dev/null
+tmux_ kill-server 2>/dev/null
 
 # The headless table (tests/terminal/headless_test.sh) on the installed
 # program: its folders are made under the root's /tmp, and the program runs
@@ -86,11 +157,57 @@ cat >"$work/installed-vosperin" <<EOF
 exec chroot "$root" /usr/bin/env --chdir="\${PWD#"$root"}" vosperin "\$@"
 EOF
 chmod +x "$work/installed-vosperin"
-here=$(cd "$(dirname "$0")" && pwd)
 # The version the program prints: the package's, without epoch or revision.
 version=$(dpkg-deb -f "$deb" Version)
 version=${version#*:}
 version=${version%-*}
 TMPDIR="$root/tmp" VOSPERIN_PROJECT_VERSION=$version \
   bash "$here/../terminal/headless_test.sh" \
-  "$work/installed-vosperin"
+  "$work/installed-vosperin" || fail "the headless table"
+rm -rf --one-file-system "$root"
+
+# The full variant: both packages and what they recommend.
+fresh_root full
+apt_install "./$(basename "$deb")" "./$(basename "$desktop_deb")"
+module=$(find "$root/usr/lib" -name libvosperin_qt.so | head -n 1)
+if [ -z "$module" ]; then
+  fail "no desktop module installed"
+else
+  missing=$(chroot "$root" ldd "${module#"$root"}" | grep 'not found')
+  [ -z "$missing" ] || fail "the desktop module lacks libraries: $missing"
+fi
+
+# The desktop box on a display of this machine, whose X server the root
+# reaches through its abstract socket: it carries the program's icon, and Y
+# answers Yes.
+source "$here/../../scripts/xvfb.sh"
+trap 'xvfb_stop; rm -rf --one-file-system "$work"' EXIT
+xvfb_start 1024x768x24 || exit 1
+VOSPERIN_EXIT=button in_root /usr/bin/env --chdir=/tmp -u WAYLAND_DISPLAY \
+  -u QT_QPA_PLATFORM vosperin /F=4 notes.txt </dev/null \
+  >/dev/null 2>"$work/desktop.err" &
+pid=$!
+window=""
+window_found() {
+  window=$(xdotool search --onlyvisible --class vosperin 2>/dev/null | head -n 1)
+  [ -n "$window" ]
+}
+if wait_until window_found; then
+  icon=$(xprop -id "$window" _NET_WM_ICON 2>&1)
+  [[ $icon == "_NET_WM_ICON(CARDINAL) = "* ]] ||
+    fail "the desktop box has no icon: ${icon:0:100}"
+  timeout 5 xdotool windowfocus --sync "$window"
+  xdotool key --clearmodifiers y
+  wait_until eval '! kill -0 "$pid" 2>/dev/null'
+fi
+if kill -0 "$pid" 2>/dev/null; then
+  fail "no desktop box answered:" "$(cat "$work/desktop.err")"
+  kill "$pid"
+fi
+wait "$pid"
+desktop_status=$?
+[ "$desktop_status" = 6 ] || fail "the desktop box ended with status $desktop_status"
+[ "$desktop_status" = 6 ] && echo "full: the desktop box answered"
+xvfb_stop
+
+[ "$failures" -eq 0 ]

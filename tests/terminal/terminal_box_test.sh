@@ -298,6 +298,22 @@ cases=(
    show EConvertError
    key Enter
    exit 255"
+  # VOSPERIN_TIMEOUT: the box closes by itself, though Yes/No has no way
+  # out but its buttons, counting the seconds down in its bottom border;
+  # 124 is the status with VOSPERIN_EXIT=button. A value that is not whole
+  # seconds is said on standard error, and the box waits.
+  "closes by itself, counting down|with VOSPERIN_EXIT=button VOSPERIN_TIMEOUT=3|/F=4 notes.txt
+   show └─ 2 s ─
+   show └─ 1 s ─
+   exit 124"
+  "closes by itself, status 0|with VOSPERIN_TIMEOUT=1|/F=4 notes.txt
+   exit 0"
+  "timeout not in whole seconds|with VOSPERIN_EXIT=button VOSPERIN_TIMEOUT=2.5|/F=4 notes.txt
+   show [ Yes ]
+   gone 2 s
+   key n
+   exit 7
+   stderr VOSPERIN_TIMEOUT=\"2.5\" is not a whole number of seconds"
   # The buttons in the locale's language, from Qt's translations, with the
   # letters they mark.
   "German buttons|with LC_ALL=de_DE.UTF-8 VOSPERIN_EXIT=button|/F=3 notes.txt

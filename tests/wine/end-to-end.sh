@@ -21,6 +21,7 @@ names=() setups=() arguments=() actions=() expectations=()
 #   ACTION     probe options (press=ID, key=escape, hold=FILE),
 #              program=NAME to run a copy of the program by that name,
 #              exit=button to run it with VOSPERIN_EXIT=button,
+#              timeout=N to run it with VOSPERIN_TIMEOUT=N,
 #              first-line to compare the text's first line alone, and
 #              locale=en_US.UTF-8 to run under that locale (Wine's ANSI code
 #              page 1252) instead of ja_JP.UTF-8 (code page 932)
@@ -164,6 +165,16 @@ row exit-button-failure "$notes" '/F=abc notes.txt' 'exit=button' \
 row usage ':' '/?' 'exit=button first-line' \
   "title=vosperin|application=0x0 disabled|caption=Vosperin|icon|text=Vosperin ${VOSPERIN_PROJECT_VERSION:?from CTest}: shows a text file in one message box.\\r\\n|button=1* OK|exit=0"
 
+# VOSPERIN_TIMEOUT: the box closes by itself, though a Yes/No box has no
+# close button; with VOSPERIN_EXIT=button the status is 124. A button
+# pressed first still answers.
+row timeout-yes-no "$notes" '/F=4 notes.txt' 'key=none timeout=2 exit=button' \
+  "$yes_no|exit=124"
+row timeout-status-0 "$notes" '/F=4 notes.txt' 'key=none timeout=2' \
+  "$yes_no|exit=0"
+row timeout-pressed-first "$notes" '/F=4 notes.txt' 'press=7 timeout=30 exit=button' \
+  "$yes_no|exit=7"
+
 # FIXME: the box-failure dialog (a style the system refuses, such as button
 # set 7) has no row: Wine 8 shows a box for every style.
 
@@ -184,7 +195,8 @@ for i in "${!names[@]}"; do
   (cd "$folder" && eval "${setups[$i]}")
 
   run_program=$program
-  options=() environment=(-u VOSPERIN_EXIT) first_line=0
+  # env unsets first, then sets what a row asks for.
+  options=() environment=(-u VOSPERIN_EXIT -u VOSPERIN_TIMEOUT) first_line=0
   row_locale=$LC_ALL
   for option in ${actions[$i]}; do
     case $option in
@@ -193,7 +205,8 @@ for i in "${!names[@]}"; do
         cp "$program" "$run_program"
         ;;
       locale=*) row_locale=${option#locale=} ;;
-      exit=button) environment=(VOSPERIN_EXIT=button) ;;
+      exit=button) environment+=(VOSPERIN_EXIT=button) ;;
+      timeout=*) environment+=("VOSPERIN_TIMEOUT=${option#timeout=}") ;;
       first-line) first_line=1 ;;
       *) options+=("$option") ;;
     esac

@@ -2,7 +2,8 @@
 // message box or dialog it shows, prints what is in it, closes it with a
 // chosen button or key, and prints the program's exit status.
 //
-//   vosperin_probe PROGRAM TAIL-HEX [press=ID | key=enter | key=escape]
+//   vosperin_probe PROGRAM TAIL-HEX
+//                  [press=ID | key=enter | key=escape | key=none]
 //                  [hold=FILE] [rect] [layout] [wait-for=FILE]
 //
 // TAIL-HEX is the command line after the program's path, its ANSI bytes in
@@ -11,7 +12,8 @@
 // prints the sizes of its icon and its client area, and each control whose
 // text does not fit inside it in the system's message font;
 // wait-for=FILE waits until FILE exists before closing the box (so that a
-// screenshot can be taken). Without press= or key= it presses Enter.
+// screenshot can be taken). Without press= or key= it presses Enter; with
+// key=none it leaves the box alone, for a box that closes by itself.
 //
 // Output, one item a line, texts as GetWindowTextW gives them, in UTF-8
 // (so that a box shows the same text under any ANSI code page), control
@@ -234,6 +236,7 @@ void PrintLayout(HWND box) {
 // Closes the box: a button's command, or a key sent to the control that
 // has the focus, which the box's dialog manager turns into a command.
 void Close(HWND box, const std::string& action) {
+  if (action == "key=none") return;
   if (action.rfind("press=", 0) == 0) {
     const int id = std::atoi(action.c_str() + 6);
     PostMessageA(box, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),

@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -52,6 +53,16 @@ QString MeaningOf(BoxIcon icon) {
   }
 }
 
+// The program's icon, drawn at each size, from the resources built into the
+// module: an icon file installed beside it may be missing.
+QIcon ProgramIcon() {
+  QIcon icon;
+  for (int size : {16, 24, 32, 48, 256})
+    icon.addFile(QStringLiteral(":/vosperin/vosperin-%1.png").arg(size),
+                 QSize(size, size));
+  return icon;
+}
+
 }  // namespace
 
 BoxDialog::BoxDialog(const BoxModel& layout, const std::string& caption,
@@ -65,6 +76,7 @@ BoxDialog::BoxDialog(const BoxModel& layout, const std::string& caption,
   if (layout_.stays_on_top) flags |= Qt::WindowStaysOnTopHint;
   setWindowFlags(flags);
   setWindowTitle(LiteralTitle(QString::fromStdString(caption_)));
+  setWindowIcon(ProgramIcon());
 
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);

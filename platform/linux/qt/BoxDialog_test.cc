@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -12,6 +13,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include "platform/Platform.h"
 #include "platform/linux/BoxBackend.h"
 #include "platform/linux/BoxModel.h"
 #include "platform/linux/qt/Dialogs.h"
@@ -478,7 +480,7 @@ TEST(DesktopBackendTest, RunsTheBoxAndReturnsTheButtonId) {
     icon_text = box->windowIconText();
     QTest::keyClick(box->focusWidget(), Qt::Key_N);
   });
-  EXPECT_EQ(backend->ShowMessageBox("Text", "", 0x24), kIdNo);
+  EXPECT_EQ(backend->ShowMessageBox("Text", "", 0x24, 0), kIdNo);
   EXPECT_EQ(title, QString());
   EXPECT_EQ(icon_text, QStringLiteral("Title"));
 }
@@ -496,7 +498,7 @@ TEST(DesktopBackendTest, RefusesAnUnknownButtonSetWithoutAWindow) {
   });
   timer.start(0);
   for (std::uint32_t style : {0x7u, 0xFu, 0x47u})
-    EXPECT_EQ(backend->ShowMessageBox("Text", "Caption", style), 0) << style;
+    EXPECT_EQ(backend->ShowMessageBox("Text", "Caption", style, 0), 0) << style;
   EXPECT_FALSE(window_seen);
 }
 
@@ -519,6 +521,42 @@ TEST(DesktopBackendTest, FailureBoxHasTheErrorIconAndOk) {
   EXPECT_NE(QGuiApplication::clipboard()->text().indexOf(
                 QStringLiteral("EConvertError")),
             -1);
+}
+
+TEST(DesktopBackendTest, ATimeoutClosesABoxThatHasNoCloseButton) {
+  std::unique_ptr<BoxBackend> backend = MakeDesktopBackend();
+  ModalGuard guard;
+  // Yes/No: neither Escape nor the close button answers.
+  EXPECT_EQ(backend->ShowMessageBox("Text", "Caption", 0x4, 1), kIdTimedOut);
+}
+
+TEST(BoxDialogTest, EveryBoxCarriesTheProgramsIcon) {
+  const std::string message = "Message";
+  const std::unique_ptr<BoxDialog> boxes[] = {
+      BuildMessageBox(kText, "Caption", MessageBoxModel(0x4, kEn)),
+      BuildErrorForm(message, "Caption", "OK")};
+  for (const auto& box : boxes) {
+    const QList<QSize> sizes = box->windowIcon().availableSizes();
+    EXPECT_TRUE(sizes.contains(QSize(32, 32)));
+    EXPECT_TRUE(sizes.contains(QSize(256, 256)));
+  }
+}
+
+TEST(BoxDialogTest, TheTextTakesTheFontFamilyNamed) {
+  const std::string table = "Filesystem Size\r\n/dev/sda1  10G";
+  auto plain = BuildMessageBox(table, "Caption", MessageBoxModel(0, kEn));
+  auto fixed =
+      BuildMessageBox(table, "Caption", MessageBoxModel(0, kEn), "monospace");
+  const auto* plain_text = plain->findChild<ScrollingText*>();
+  const auto* fixed_text = fixed->findChild<ScrollingText*>();
+  ASSERT_NE(plain_text, nullptr);
+  ASSERT_NE(fixed_text, nullptr);
+  EXPECT_TRUE(QFontInfo(fixed_text->font()).fixedPitch());
+  EXPECT_FALSE(QFontInfo(plain_text->font()).fixedPitch());
+  // The size stays the box's.
+  EXPECT_EQ(fixed_text->font().pointSizeF(), plain_text->font().pointSizeF());
+  // The buttons keep theirs.
+  EXPECT_FALSE(QFontInfo(fixed->Buttons()[0]->font()).fixedPitch());
 }
 
 }  // namespace

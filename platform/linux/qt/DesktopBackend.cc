@@ -4,10 +4,14 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
+#include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <new>
 #include <string>
 
+#include "platform/Platform.h"
 #include "platform/linux/BoxBackend.h"
 #include "platform/linux/BoxModel.h"
 #include "platform/linux/ButtonTranslations.h"
@@ -52,20 +56,25 @@ bool QtHasRoom() {
 
 class DesktopBackend : public BoxBackend {
  public:
-  DesktopBackend() : application_(StartQt()) {}
+  DesktopBackend() : application_(StartQt()) {
+    // The text's font family, read once (VOSPERIN_FONT).
+    if (const char* family = std::getenv("VOSPERIN_FONT"))
+      font_family_ = family;
+  }
 
   void SetApplicationTitle(const std::string& title) override {
     title_ = QString::fromStdString(title);
   }
 
   std::int32_t ShowMessageBox(const std::string& text,
-                              const std::string& caption,
-                              std::uint32_t style) override {
+                              const std::string& caption, std::uint32_t style,
+                              std::uint32_t timeout_seconds) override {
     const BoxModel layout = MessageBoxModel(style, UserButtonCaptions());
     // Windows refuses the box for a set it does not know.
     if (!layout.valid || QGuiApplication::primaryScreen() == nullptr) return 0;
     if (!QtHasRoom()) throw std::bad_alloc();
-    return Run(*BuildMessageBox(text, caption, layout));
+    return Run(*BuildMessageBox(text, caption, layout, font_family_),
+               timeout_seconds);
   }
 
   void ShowErrorForm(const std::string& message, const std::string& caption,
@@ -81,12 +90,18 @@ class DesktopBackend : public BoxBackend {
   }
 
  private:
-  // Shows `dialog` labelled with the program's title and waits for it.
-  // Each caller builds its box in the same expression, so the box is gone
-  // before the call returns and never outlives the texts it refers to.
-  std::int32_t Run(BoxDialog& dialog) {
+  // Shows `dialog` labelled with the program's title and waits for it, or
+  // for `timeout_seconds` when that is not 0. Each caller builds its box in
+  // the same expression, so the box is gone before the call returns and
+  // never outlives the texts it refers to.
+  std::int32_t Run(BoxDialog& dialog, std::uint32_t timeout_seconds = 0) {
     dialog.setWindowIconText(LiteralTitle(title_));
     if (dialog.windowTitle().isEmpty()) ClearNativeTitle(dialog);
+    // The timer belongs to the box: it goes with it, and fires only while
+    // the box's own event loop runs.
+    if (timeout_seconds != 0)
+      QTimer::singleShot(std::chrono::seconds(timeout_seconds), &dialog,
+                         [&dialog] { dialog.done(kIdTimedOut); });
     const int result = dialog.exec();
     // Memory ran out while the box was up; it ends like any other failure
     // to find memory, now that Qt's event loop is left.
@@ -96,6 +111,7 @@ class DesktopBackend : public BoxBackend {
 
   std::unique_ptr<QApplication> application_;
   QString title_;
+  std::string font_family_;
 };
 
 }  // namespace

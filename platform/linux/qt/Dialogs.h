@@ -17,13 +17,14 @@ namespace vosperin {
 /// wrapped between words. A text too large for the screen scrolls inside
 /// the box, which never grows past the screen's available area. The box
 /// refers to `text` (for Ctrl+C, and to fill its scrolling view while it is
-/// up), so `text` must outlive it.
-std::unique_ptr<BoxDialog> BuildMessageBox(const std::string& text,
-                                           const std::string& caption,
-                                           const BoxModel& layout);
-std::unique_ptr<BoxDialog> BuildMessageBox(std::string&& text,
-                                           const std::string& caption,
-                                           const BoxModel& layout) = delete;
+/// up), so `text` must outlive it. The text is shown in the font family
+/// `font_family` (VOSPERIN_FONT) where one is named, at the box's size.
+std::unique_ptr<BoxDialog> BuildMessageBox(
+    const std::string& text, const std::string& caption, const BoxModel& layout,
+    const std::string& font_family = std::string());
+std::unique_ptr<BoxDialog> BuildMessageBox(
+    std::string&& text, const std::string& caption, const BoxModel& layout,
+    const std::string& font_family = std::string()) = delete;
 
 /// The error dialog: error icon, `message` with "&" as accelerator mark,
 /// its lines broken at half the screen's width (scrolling, should it be

@@ -1,3 +1,4 @@
+#include <QFont>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
@@ -47,7 +48,8 @@ void PlaceText(BoxDialog& dialog, ScrollingText* view, std::size_t bytes,
 
 std::unique_ptr<BoxDialog> BuildMessageBox(const std::string& text,
                                            const std::string& caption,
-                                           const BoxModel& layout) {
+                                           const BoxModel& layout,
+                                           const std::string& font_family) {
   auto dialog = std::make_unique<BoxDialog>(layout, caption, text);
   const QRect area = AvailableArea();
   // The box is wide enough for its caption and the title bar's buttons, up
@@ -57,9 +59,16 @@ std::unique_ptr<BoxDialog> BuildMessageBox(const std::string& text,
       4 * dialog->style()->pixelMetric(QStyle::PM_TitleBarHeight);
   dialog->SetMinimumBoxWidth(
       std::min(title_bar, area.width() - 2 * kBoxMargin));
+  auto* view = new ScrollingText(text);
+  // A family the user names, such as "monospace" to keep the columns of a
+  // table in line; before the text is measured, so the box fits it.
+  if (!font_family.empty()) {
+    QFont font = view->font();
+    font.setFamilies({QString::fromStdString(font_family)});
+    view->setFont(font);
+  }
   // Lines wrap at about five eighths of the screen, as the Windows box's do.
-  PlaceText(*dialog, new ScrollingText(text), text.size(),
-            area.width() * 5 / 8);
+  PlaceText(*dialog, view, text.size(), area.width() * 5 / 8);
   return dialog;
 }
 

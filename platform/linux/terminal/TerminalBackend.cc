@@ -31,9 +31,10 @@ class TerminalBackend : public BoxBackend {
   void SetApplicationTitle(const std::string&) override {}
 
   std::int32_t ShowMessageBox(const std::string& text,
-                              const std::string& caption,
-                              std::uint32_t style) override {
-    return Run({caption, text, MessageBoxModel(style, UserButtonCaptions())});
+                              const std::string& caption, std::uint32_t style,
+                              std::uint32_t timeout_seconds) override {
+    return Run({caption, text, MessageBoxModel(style, UserButtonCaptions()),
+                timeout_seconds});
   }
 
   void ShowErrorForm(const std::string& message, const std::string& caption,

@@ -3,10 +3,12 @@
 #include <curses.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cwctype>
 #include <memory>
 #include <optional>
 
+#include "platform/Platform.h"
 #include "platform/linux/terminal/TerminalSession.h"
 
 namespace vosperin {
@@ -290,11 +292,26 @@ void DrawScrollMarks(const Placement& place, int text_rows) {
   mvaddch(place.top + place.height - 1, x + width, ' ');
 }
 
+// The seconds left before the box closes by itself, as " 5 s " at the start
+// of the bottom border, where it stays clear of the lines in view.
+void DrawCountdown(const Placement& place, std::uint32_t seconds_left) {
+  const std::wstring shown = L" " + std::to_wstring(seconds_left) + L" s ";
+  const int width = static_cast<int>(shown.size());
+  const int x = place.left + 2;
+  const int right = place.left + place.width - 1;
+  const int end = place.scrolls
+                      ? right - 3 - static_cast<int>(place.mark.size())
+                      : right - 1;
+  if (x + width > end) return;
+  mvaddnwstr(place.top + place.height - 1, x, shown.c_str(), width);
+}
+
 void Draw(const TerminalBoxContent& content, TextView& view,
-          std::size_t selected) {
+          std::size_t selected, std::uint32_t seconds_left) {
   erase();
   const Placement place = Place(content, view, LINES, COLS);
   DrawFrame(place);
+  if (seconds_left != 0) DrawCountdown(place, seconds_left);
   if (place.height >= 5) DrawIcon(place, content.model.icon);
   const int right_limit = place.left + place.width - 1 - kPadding;
   int text_rows = 0;
@@ -360,6 +377,14 @@ std::optional<ScrollMove> ScrollMoveFor(wint_t key) {
   return std::nullopt;
 }
 
+// Whole seconds left until `deadline`, counted up: 0 once it has passed.
+std::uint32_t SecondsLeft(std::chrono::steady_clock::time_point deadline) {
+  const auto left = deadline - std::chrono::steady_clock::now();
+  if (left <= left.zero()) return 0;
+  return static_cast<std::uint32_t>(
+      std::chrono::ceil<std::chrono::seconds>(left).count());
+}
+
 }  // namespace
 
 std::int32_t RunTerminalBox(const TerminalBoxContent& content) {
@@ -372,9 +397,22 @@ std::int32_t RunTerminalBox(const TerminalBoxContent& content) {
   TextView view(text, content.model.text_rule == TextRule::kLabel
                           ? AmpersandRule::kAccelerator
                           : AmpersandRule::kAsItStands);
-  Draw(content, view, selected);
+  // The wait for a key ends every tenth of a second (TerminalSession), often
+  // enough to count the seconds down.
+  const auto deadline = std::chrono::steady_clock::now() +
+                        std::chrono::seconds(content.timeout_seconds);
+  std::uint32_t seconds_left = content.timeout_seconds;
+  Draw(content, view, selected, seconds_left);
   for (;;) {
     if (TerminalSession::Interrupted()) return 0;
+    if (content.timeout_seconds != 0) {
+      const std::uint32_t left = SecondsLeft(deadline);
+      if (left == 0) return kIdTimedOut;
+      if (left != seconds_left) {
+        seconds_left = left;
+        Draw(content, view, selected, seconds_left);
+      }
+    }
     wint_t key = 0;
     const int kind = get_wch(&key);
     if (kind == ERR) {
@@ -419,7 +457,7 @@ std::int32_t RunTerminalBox(const TerminalBoxContent& content) {
       result = press(selected);
     }
     if (result != 0) return result;
-    Draw(content, view, selected);
+    Draw(content, view, selected, seconds_left);
   }
 }
 

@@ -22,13 +22,16 @@ struct TerminalBoxContent {
   /// breaks its lines at half the screen's width; the message box uses the
   /// whole width.
   BoxModel model;
+  /// Other than 0: the box closes by itself after this many seconds, and
+  /// counts them down in its bottom border.
+  std::uint32_t timeout_seconds = 0;
 };
 
 /// Shows the box on the current curses screen until a button closes it;
 /// returns that button's ID. Help never closes it. Returns 0 when a signal
 /// ends the wait (TerminalSession::Interrupted). When the terminal goes
 /// away the box is closed: Escape's answer, or IDCANCEL where Escape has
-/// none.
+/// none. When its timeout passes it returns kIdTimedOut.
 std::int32_t RunTerminalBox(const TerminalBoxContent& content);
 
 }  // namespace vosperin

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # The desktop box end to end: the built program on its own Xvfb display,
 # driven from a table of command lines and files. For each row it reads the
-# box's title, copies the box with Ctrl+C and reads the clipboard, presses
-# the keys, and checks the exit status.
+# box's title and checks that its window carries the program's icon, copies
+# the box with Ctrl+C and reads the clipboard, presses the keys, and checks
+# the exit status.
 #   desktop_box_test.sh path/to/vosperin
 set -u
 program=$(realpath "$1")
-for tool in Xvfb xdotool xclip iconv; do
+for tool in Xvfb xdotool xclip xprop iconv; do
   command -v "$tool" >/dev/null || { echo "missing: $tool" >&2; exit 1; }
 done
 
@@ -26,7 +27,7 @@ xvfb_start "${screen_sizes[0]}x24" -noreset -screen 1 "${screen_sizes[1]}x24" ||
 display=$DISPLAY
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM LANG LANGUAGE LC_MESSAGES
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM LANG LANGUAGE LC_MESSAGES VOSPERIN_TIMEOUT VOSPERIN_FONT
 
 # Fixtures: a folder without VOSPERIN.TXT, one with it, and the files.
 mkdir "$work/empty" "$work/default" "$work/files"
@@ -107,6 +108,9 @@ row() {
     sleep 1
     busy=$(($(cpu_ticks "$pid") - busy))
     ((busy <= 10)) || fail+=("busy for $busy of 100 ticks with the box up")
+    # The icon is the module's own: every box and dialog has it.
+    xprop -id "$window" _NET_WM_ICON | head -c 100 | grep -q '_NET_WM_ICON(CARDINAL) = ' ||
+      fail+=("no _NET_WM_ICON on the window")
     got_title=$(xdotool getwindowname "$window")
     [ "$got_title" = "$title" ] || fail+=("title «$got_title», wanted «$title»")
     timeout 5 xdotool windowfocus --sync "$window"
@@ -193,6 +197,12 @@ row "Yes No Cancel, No as the status" \
 row "failure report as the status" \
                             files   "ja_JP.UTF-8 VOSPERIN_EXIT=button" "/F=abc notes.txt" Return 255 "ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ" \
     "EConvertErrorがﾓｼﾞｭｰﾙ vosperin の"$'\n'"* で発生しました。"$'\n'"'abc' は整数ではありません."$'\n' "OK   "
+# VOSPERIN_TIMEOUT: the box closes by itself, though Yes/No has no close
+# button; 124 as the status with VOSPERIN_EXIT=button, else 0.
+row "Yes No closes by itself, 124" \
+                            files   "C.UTF-8 VOSPERIN_EXIT=button VOSPERIN_TIMEOUT=4" "/F=4 notes.txt" "" 124 notes $'Hello\r\nworld & <b>\r\n' "Yes   No   "
+row "Yes No closes by itself, 0" \
+                            files   "C.UTF-8 VOSPERIN_TIMEOUT=4" "/F=4 notes.txt" "" 0 notes $'Hello\r\nworld & <b>\r\n' "Yes   No   "
 # The buttons in the locale's language, from Qt's translations, with the
 # letters they mark: N is Nein in German, I Ignorer in French.
 row "German buttons"        files   "de_DE.UTF-8 VOSPERIN_EXIT=button" "/F=3 notes.txt" n 7 notes $'Hello\r\nworld & <b>\r\n' "Ja   Nein   Abbrechen   "
