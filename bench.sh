@@ -55,13 +55,18 @@ median() {
 
 # ---------------------------------------------------------------- reader
 echo "== Reading and joining (Google Benchmark, median of 5)"
-"$build/vosperin_read_bench" --benchmark_repetitions=5 \
-  --benchmark_report_aggregates_only=true \
-  --benchmark_out="$work/read.csv" --benchmark_out_format=csv >/dev/null 2>&1
-# Median wall time in ms of one benchmark row, e.g. BM_ReadTextFile/100.
-read_ms() {
-  awk -F, -v name="\"$1_median\"" '$1 == name { print $3 }' "$work/read.csv"
+# Runs a Google Benchmark program: run_benchmark PROGRAM REPETITIONS CSV.
+run_benchmark() {
+  "$1" --benchmark_repetitions="$2" --benchmark_report_aggregates_only=true \
+    --benchmark_out="$3" --benchmark_out_format=csv >/dev/null 2>&1
 }
+# Median wall time in ms of one benchmark row in a CSV, e.g.
+# BM_ReadTextFile/100.
+median_ms() {
+  awk -F, -v name="\"$2_median\"" '$1 == name { print $3 }' "$1"
+}
+run_benchmark "$build/vosperin_read_bench" 5 "$work/read.csv"
+read_ms() { median_ms "$work/read.csv" "$1"; }
 bare10=$(read_ms BM_BareReadLoop/10)
 bare100=$(read_ms BM_BareReadLoop/100)
 join10=$(read_ms BM_ReadTextFile/10)
@@ -113,6 +118,42 @@ verdict() { awk -v v="$1" -v limit="$2" 'BEGIN { print (v <= limit) ? "met" : "*
   echo "| 100 MB takes about 10x the 10 MB time (linear) | $(ratio "$join100" "$join10")x | $(verdict "$(ratio "$join100" "$join10")" 12) |"
 } >"$results"
 cat "$results" | sed -n '/^## Reading/,$p'
+
+# ---------------------------------------------------------------- encoding
+echo
+echo "== Deciding the character set (Google Benchmark, median of 3)"
+run_benchmark "$build/vosperin_encoding_bench" 3 "$work/encoding.csv"
+encoding_ms() { median_ms "$work/encoding.csv" "$1"; }
+encoding_names=(ASCII "Western UTF-8" "Japanese UTF-8" "Japanese Shift_JIS")
+{
+  echo
+  echo "## Deciding the character set"
+  echo
+  echo "DecideFileEncoding on lines of prose, as a user of the text's language"
+  echo "has it (de_DE.UTF-8, ja_JP.UTF-8): every candidate reads the text in"
+  echo "one pass, and drops out as soon as it is far behind the best. The 10 MB"
+  echo "box decides and decodes to UTF-8; decoding as UTF-8 alone is what the"
+  echo "box did before any decision. Median of 3 repetitions."
+  echo
+  echo "| Text | Decide 100 MB (ms) | Against ASCII | Decide and decode 10 MB (ms) | Decode as UTF-8 alone, 10 MB (ms) |"
+  echo "|---|---:|---:|---:|---:|"
+  ascii100=$(encoding_ms BM_DecideOnly/0/100)
+  worst_ratio=0
+  for text in 0 1 2 3; do
+    decide=$(encoding_ms BM_DecideOnly/$text/100)
+    printf '| %s | %.1f | %sx | %.1f | %.1f |\n' "${encoding_names[$text]}" \
+      "$decide" "$(ratio "$decide" "$ascii100")" \
+      "$(encoding_ms BM_DecideAndDecode/$text/10)" \
+      "$(encoding_ms BM_DecodeAsLocale/$text/10)"
+    [ "$text" = 0 ] ||
+      worst_ratio=$(worse "$worst_ratio" "$(ratio "$decide" "$ascii100")")
+  done
+  echo
+  echo "| Target | Figure | Verdict |"
+  echo "|---|---:|---|"
+  echo "| 100 MB of Western UTF-8, Japanese UTF-8 and Shift_JIS each decided in at most 2x the time of 100 MB of ASCII | ${worst_ratio}x | $(verdict "$worst_ratio" 2) |"
+} >>"$results"
+sed -n '/^## Deciding/,$p' "$results"
 
 # ---------------------------------------------------------------- time to box
 echo

@@ -90,31 +90,37 @@ std::int32_t RunStartupPass(RunSettings& settings, Platform& platform) {
 }
 
 int RunProgram(Platform& platform) {
-  const std::string help = HelpAskedFor(platform);
-  if (!help.empty()) {
-    platform.ShowUsage(help);
-    return 0;
-  }
   const ExitStatuses statuses = ExitStatusesOf(platform);
   const int failed = statuses == ExitStatuses::kButton ? 255 : 1;
+  // Help that could not be written is an error, as for any tool.
+  const std::string help = HelpAskedFor(platform);
+  if (!help.empty()) return platform.ShowUsage(help) ? 0 : failed;
   RunSettings settings;
   std::int32_t button = 0;
   try {
     button = RunStartupPass(settings, platform);
   } catch (const Exception& error) {
     ReportFailure(error, platform);
-    return failed;
+    return StatusAfterFailure(platform);
   } catch (const std::bad_alloc&) {
     // A file larger than the memory left ends like any other error nothing
     // catches, not in an abort. The text is freed by now.
     ReportFailure(EOutOfMemory(platform.ModuleBase()), platform);
-    return failed;
+    return StatusAfterFailure(platform);
   }
   // The run phase: the title goes back to the program's name, and with no
   // main form to show the program ends at once.
   SetApplicationTitle("Vosperin", platform);
-  if (statuses != ExitStatuses::kButton) return 0;
+  return StatusAfterBox(platform, button);
+}
+
+int StatusAfterBox(Platform& platform, std::int32_t button) {
+  if (ExitStatusesOf(platform) != ExitStatuses::kButton) return 0;
   return button == kIdTimedOut ? kTimedOutStatus : button;
+}
+
+int StatusAfterFailure(Platform& platform) {
+  return ExitStatusesOf(platform) == ExitStatuses::kButton ? 255 : 1;
 }
 
 }  // namespace vosperin

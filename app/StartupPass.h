@@ -19,10 +19,15 @@ std::int32_t RunStartupPass(RunSettings& settings, Platform& platform);
 
 /// The whole program: the usage when the only argument asks for it, else
 /// the start-up pass, then the run phase. Returns the exit status: 0, or 1
-/// after the failure report; with VOSPERIN_EXIT=button the button's ID,
-/// 124 when the box closed by itself, 0 after an error dialog, 255 after
-/// the failure report.
+/// after the failure report or help that could not be written; with
+/// VOSPERIN_EXIT=button the button's ID, 124 when the box closed by itself,
+/// 0 after an error dialog, 255 after the failure report or unwritten help.
 int RunProgram(Platform& platform);
+
+/// The exit status after the box answered `button` (0: no box, an error
+/// dialog instead), and after the failure report.
+int StatusAfterBox(Platform& platform, std::int32_t button);
+int StatusAfterFailure(Platform& platform);
 
 }  // namespace vosperin
 

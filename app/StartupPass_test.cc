@@ -306,6 +306,8 @@ struct HelpCase {
   bool long_help_options;  // Linux
   bool file_named_so;      // A file of that name is there.
   const char* shown;       // "usage", "version", or "" for the pass.
+  bool written = true;     // The usage's output takes it.
+  int status = 0;
 };
 
 const HelpCase kHelpCases[] = {
@@ -320,6 +322,9 @@ const HelpCase kHelpCases[] = {
     {"--help is a file name on Windows", "v --help", false, false, ""},
     {"--help not alone", "v /TT --help", true, false, ""},
     {"/?? is a file name", "v /??", true, false, ""},
+    {"help that cannot be written is an error", "v --help", true, false,
+     "usage", false, 1},
+    {"so is a version", "v --version", true, false, "version", false, 1},
 };
 
 TEST(RunProgramTest, HelpTakesAwayNoFileName) {
@@ -328,11 +333,12 @@ TEST(RunProgramTest, HelpTakesAwayNoFileName) {
     FakePlatform platform;
     platform.arguments = SplitArguments(c.command_line);
     platform.long_help_options = c.long_help_options;
+    platform.usage_written = c.written;
     if (c.file_named_so) {
       const std::string line = c.command_line;
       platform.files[line.substr(line.rfind(' ') + 1)].contents = "F";
     }
-    EXPECT_EQ(RunProgram(platform), 0);
+    EXPECT_EQ(RunProgram(platform), c.status);
     const std::string shown = c.shown;
     if (shown.empty()) {
       EXPECT_TRUE(platform.usages.empty());

@@ -20,20 +20,64 @@ using namespace vosperin::fuzz;
 
 namespace {
 
-// The file's text the plain way: the mark dropped, UTF-16 decoded whole.
+// Whether the first 512 bytes, taken as UTF-16 units, have the NUL bytes
+// of Latin text on the `high` side: two units or more, half of them NUL
+// there, none NUL on the other side, no NUL unit.
+bool HasUtf16Nuls(std::string_view file, bool high_first) {
+  const std::string_view start = file.substr(0, 512);
+  std::size_t units = 0, nul_high = 0;
+  for (std::size_t i = 0; i + 1 < start.size(); i += 2, ++units) {
+    const bool first = start[i] == '\0', second = start[i + 1] == '\0';
+    if (first && second) return false;
+    if (high_first ? second : first) return false;
+    nul_high += high_first ? first : second;
+  }
+  return units >= 2 && 2 * nul_high >= units;
+}
+
+// A UTF-32 file's text: each unit as UTF-8, U+FFFD for a unit that is no
+// character and for a cut last one.
+std::string ModelUtf32(std::string_view file, bool little_endian) {
+  std::string text;
+  for (std::size_t i = 0; i + 3 < file.size(); i += 4) {
+    char32_t c = 0;
+    for (int k = 0; k < 4; ++k) {
+      const auto byte = static_cast<unsigned char>(file[i + k]);
+      c |= static_cast<char32_t>(byte) << (little_endian ? 8 * k : 24 - 8 * k);
+    }
+    AppendUtf8(c > 0x10FFFF || (c >= 0xD800 && c < 0xE000) ? 0xFFFD : c, text);
+  }
+  if (file.size() % 4 != 0) AppendUtf8(0xFFFD, text);
+  return text;
+}
+
+// The file's text the plain way: the mark dropped, UTF-16 and UTF-32
+// decoded whole.
 std::string ModelText(std::string_view file, CodePageId named) {
   CodePageId source = named;
   if (named == kUndecided || named == kCodePageUtf8) {
     if (file.substr(0, 3) == "\xEF\xBB\xBF") return std::string(file.substr(3));
   }
   if (named == kUndecided) {
-    if (file.substr(0, 2) == "\xFF\xFE") source = kCodePageUtf16Le;
-    if (file.substr(0, 2) == "\xFE\xFF") source = kCodePageUtf16Be;
+    if (file.substr(0, 4) == std::string_view("\xFF\xFE\0\0", 4))
+      return ModelUtf32(file.substr(4), true);
+    if (file.substr(0, 4) == std::string_view("\0\0\xFE\xFF", 4))
+      return ModelUtf32(file.substr(4), false);
+    if (file.substr(0, 2) == "\xFF\xFE")
+      source = kCodePageUtf16Le;
+    else if (file.substr(0, 2) == "\xFE\xFF")
+      source = kCodePageUtf16Be;
+    else if (HasUtf16Nuls(file, false))
+      source = kCodePageUtf16Le;
+    else if (HasUtf16Nuls(file, true))
+      source = kCodePageUtf16Be;
   }
   if (source != kCodePageUtf16Le && source != kCodePageUtf16Be)
     return std::string(file);
   const std::string_view mark =
       source == kCodePageUtf16Le ? "\xFF\xFE" : "\xFE\xFF";
+  // Without a mark the file is UTF-16 by its NUL bytes; with one, the mark
+  // is left out.
   if (file.substr(0, 2) == mark) file.remove_prefix(2);
   std::u16string units;
   for (std::size_t i = 0; i + 1 < file.size(); i += 2) {
@@ -67,9 +111,6 @@ class AsciiOnlyCheck : public CodePageCheck {
     return std::all_of(bytes.begin(), bytes.end(), [](char c) {
       return static_cast<unsigned char>(c) < 0x80;
     });
-  }
-  bool IsSingleByte(CodePageId code_page) const override {
-    return code_page == 1252;
   }
 };
 
@@ -109,10 +150,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                  "\nread ahead: " + std::to_string(read_ahead) + "\ntext: " +
                  Printable(text) + "\nexpected: " + Printable(expected));
 
-  const CodePageId decided =
-      DecideEncoding(text, text_file.SettledCodePage(), 1252, AsciiOnlyCheck());
-  FUZZ_CHECK(decided == 1252 || decided == kCodePageUtf8 || decided == named,
-             "the decision is the user's code page, UTF-8 or the named one",
+  const CodePageId decided = DecideEncoding(text, text_file.SettledCodePage(),
+                                            1252, 1252, AsciiOnlyCheck());
+  FUZZ_CHECK(decided == 1252 || decided == kCodePageUtf8 ||
+                 decided == kCodePageShiftJis || decided == kCodePageEucJp ||
+                 decided == named,
+             "the decision is a candidate or the named code page",
              Printable(file) + " decided " + std::to_string(decided));
   return 0;
 }

@@ -26,7 +26,7 @@ enum class EntryKind {
   kNone,       ///< The search found nothing.
   kFile,       ///< A file that can be read as a stream of bytes.
   kDirectory,  ///< A directory.
-  kDevice,     ///< Anything else (a device, a socket): never read.
+  kDevice,     ///< Anything else (a socket, a disk): never read.
 };
 
 /// What ShowMessageBox returns for a box that asks a question where nobody
@@ -82,6 +82,8 @@ class Platform {
   virtual SystemError OpenTextFile(const std::string& name,
                                    FileHandle* handle) = 0;
   /// Reads up to `size` bytes; `*bytes_read` is 0 at the end of the file.
+  /// Raises std::bad_alloc where a stream (a pipe, a terminal, a device)
+  /// would give more than its text may take of the memory left.
   virtual SystemError ReadBlock(FileHandle handle, char* buffer,
                                 std::size_t size, std::size_t* bytes_read) = 0;
   virtual SystemError CloseTextFile(FileHandle handle) = 0;
@@ -130,8 +132,10 @@ class Platform {
   virtual std::uintptr_t ModuleBase() = 0;
 
   /// Shows the usage or the version (ASCII, lines ending in LF) where the
-  /// system shows a program's help: standard output, or a box.
-  virtual void ShowUsage(const std::string& text) = 0;
+  /// system shows a program's help: standard output, or a box. False when
+  /// it could not be written (a full disk, a closed output); the platform
+  /// has then said why where errors go.
+  virtual bool ShowUsage(const std::string& text) = 0;
 
   /// True where "--help" and "--version" ask for help, as the system's
   /// programs take them (Linux); "/?" does everywhere.

@@ -15,11 +15,36 @@ struct ByteOrderMark {
   std::string_view bytes;
   CodePageId code_page;
 };
+// UTF-32LE's mark before UTF-16LE's, which begins it.
 constexpr ByteOrderMark kMarks[] = {
     {"\xEF\xBB\xBF", kCodePageUtf8},
+    {std::string_view("\xFF\xFE\0\0", 4), kCodePageUtf32Le},
+    {std::string_view("\0\0\xFE\xFF", 4), kCodePageUtf32Be},
     {"\xFF\xFE", kCodePageUtf16Le},
     {"\xFE\xFF", kCodePageUtf16Be},
 };
+
+// How many of a file's first bytes show whether it is UTF-16 without a mark.
+constexpr std::size_t kUtf16Sample = 512;
+
+// UTF-16LE or UTF-16BE when the file's start has the pattern of NUL bytes
+// that UTF-16 gives text of Latin letters: at least two units, at least
+// half of them with a NUL high byte, no unit with a NUL low byte and no NUL
+// unit (binary data has those); else kUndecided.
+CodePageId Utf16ByItsNuls(std::string_view start) {
+  const std::size_t units = std::min(start.size(), kUtf16Sample) / 2;
+  std::size_t nul_odd = 0, nul_even = 0;
+  for (std::size_t i = 0; i < units; ++i) {
+    const bool even = start[2 * i] == '\0', odd = start[2 * i + 1] == '\0';
+    if (even && odd) return kUndecided;
+    nul_even += even;
+    nul_odd += odd;
+  }
+  if (units < 2) return kUndecided;
+  if (nul_even == 0 && 2 * nul_odd >= units) return kCodePageUtf16Le;
+  if (nul_odd == 0 && 2 * nul_even >= units) return kCodePageUtf16Be;
+  return kUndecided;
+}
 
 bool IsHighSurrogate(char32_t unit) { return unit >= 0xD800 && unit < 0xDC00; }
 bool IsLowSurrogate(char32_t unit) { return unit >= 0xDC00 && unit < 0xE000; }
@@ -53,22 +78,55 @@ SystemError FileText::FillRaw(std::size_t wanted, std::size_t block_size) {
 }
 
 SystemError FileText::Start(std::size_t block_size) {
-  if (const SystemError error = FillRaw(3, block_size)) return error;
+  if (const SystemError error = FillRaw(kUtf16Sample, block_size)) return error;
   const std::string_view start(raw_.data(), raw_size_);
   CodePageId code_page = named_;
+  bool marked = false;
   for (const ByteOrderMark& mark : kMarks) {
     // A named encoding leaves out only its own mark.
     if (start.substr(0, mark.bytes.size()) != mark.bytes) continue;
     if (named_ != kUndecided && named_ != mark.code_page) continue;
     code_page = mark.code_page;
     raw_used_ = mark.bytes.size();
+    marked = true;
     break;
   }
-  source_ = code_page == kCodePageUtf16Le   ? Source::kUtf16Le
-            : code_page == kCodePageUtf16Be ? Source::kUtf16Be
-                                            : Source::kBytes;
+  if (!marked && named_ == kUndecided) code_page = Utf16ByItsNuls(start);
+  switch (code_page) {
+    case kCodePageUtf16Le:
+      source_ = Source::kUtf16Le;
+      break;
+    case kCodePageUtf16Be:
+      source_ = Source::kUtf16Be;
+      break;
+    case kCodePageUtf32Le:
+      source_ = Source::kUtf32Le;
+      break;
+    case kCodePageUtf32Be:
+      source_ = Source::kUtf32Be;
+      break;
+    default:
+      source_ = Source::kBytes;
+  }
   settled_ = source_ == Source::kBytes ? code_page : kCodePageUtf8;
   return kNoError;
+}
+
+char32_t FileText::NextUtf32Character() {
+  if (RawLeft() < 4) {  // A cut last unit.
+    raw_used_ = raw_size_;
+    return kReplacementCharacter;
+  }
+  const auto* p =
+      reinterpret_cast<const unsigned char*>(raw_.data() + raw_used_);
+  raw_used_ += 4;
+  const char32_t unit =
+      source_ == Source::kUtf32Le
+          ? p[0] | p[1] << 8 | p[2] << 16 | static_cast<char32_t>(p[3]) << 24
+          : static_cast<char32_t>(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3];
+  if (unit > 0x10FFFF || IsHighSurrogate(unit) || IsLowSurrogate(unit))
+    return kReplacementCharacter;
+  return unit;
 }
 
 char32_t FileText::NextUtf16Character() {
@@ -103,6 +161,9 @@ SystemError FileText::Read(char* buffer, std::size_t size, std::size_t* got) {
     // What the start left over, then the file straight into the buffer, or
     // through the read-ahead.
     if (RawLeft() == 0) {
+      // A terminal gives its end (Ctrl+D) once: a read after it would wait
+      // for more typing.
+      if (raw_end_) return kNoError;
       if (read_ahead_ <= size) return read_raw_(buffer, size, got);
       if (const SystemError error = FillRaw(1, size)) return error;
     }
@@ -120,12 +181,14 @@ SystemError FileText::Read(char* buffer, std::size_t size, std::size_t* got) {
       *got += n;
       continue;
     }
-    // Room for a surrogate pair.
+    // Room for a surrogate pair or a UTF-32 unit.
     if (const SystemError error = FillRaw(4, size)) return error;
     if (RawLeft() == 0) break;
     pending_.clear();
     pending_used_ = 0;
-    AppendUtf8(NextUtf16Character(), pending_);
+    const bool utf32 =
+        source_ == Source::kUtf32Le || source_ == Source::kUtf32Be;
+    AppendUtf8(utf32 ? NextUtf32Character() : NextUtf16Character(), pending_);
   }
   return kNoError;
 }

@@ -24,14 +24,17 @@ class FileText {
       std::function<SystemError(char* buffer, std::size_t size, std::size_t*)>;
 
   /// `named` is the encoding the user named (CodePageFromEnvironment), or
-  /// kUndecided to go by the file's first bytes. With a `read_ahead` larger
-  /// than the blocks asked for, the file is read from the system that many
-  /// bytes at a time and handed out from them; 0 reads each block as asked.
+  /// kUndecided to go by the file's first bytes: a byte-order mark (UTF-8,
+  /// UTF-16, UTF-32), or the NUL bytes of UTF-16 without one. With a
+  /// `read_ahead` larger than the blocks asked for, the file is read from the
+  /// system that many bytes at a time and handed out from them; 0 reads each
+  /// block as asked.
   FileText(RawRead read_raw, CodePageId named, std::size_t read_ahead = 0);
 
   /// Fills `buffer` with up to `size` bytes of text; `*got` is 0 only at the
-  /// end. A UTF-16 file is read `size` bytes at a time, and an odd last
-  /// byte or a surrogate without its pair comes out as U+FFFD.
+  /// end. A UTF-16 or UTF-32 file is read `size` bytes at a time, and a
+  /// cut last unit, a surrogate without its pair or a unit above U+10FFFF
+  /// comes out as U+FFFD.
   SystemError Read(char* buffer, std::size_t size, std::size_t* got);
 
   /// The code page of the text that Read hands out, where the file's start
@@ -41,15 +44,24 @@ class FileText {
   CodePageId SettledCodePage() const { return settled_; }
 
  private:
-  enum class Source { kNotStarted, kBytes, kUtf16Le, kUtf16Be };
+  enum class Source {
+    kNotStarted,
+    kBytes,
+    kUtf16Le,
+    kUtf16Be,
+    kUtf32Le,
+    kUtf32Be
+  };
 
   // Reads the first bytes and looks for a byte-order mark.
   SystemError Start(std::size_t block_size);
   // Reads until `wanted` raw bytes are waiting, or the file ends.
   SystemError FillRaw(std::size_t wanted, std::size_t block_size);
   std::size_t RawLeft() const { return raw_size_ - raw_used_; }
-  // The next UTF-16 character, its bytes taken from the raw bytes.
+  // The next UTF-16 or UTF-32 character, its bytes taken from the raw
+  // bytes.
   char32_t NextUtf16Character();
+  char32_t NextUtf32Character();
 
   RawRead read_raw_;
   CodePageId named_;

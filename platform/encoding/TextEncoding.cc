@@ -1,9 +1,14 @@
 #include "platform/encoding/TextEncoding.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
+#include "platform/encoding/ControlSpelling.h"
+#include "platform/encoding/TextLikelihood.h"
 #include "platform/encoding/Utf8.h"
 
 namespace vosperin {
@@ -26,17 +31,6 @@ std::size_t PieceEnd(std::string_view text, std::size_t from) {
   return text.size();
 }
 
-bool IsValidUtf8(const unsigned char* bytes, std::size_t size) {
-  for (std::size_t i = 0; i < size;) {
-    i = AsciiRunEnd(bytes, i, size);
-    if (i == size) break;
-    const std::size_t length = Utf8SequenceLength(bytes + i, size - i);
-    if (length == 0) return false;
-    i += length;
-  }
-  return true;
-}
-
 bool SameName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
@@ -48,46 +42,123 @@ bool SameName(std::string_view a, std::string_view b) {
   return true;
 }
 
+// How much likelier than the user's own code page another reading must be
+// to be shown instead: one odd pair of characters is no evidence.
+constexpr std::uint64_t kClearlyBetter = 3;
+
+// A reading this far behind the best is out of the running.
+bool OutOfRunning(std::uint64_t cost, std::uint64_t best) {
+  return cost > 2 * best + 64;
+}
+
+// The digits of `name` after `prefix` as a number, or kUndecided.
+CodePageId NumberAfter(std::string_view name, std::string_view prefix) {
+  if (name.size() <= prefix.size() ||
+      !SameName(name.substr(0, prefix.size()), prefix))
+    return kUndecided;
+  CodePageId number = 0;
+  for (char c : name.substr(prefix.size())) {
+    if (c < '0' || c > '9' || number > 100000) return kUndecided;
+    number = number * 10 + static_cast<CodePageId>(c - '0');
+  }
+  return number;
+}
+
 }  // namespace
 
 CodePageId DecideEncoding(std::string_view text, CodePageId settled,
                           CodePageId user_code_page,
+                          CodePageId language_code_page,
                           const CodePageCheck& check) {
   if (settled != kUndecided) return settled;
-  // The candidates in the order they win; each is kept while every piece so
-  // far is valid in it.
-  const bool user_first = !check.IsSingleByte(user_code_page);
-  std::vector<CodePageId> candidates = {kCodePageUtf8};
+  // The candidates in the order they win a tie.
+  std::vector<TextReading> readings;
   for (CodePageId code_page :
-       {user_first ? user_code_page : kUndecided, kCodePageShiftJis,
-        kCodePageEucJp, user_code_page}) {
+       {user_code_page, language_code_page, kCodePageUtf8, kCodePageShiftJis,
+        kCodePageEucJp}) {
     bool listed = code_page == kUndecided;
-    for (CodePageId listed_code_page : candidates)
-      listed = listed || listed_code_page == code_page;
-    if (!listed) candidates.push_back(code_page);
+    for (const TextReading& reading : readings)
+      listed = listed || reading.CodePage() == code_page;
+    if (!listed) readings.emplace_back(code_page);
   }
   bool above_ascii = false;
   const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-  for (std::size_t from = 0; from < text.size() && !candidates.empty();) {
+  std::size_t from = 0;  // Where the decision stopped looking.
+  while (from < text.size() && readings.size() > 1) {
     const std::size_t end = PieceEnd(text, from);
-    // Pure ASCII is valid in every candidate.
-    if (AsciiRunEnd(bytes, from, end) != end) {
-      above_ascii = true;
-      const std::string_view piece = text.substr(from, end - from);
-      std::vector<CodePageId> valid;
-      for (CodePageId code_page : candidates) {
-        const bool is_valid = code_page == kCodePageUtf8
-                                  ? IsValidUtf8(bytes + from, end - from)
-                                  : check.IsValidIn(code_page, piece);
-        if (is_valid) valid.push_back(code_page);
-      }
-      candidates.swap(valid);
+    if (AsciiRunEnd(bytes, from, end) == end) {
+      for (TextReading& reading : readings) reading.PassAscii(bytes[end - 1]);
+      from = end;
+      continue;
     }
+    above_ascii = true;
+    std::uint64_t best = UINT64_MAX;
+    for (TextReading& reading : readings) {
+      if (TextReading::Knows(reading.CodePage()))
+        reading.Read(bytes, from, end);
+      else
+        reading.AddUnknownPiece(
+            end - from,
+            check.IsValidIn(reading.CodePage(), text.substr(from, end - from)));
+      best = std::min(best, reading.Cost());
+    }
+    std::vector<TextReading> running;
+    for (const TextReading& reading : readings)
+      if (!OutOfRunning(reading.Cost(), best)) running.push_back(reading);
+    readings.swap(running);
     from = end;
   }
-  // Pure ASCII, or valid in none: the user's code page, as always.
-  if (!above_ascii || candidates.empty()) return user_code_page;
-  return candidates.front();
+  // Pure ASCII: the user's code page, as always.
+  if (!above_ascii) return user_code_page;
+  const TextReading* best = &readings.front();
+  for (const TextReading& reading : readings)
+    if (reading.Cost() < best->Cost()) best = &reading;
+  for (const TextReading& reading : readings)
+    if (reading.CodePage() == user_code_page &&
+        reading.Cost() <= best->Cost() + kClearlyBetter)
+      return user_code_page;
+  // A reading that is no text either, costing more than one for each byte
+  // looked at, is no evidence against the user's.
+  return best->Cost() <= from ? best->CodePage() : user_code_page;
+}
+
+CodePageId LanguageCodePage(std::string_view locale) {
+  const std::string_view language =
+      locale.substr(0, locale.find_first_of("_.@"));
+  const std::string_view rest = locale.substr(language.size());
+  if (language == "zh")
+    return rest.substr(0, 3) == "_TW" || rest.substr(0, 3) == "_HK" ||
+                   rest.substr(0, 3) == "_MO"
+               ? kCodePageBig5
+               : kCodePageGbk;
+  if (language == "sr" && rest.find("@latin") != std::string_view::npos)
+    return 1250;
+  const struct {
+    CodePageId code_page;
+    const char* languages;  // Each between spaces.
+  } groups[] = {
+      {kCodePageWestern,
+       " af br ca cy da de en es et eu fi fo fr fy ga gd gl id is it lb ms nb "
+       "nl nn no oc pt sq sv sw wa "},
+      {1250, " bs cs hr hu pl ro sk sl "},
+      {1251, " be bg kk ky mk mn ru sr tg tt uk "},
+      {1253, " el "},
+      {1254, " az tr uz "},
+      {1255, " he yi "},
+      {1256, " ar fa ps ur "},
+      {1257, " lt lv "},
+      {1258, " vi "},
+      {874, " th "},
+      {kCodePageShiftJis, " ja "},
+      {kCodePageUhc, " ko "},
+  };
+  if (language.empty() || language.size() > 3) return kUndecided;
+  const std::string spaced = " " + std::string(language) + " ";
+  for (const auto& group : groups)
+    if (std::string_view(group.languages).find(spaced) !=
+        std::string_view::npos)
+      return group.code_page;
+  return kUndecided;
 }
 
 CodePageId CodePageNamed(std::string_view name) {
@@ -95,29 +166,58 @@ CodePageId CodePageNamed(std::string_view name) {
     const char* name;
     CodePageId code_page;
   } names[] = {
-      {"UTF-8", kCodePageUtf8},         {"UTF8", kCodePageUtf8},
-      {"UTF-16LE", kCodePageUtf16Le},   {"UTF-16", kCodePageUtf16Le},
-      {"UTF-16BE", kCodePageUtf16Be},   {"SHIFT_JIS", kCodePageShiftJis},
-      {"SHIFT-JIS", kCodePageShiftJis}, {"SJIS", kCodePageShiftJis},
-      {"CP932", kCodePageShiftJis},     {"WINDOWS-31J", kCodePageShiftJis},
-      {"MS_KANJI", kCodePageShiftJis},  {"EUC-JP", kCodePageEucJp},
+      {"UTF-8", kCodePageUtf8},
+      {"UTF8", kCodePageUtf8},
+      {"UTF-16LE", kCodePageUtf16Le},
+      {"UTF-16", kCodePageUtf16Le},
+      {"UCS-2", kCodePageUtf16Le},
+      {"UCS-2LE", kCodePageUtf16Le},
+      {"UTF-16BE", kCodePageUtf16Be},
+      {"UCS-2BE", kCodePageUtf16Be},
+      {"UTF-32LE", kCodePageUtf32Le},
+      {"UTF-32", kCodePageUtf32Le},
+      {"UTF-32BE", kCodePageUtf32Be},
+      {"SHIFT_JIS", kCodePageShiftJis},
+      {"SHIFT-JIS", kCodePageShiftJis},
+      {"SJIS", kCodePageShiftJis},
+      {"WINDOWS-31J", kCodePageShiftJis},
+      {"MS_KANJI", kCodePageShiftJis},
+      {"EUC-JP", kCodePageEucJp},
       {"EUCJP", kCodePageEucJp},
+      {"GBK", kCodePageGbk},
+      {"GB2312", kCodePageGbk},
+      {"BIG5", kCodePageBig5},
+      {"BIG-5", kCodePageBig5},
+      {"UHC", kCodePageUhc},
+      {"EUC-KR", kCodePageUhc},
+      {"KOI8-R", 20866},
+      {"KOI8-U", 21866},
+      {"GB18030", 54936},
+      {"LATIN1", 28591},
+      {"US-ASCII", 20127},
+      {"ASCII", 20127},
   };
   for (const auto& entry : names)
     if (SameName(name, entry.name)) return entry.code_page;
+  // ISO-8859-1 is 28591, and so on to ISO-8859-15.
+  const CodePageId iso = NumberAfter(name, "ISO-8859-");
+  if (iso >= 1 && iso <= 15) return 28590 + iso;
+  for (std::string_view prefix : {"CP", "WINDOWS-", "IBM", "MS", ""})
+    if (const CodePageId number = NumberAfter(name, prefix)) return number;
   return kUndecided;
 }
 
-CodePageId CodePageFromEnvironment() {
+CodePageId CodePageFromEnvironment(CodePageLookup lookup) {
   const char* name = std::getenv(kEncodingVariable);
   if (name == nullptr || *name == '\0') return kUndecided;
-  const CodePageId code_page = CodePageNamed(name);
+  const CodePageId code_page = lookup(name);
+  // The value is echoed with its controls spelled: a variable's bytes must
+  // not drive the terminal either.
   if (code_page == kUndecided)
     std::fprintf(stderr,
-                 "vosperin: %s=%s names no encoding known here (UTF-8, "
-                 "UTF-16LE, UTF-16BE, Shift_JIS, EUC-JP); the file's "
-                 "encoding is detected instead.\n",
-                 kEncodingVariable, name);
+                 "vosperin: %s=%s names no character set known here; the "
+                 "file's character set is decided from its text instead.\n",
+                 kEncodingVariable, SpelledControls(name, true).c_str());
   return code_page;
 }
 

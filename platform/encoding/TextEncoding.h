@@ -1,16 +1,14 @@
 // Which character set a file's text is shown in. Both platform layers make
-// the same decision, once per file, on the text the reader joined; each
-// answers for itself whether some bytes are valid in a code page (iconv on
-// Linux, MultiByteToWideChar on Windows). The core never sees any of it:
-// its texts stay byte strings.
+// the same decision, once per file, on the text the reader joined, from the
+// bytes alone (TextLikelihood), so that Linux and Windows agree; each layer
+// then converts with its own means (iconv, MultiByteToWideChar). The core
+// never sees any of it: its texts stay byte strings.
 //
-// The order: a byte-order mark; else UTF-8 when the text is valid UTF-8 and
-// holds a byte above 0x7F; else the user's code page when the text is valid
-// in it; else Shift_JIS, then EUC-JP, the first in which the whole text is
-// valid; else the user's code page, each byte that is not valid in it shown
-// as U+FFFD. Pure ASCII stays in the user's code page. A single-byte user
-// code page (Windows-1252) takes almost any bytes as valid, which says
-// nothing about the text: it is tried after Shift_JIS and EUC-JP.
+// The order: a byte-order mark, or the set the user named; else pure ASCII
+// stays in the user's code page; else each candidate reads the text (the
+// user's code page, the legacy code page of the locale's language, UTF-8,
+// Shift_JIS, EUC-JP) and the likeliest reading wins, the user's code page
+// whenever it is about as likely as the best, then the rest in that order.
 #ifndef VOSPERIN_PLATFORM_ENCODING_TEXTENCODING_H_
 #define VOSPERIN_PLATFORM_ENCODING_TEXTENCODING_H_
 
@@ -23,43 +21,65 @@ namespace vosperin {
 using CodePageId = unsigned;
 constexpr CodePageId kUndecided = 0;
 constexpr CodePageId kCodePageShiftJis = 932;
+constexpr CodePageId kCodePageGbk = 936;
+constexpr CodePageId kCodePageUhc = 949;
+constexpr CodePageId kCodePageBig5 = 950;
 constexpr CodePageId kCodePageUtf16Le = 1200;
 constexpr CodePageId kCodePageUtf16Be = 1201;
+constexpr CodePageId kCodePageWestern = 1252;
+constexpr CodePageId kCodePageUtf32Le = 12000;
+constexpr CodePageId kCodePageUtf32Be = 12001;
 constexpr CodePageId kCodePageEucJp = 20932;
+constexpr CodePageId kCodePageEucJpWindows = 51932;
 constexpr CodePageId kCodePageUtf8 = 65001;
 
 /// The environment variable that names a file's encoding outright.
 inline constexpr const char* kEncodingVariable = "VOSPERIN_ENCODING";
 
 /// Whether bytes are valid text in a code page: every sequence complete and
-/// an assigned character. Implemented by each platform layer.
+/// an assigned character. Implemented by each platform layer, and asked
+/// only about a code page the decision does not know by its bytes.
 class CodePageCheck {
  public:
   virtual ~CodePageCheck() = default;
   /// `bytes` never ends inside a character of any code page asked about.
   virtual bool IsValidIn(CodePageId code_page,
                          std::string_view bytes) const = 0;
-  /// True for a code page of one byte per character.
-  virtual bool IsSingleByte(CodePageId code_page) const = 0;
 };
 
 /// The code page to show `text` in. `settled` is what the file's start or
 /// the user already decided (UTF-8 after a byte-order mark), or kUndecided.
-/// Goes over the text once, a piece at a time; a code page is dropped at its
-/// first invalid piece, and a piece of pure ASCII is valid in all of them.
+/// `language_code_page` is the legacy code page of the user's language
+/// (LanguageCodePage), or kUndecided. Goes over the text once, a piece at a
+/// time; a candidate drops out as soon as it is far behind the best, and
+/// the decision ends when one is left.
 CodePageId DecideEncoding(std::string_view text, CodePageId settled,
                           CodePageId user_code_page,
+                          CodePageId language_code_page,
                           const CodePageCheck& check);
 
-/// The code page that `name` stands for ("UTF-8", "UTF-16LE", "UTF-16BE",
-/// "Shift_JIS", "EUC-JP" and their usual aliases, in any case), or
-/// kUndecided.
+/// The ANSI code page Windows gives the language of a locale name such as
+/// "de_DE.UTF-8" or "zh_TW": 1252 for Western European languages, 1250
+/// Central European, 1251 Cyrillic, 1253 Greek, 1254 Turkish, 1255 Hebrew,
+/// 1256 Arabic, 1257 Baltic, 1258 Vietnamese, 874 Thai, 932 Japanese, 936
+/// Simplified and 950 Traditional Chinese, 949 Korean; kUndecided for "C",
+/// "POSIX" and a language not listed.
+CodePageId LanguageCodePage(std::string_view locale);
+
+/// The code page that `name` stands for, in any case: "UTF-8", "UTF-16LE",
+/// "UTF-16BE", "UTF-32LE", "UTF-32BE", "Shift_JIS", "EUC-JP", "GBK",
+/// "Big5", "EUC-KR", "ISO-8859-n", "KOI8-R" and their usual aliases, a
+/// number, or "CPnnn", "WINDOWS-nnn", "IBMnnn"; kUndecided for any other.
 CodePageId CodePageNamed(std::string_view name);
 
-/// The code page that VOSPERIN_ENCODING names, or kUndecided when it is not
-/// set. A name that stands for none is reported on standard error and
-/// counts as not set.
-CodePageId CodePageFromEnvironment();
+/// A platform layer's own look-up of a name: the code page it stands for
+/// where the layer can convert from it, else kUndecided.
+using CodePageLookup = CodePageId (*)(std::string_view name);
+
+/// The code page that VOSPERIN_ENCODING names, looked up with `lookup`, or
+/// kUndecided when it is not set. A name that stands for none is reported
+/// on standard error and counts as not set.
+CodePageId CodePageFromEnvironment(CodePageLookup lookup);
 
 }  // namespace vosperin
 

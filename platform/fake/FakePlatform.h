@@ -56,6 +56,7 @@ class FakePlatform : public Platform {
   std::string module_file_name = "C:\\Program Files\\Vosperin\\VOSPERIN.EXE";
   std::uintptr_t module_base = 0x400000;
   bool long_help_options = false;
+  bool usage_written = true;    ///< False: the usage's output fails.
   std::string exit_setting;     ///< VOSPERIN_EXIT.
   std::string timeout_setting;  ///< VOSPERIN_TIMEOUT.
 
@@ -103,7 +104,10 @@ class FakePlatform : public Platform {
   }
   std::string ModuleFileName() override { return module_file_name; }
   std::uintptr_t ModuleBase() override { return module_base; }
-  void ShowUsage(const std::string& text) override { usages.push_back(text); }
+  bool ShowUsage(const std::string& text) override {
+    usages.push_back(text);
+    return usage_written;
+  }
   bool TakesLongHelpOptions() override { return long_help_options; }
   std::string ExitSetting() override { return exit_setting; }
   std::string TimeoutSetting() override { return timeout_setting; }

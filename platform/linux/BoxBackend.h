@@ -6,6 +6,7 @@
 #define VOSPERIN_PLATFORM_LINUX_BOXBACKEND_H_
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -39,6 +40,14 @@ class BoxBackend {
   virtual void ShowFailureBox(const std::string& text,
                               const std::string& caption) = 0;
 
+  /// How the process ends when a box is lost while it is up (its display
+  /// goes away, another program destroys its window) and the toolkit would
+  /// end the process itself: `after_box` gives the status for the box's
+  /// answer (0 for none), `after_failure` the status after the failure
+  /// report.
+  virtual void SetLostBoxStatuses(
+      std::function<int(std::int32_t)> /*after_box*/, int /*after_failure*/) {}
+
   /// False for the backend that has nowhere to show anything.
   virtual bool ShowsAnything() const { return true; }
 };
@@ -54,7 +63,8 @@ std::unique_ptr<BoxBackend> ChooseBoxBackend();
 std::unique_ptr<BoxBackend> MakeHeadlessBackend();
 
 /// The desktop box (Qt). The toolkit is given no user arguments, so none of
-/// them can be taken for one of its own options.
+/// them can be taken for one of its own options. Null when the process
+/// lacks the descriptors or threads Qt needs to start.
 std::unique_ptr<BoxBackend> MakeDesktopBackend();
 
 /// True when a desktop display can be opened (X11 or Wayland).

@@ -108,6 +108,22 @@ std::int32_t BoxModel::ResultOf(std::size_t index) const {
   return buttons[index].id;
 }
 
+std::size_t BoxModel::FocusAfter(std::size_t focused, FocusKey key) const {
+  const std::size_t count = buttons.size();
+  if (count == 0) return 0;
+  switch (key) {
+    case FocusKey::kLeft:
+    case FocusKey::kUp:
+    case FocusKey::kShiftTab:
+      return (focused + count - 1) % count;
+    case FocusKey::kRight:
+    case FocusKey::kDown:
+    case FocusKey::kTab:
+      break;
+  }
+  return (focused + 1) % count;
+}
+
 std::size_t BoxModel::ButtonForKey(char32_t key) const {
   if (key >= 0x80) return buttons.size();
   const char upper =
@@ -209,13 +225,6 @@ std::string WithoutAccelerator(const std::string& label) {
     plain += label[i];
   }
   return plain;
-}
-
-std::string ControlSpelling(char32_t control) {
-  if (control == 0x7F) return "^?";
-  if (control >= 0x80)
-    return std::string("M-^") + static_cast<char>(control - 0x80 + 0x40);
-  return std::string("^") + static_cast<char>(control + 0x40);
 }
 
 ButtonLanguage UserButtonLanguage() {

@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+// IsControl and ControlSpelling: how the boxes show a control character.
+#include "platform/encoding/ControlSpelling.h"
+
 namespace vosperin {
 
 /// Windows button IDs: what the box returns.
@@ -48,6 +51,9 @@ struct BoxButton {
   char letter = 0;
 };
 
+/// The keys that move the focus from button to button.
+enum class FocusKey { kLeft, kRight, kUp, kDown, kTab, kShiftTab };
+
 /// How the box's text reads.
 enum class TextRule {
   /// The message box: "&" is an ordinary character, lines wrap at the
@@ -72,6 +78,13 @@ struct BoxModel {
   /// What pressing button `index` returns: its ID, or 0 when the box stays
   /// open (Help asks the owner for help and never closes the box).
   std::int32_t ResultOf(std::size_t index) const;
+
+  /// The button that has the focus after `key` is pressed on button
+  /// `focused`. As in the Windows message box the focus goes round the
+  /// buttons: Left, Up and Shift+Tab to the one before, Right, Down and Tab
+  /// to the one after, from either end to the other. The text never takes
+  /// it.
+  std::size_t FocusAfter(std::size_t focused, FocusKey key) const;
 
   /// The button that typing `key` presses (its letter, in either case, with
   /// or without Alt), or `buttons.size()` when it presses none.
@@ -129,16 +142,6 @@ constexpr bool IsLineBreak(char32_t c) { return c == U'\r' || c == U'\n'; }
 constexpr bool IsBreakPair(char32_t first, char32_t second) {
   return IsLineBreak(first) && IsLineBreak(second) && first != second;
 }
-
-/// The C0 controls, DEL and the C1 controls: a file's text must never drive
-/// the terminal, so the boxes show them by their spelling.
-constexpr bool IsControl(char32_t c) {
-  return c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0);
-}
-
-/// The caret spelling that "cat -v" uses for a control: ESC is "^[", DEL
-/// "^?", and the C1 control 0x9B (a one-byte CSI on some terminals) "M-^[".
-std::string ControlSpelling(char32_t control);
 
 /// The language the user reads: that of the program's texts (LANGUAGE,
 /// then the locale in effect for messages).

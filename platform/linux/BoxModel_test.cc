@@ -115,6 +115,37 @@ TEST(BoxModelTest, KeysAndButtonsAnswerAsWindowsDoes) {
   EXPECT_EQ(help.ResultOf(1), 0);
 }
 
+// The focus goes round the buttons as in the Windows message box: from the
+// first button back to the last, from the last on to the first.
+TEST(BoxModelTest, FocusGoesRoundTheButtons) {
+  const BoxModel ok_cancel = MessageBoxModel(0x1, kEn);     // OK Cancel
+  const BoxModel with_help = MessageBoxModel(0x4001, kEn);  // + Help
+  const BoxModel three = MessageBoxModel(0x3, kEn);         // Yes No Cancel
+  const BoxModel one = MessageBoxModel(0x0, kEn);           // OK
+  const struct {
+    const char* name;
+    const BoxModel& model;
+    std::size_t focused;
+    FocusKey key;
+    std::size_t after;
+  } cases[] = {
+      {"Left on OK wraps to Cancel", ok_cancel, 0, FocusKey::kLeft, 1},
+      {"Up on OK too", ok_cancel, 0, FocusKey::kUp, 1},
+      {"Shift+Tab on OK too", ok_cancel, 0, FocusKey::kShiftTab, 1},
+      {"Right on Cancel wraps to OK", ok_cancel, 1, FocusKey::kRight, 0},
+      {"Left on OK reaches Help", with_help, 0, FocusKey::kLeft, 2},
+      {"Tab on Help wraps to OK", with_help, 2, FocusKey::kTab, 0},
+      {"Down moves on", three, 0, FocusKey::kDown, 1},
+      {"Right moves on", three, 1, FocusKey::kRight, 2},
+      {"Left moves back", three, 2, FocusKey::kLeft, 1},
+      {"Shift+Tab moves back", three, 1, FocusKey::kShiftTab, 0},
+      {"one button keeps it", one, 0, FocusKey::kRight, 0},
+      {"one button, backwards", one, 0, FocusKey::kShiftTab, 0},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(c.model.FocusAfter(c.focused, c.key), c.after) << c.name;
+}
+
 TEST(BoxModelTest, SystemModalStaysOnTop) {
   EXPECT_TRUE(MessageBoxModel(0x1000, kEn).stays_on_top);
   EXPECT_FALSE(MessageBoxModel(0x2000, kEn).stays_on_top);
@@ -162,6 +193,27 @@ TEST(BoxModelTest, LineBreaksAndControlSpellings) {
   }
   EXPECT_FALSE(IsControl(U' '));
   EXPECT_FALSE(IsControl(0xA0));
+  // A whole text: each control spelled, the C1 ones only in UTF-8.
+  const struct {
+    const char* text;
+    bool utf8;
+    const char* spelled;
+  } texts[] = {
+      {"a\x1b[2Jb", true, "a^[[2Jb"},
+      {"line\nbreak\r", true, "line^Jbreak^M"},
+      {"csi \xC2\x9B"
+       "1m",
+       true, "csi M-^[1m"},
+      {"csi \xC2\x9B"
+       "1m",
+       false,
+       "csi \xC2\x9B"
+       "1m"},
+      {"\xC2\xA0 \xC2", true, "\xC2\xA0 \xC2"},
+      {"", true, ""},
+  };
+  for (const auto& t : texts)
+    EXPECT_EQ(SpelledControls(t.text, t.utf8), t.spelled) << t.text;
 }
 
 // The locale asked for in LC_ALL, and the language of the buttons: that of

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <clocale>
 
 #include "platform/encoding/TextEncoding.h"
 #include "platform/encoding/Utf8.h"
@@ -69,6 +70,11 @@ CodePage CodePageOfCharset(std::string_view charset) {
 }
 
 CodePage LocaleCodePage() { return CodePageOfCharset(nl_langinfo(CODESET)); }
+
+unsigned LocaleLanguageCodePage() {
+  const char* name = std::setlocale(LC_CTYPE, nullptr);
+  return name != nullptr ? LanguageCodePage(name) : kUndecided;
+}
 
 bool IsLeadByteIn(CodePage code_page, unsigned char byte) {
   return code_page == CodePage::kShiftJis &&

@@ -17,6 +17,10 @@ CodePage CodePageOfCharset(std::string_view charset);
 /// The code page of the current locale (call setlocale first).
 CodePage LocaleCodePage();
 
+/// The legacy Windows code page of the current locale's language
+/// (LanguageCodePage of its LC_CTYPE name), or 0 for none.
+unsigned LocaleLanguageCodePage();
+
 bool IsLeadByteIn(CodePage code_page, unsigned char byte);
 
 /// `bytes` in `code_page` as UTF-8. A byte or sequence the code page does

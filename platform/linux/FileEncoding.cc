@@ -3,21 +3,65 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <string>
+#include <vector>
 
 #include "platform/encoding/Utf8.h"
 
 namespace vosperin {
 namespace {
 
-const char* IconvCharsetOf(CodePageId code_page) {
+// The first code page number given to a character set that only iconv
+// knows by name; Windows numbers stay below it.
+constexpr CodePageId kFirstNamedOnly = 0x10000;
+
+// The names of the character sets that only iconv knows, in the order they
+// were named.
+std::vector<std::string>& NamedOnly() {
+  static std::vector<std::string> names;
+  return names;
+}
+
+// The iconv name of a code page.
+std::string IconvCharsetOf(CodePageId code_page) {
   switch (code_page) {
-    case kCodePageShiftJis:
-      return "CP932";
-    case kCodePageEucJp:
-      return "EUC-JP";
-    default:
+    case kCodePageUtf8:
       return "UTF-8";
+    case kCodePageEucJp:
+    case kCodePageEucJpWindows:
+      return "EUC-JP";
+    case kCodePageUtf16Le:
+      return "UTF-16LE";
+    case kCodePageUtf16Be:
+      return "UTF-16BE";
+    case kCodePageUtf32Le:
+      return "UTF-32LE";
+    case kCodePageUtf32Be:
+      return "UTF-32BE";
+    case 20127:
+      return "ASCII";
+    case 20866:
+      return "KOI8-R";
+    case 21866:
+      return "KOI8-U";
+    case 54936:
+      return "GB18030";
+    default:
+      break;
   }
+  if (code_page > 28590 && code_page <= 28605)
+    return "ISO-8859-" + std::to_string(code_page - 28590);
+  if (code_page >= kFirstNamedOnly &&
+      code_page - kFirstNamedOnly < NamedOnly().size())
+    return NamedOnly()[code_page - kFirstNamedOnly];
+  return "CP" + std::to_string(code_page);
+}
+
+bool IconvKnows(const std::string& charset) {
+  const iconv_t converter = iconv_open("UTF-8", charset.c_str());
+  if (converter == reinterpret_cast<iconv_t>(-1)) return false;
+  iconv_close(converter);
+  return true;
 }
 
 // One iconv converter, closed by its owner.
@@ -56,13 +100,26 @@ class Converter {
 }  // namespace
 
 bool IconvCheck::IsValidIn(CodePageId code_page, std::string_view bytes) const {
-  Converter converter("UTF-8", IconvCharsetOf(code_page));
+  Converter converter("UTF-8", IconvCharsetOf(code_page).c_str());
   if (!converter.Opened()) return false;
   char* in = const_cast<char*>(bytes.data());
   std::size_t in_left = bytes.size();
   std::string unused;
   const bool valid = converter.Convert(&in, &in_left, unused);
   return valid && in_left == 0;
+}
+
+CodePageId IconvCodePageNamed(std::string_view name) {
+  const CodePageId code_page = CodePageNamed(name);
+  if (code_page != kUndecided)
+    return IconvKnows(IconvCharsetOf(code_page)) ? code_page : kUndecided;
+  const std::string charset(name);
+  if (!IconvKnows(charset)) return kUndecided;
+  std::vector<std::string>& named = NamedOnly();
+  for (std::size_t i = 0; i < named.size(); ++i)
+    if (named[i] == charset) return kFirstNamedOnly + i;
+  named.push_back(charset);
+  return kFirstNamedOnly + static_cast<CodePageId>(named.size() - 1);
 }
 
 CodePageId CodePageIdOf(CodePage code_page) {
@@ -72,17 +129,18 @@ CodePageId CodePageIdOf(CodePage code_page) {
 std::string CodePageToUtf8(std::string_view bytes, CodePageId code_page) {
   return code_page == kCodePageUtf8
              ? ValidUtf8(bytes)
-             : IconvToUtf8(bytes, IconvCharsetOf(code_page));
+             : IconvToUtf8(bytes, IconvCharsetOf(code_page).c_str());
 }
 
 CodePageId DecideFileEncoding(std::string_view text, CodePageId settled,
-                              CodePage locale) {
-  return DecideEncoding(text, settled, CodePageIdOf(locale), IconvCheck());
+                              CodePage locale, CodePageId language_code_page) {
+  return DecideEncoding(text, settled, CodePageIdOf(locale), language_code_page,
+                        IconvCheck());
 }
 
 std::string Utf8ToLocale(std::string_view utf8, CodePage locale) {
   if (locale == CodePage::kUtf8) return std::string(utf8);
-  Converter converter(IconvCharsetOf(CodePageIdOf(locale)), "UTF-8");
+  Converter converter(IconvCharsetOf(CodePageIdOf(locale)).c_str(), "UTF-8");
   if (!converter.Opened()) return std::string(utf8);
   std::string out;
   char* in = const_cast<char*>(utf8.data());

@@ -15,20 +15,24 @@ namespace vosperin {
 class IconvCheck : public CodePageCheck {
  public:
   bool IsValidIn(CodePageId code_page, std::string_view bytes) const override;
-  // The locale's code page is Shift_JIS or UTF-8 (CodePageOfCharset).
-  bool IsSingleByte(CodePageId) const override { return false; }
 };
+
+/// The code page that `name` stands for where iconv converts from it: a
+/// name CodePageNamed knows, or any other iconv knows, which is given a
+/// number of its own above the Windows ones. kUndecided for the rest.
+CodePageId IconvCodePageNamed(std::string_view name);
 
 CodePageId CodePageIdOf(CodePage code_page);
 
-/// `bytes` in `code_page` (UTF-8, Shift_JIS or EUC-JP) as UTF-8; a byte
-/// that starts no valid character becomes U+FFFD.
+/// `bytes` in `code_page` as UTF-8, converted by iconv; a byte that starts
+/// no valid character becomes U+FFFD.
 std::string CodePageToUtf8(std::string_view bytes, CodePageId code_page);
 
 /// The code page of the file's text (`settled` as the file's reading left
-/// it), decided with iconv.
+/// it), for a user of `locale` whose language's legacy code page is
+/// `language_code_page` (LanguageCodePage).
 CodePageId DecideFileEncoding(std::string_view text, CodePageId settled,
-                              CodePage locale);
+                              CodePage locale, CodePageId language_code_page);
 
 /// `utf8` in the locale's character set; a character that the set lacks
 /// becomes "?".

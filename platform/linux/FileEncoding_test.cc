@@ -1,6 +1,7 @@
 #include "platform/linux/FileEncoding.h"
 
 #include <gtest/gtest.h>
+#include <iconv.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -45,6 +46,14 @@ std::string Utf16(std::u16string_view text, bool big_endian) {
   return bytes;
 }
 std::string Utf16Le(std::u16string_view text) { return Utf16(text, false); }
+
+std::string Utf32(std::u32string_view text, bool big_endian) {
+  std::string bytes;
+  for (char32_t unit : text)
+    for (int i = 0; i < 4; ++i)
+      bytes += static_cast<char>(unit >> (big_endian ? 24 - 8 * i : 8 * i));
+  return bytes;
+}
 
 const std::string kLe = "\xFF\xFE";
 const std::string kBe = "\xFE\xFF";
@@ -126,14 +135,37 @@ TEST(FileEncodingTest, EachFileIsShownAsItsAuthorWroteIt) {
                      u"A\xDC00"),
        CodePage::kUtf8, nullptr, "\uFFFDA\uFFFD\r\n"},
       {"only a mark", kLe, CodePage::kUtf8, nullptr, ""},
+      // Without a mark, the NUL bytes of Latin text give UTF-16 away.
+      {"UTF-16LE without a mark", Utf16Le(u"Hello\r\nwörld"), CodePage::kUtf8,
+       nullptr, "Hello\r\nwörld\r\n"},
+      {"UTF-16BE without a mark", Utf16(u"Hi 日本", true), CodePage::kUtf8,
+       nullptr, "Hi 日本\r\n"},
+      {"UTF-32LE with its mark", Utf32(U"\uFEFF日本\r\nA\U0001F600", false),
+       CodePage::kUtf8, nullptr, "日本\r\nA\U0001F600\r\n"},
+      {"UTF-32BE with its mark, a cut last unit",
+       Utf32(U"\uFEFFAb", true) + std::string(1, '\0'), CodePage::kUtf8,
+       nullptr, "Ab\uFFFD\r\n"},
+      // A damaged UTF-8 file is still UTF-8.
+      {"UTF-8 cut in its last character", "日本語の" + std::string("\xE8\xAA"),
+       CodePage::kUtf8, nullptr, "日本語の\uFFFD\uFFFD\r\n"},
+      {"UTF-8 with stray bytes",
+       "Grüße aus München!\x80 Wir haben die Dateien geprüft, alles ist in "
+       "Ordnung. テストは完了しました。\xFF Vielen Dank.",
+       CodePage::kShiftJis, nullptr,
+       "Grüße aus München!\uFFFD Wir haben die Dateien geprüft, alles ist in "
+       "Ordnung. テストは完了しました。\uFFFD Vielen Dank.\r\n"},
+      // こんにちは: ん is A4 F3, a lead byte of Shift_JIS's user-defined rows.
+      {"EUC-JP with ん", "\xA4\xB3\xA4\xF3\xA4\xCB\xA4\xC1\xA4\xCF",
+       CodePage::kUtf8, nullptr, "こんにちは\r\n"},
       // 0x80 and 0xFF start no character anywhere.
       {"valid in none, UTF-8 locale", "a\x80\xFFz", CodePage::kUtf8, nullptr,
        "a\uFFFD\uFFFDz\r\n"},
       {"valid in none, Shift_JIS locale", kShiftJis.substr(0, 4) + "\x80",
        CodePage::kShiftJis, nullptr, "日本\uFFFD\r\n"},
-      // A4 A2 is ､｢ in Shift_JIS and あ in EUC-JP: Shift_JIS comes first.
+      // A4 A2 is ､｢ in Shift_JIS and あ in EUC-JP: kana are likelier than
+      // half-width katakana.
       {"valid in Shift_JIS and EUC-JP", "\xA4\xA2", CodePage::kUtf8, nullptr,
-       "､｢\r\n"},
+       "あ\r\n"},
       // C3 A9 is é in UTF-8 and ﾃｩ in Shift_JIS: UTF-8 comes first.
       {"valid in UTF-8 and Shift_JIS", "\xC3\xA9", CodePage::kShiftJis, nullptr,
        "é\r\n"},
@@ -142,8 +174,18 @@ TEST(FileEncodingTest, EachFileIsShownAsItsAuthorWroteIt) {
        "UTF-16BE", "日本\r\n"},
       {"named Shift_JIS: a UTF-8 mark is text", "\xEF\xBB\xBF", CodePage::kUtf8,
        "SJIS", "\uFFFDｻｿ\r\n"},
-      {"unknown name: detected", "\xA4\xA2", CodePage::kUtf8, "KOI8-R",
-       "､｢\r\n"},
+      {"unknown name: detected", "\xA4\xA2", CodePage::kUtf8, "NO-SUCH-SET",
+       "あ\r\n"},
+      // Any set iconv knows, by any of its names.
+      {"named KOI8-R", "\xD0\xD2\xC9\xD7\xC5\xD4", CodePage::kUtf8, "KOI8-R",
+       "привет\r\n"},
+      {"named windows-1252", "caf\xE9 \x80", CodePage::kUtf8, "windows-1252",
+       "café €\r\n"},
+      {"named ISO-8859-1", "caf\xE9", CodePage::kUtf8, "iso-8859-1",
+       "café\r\n"},
+      {"named by number", "\xEF\xF0\xE8", CodePage::kUtf8, "1251", "при\r\n"},
+      {"named by an iconv name only", "\xE9", CodePage::kUtf8, "LATIN-9",
+       "é\r\n"},
   };
   char folder[] = "/tmp/vosperin-test-XXXXXX";
   ASSERT_NE(mkdtemp(folder), nullptr);
@@ -164,6 +206,139 @@ TEST(FileEncodingTest, EachFileIsShownAsItsAuthorWroteIt) {
   unsetenv(kEncodingVariable);
   unlink(name.c_str());
   rmdir(folder);
+}
+
+// `utf8` in the iconv character set `charset`.
+std::string Encoded(const std::string& utf8, const char* charset) {
+  const iconv_t converter = iconv_open(charset, "UTF-8");
+  std::string out(utf8.size() * 4, '\0');
+  char* in = const_cast<char*>(utf8.data());
+  std::size_t in_left = utf8.size();
+  char* out_at = out.data();
+  std::size_t out_left = out.size();
+  const std::size_t done = iconv(converter, &in, &in_left, &out_at, &out_left);
+  iconv_close(converter);
+  EXPECT_NE(done, static_cast<std::size_t>(-1)) << charset << ": " << utf8;
+  out.resize(out.size() - out_left);
+  return out;
+}
+
+// Texts of each language, a word, a line and a page, saved in UTF-8 and in
+// the language's legacy sets, each shown exactly as written in every locale
+// a user of that language has, and on a Windows of that language.
+//
+// The hard rows: a two-byte text can be read either way.
+// - テスト and other kana in EUC-JP are valid Shift_JIS too, as half-width
+//   katakana; a reading that mixes half-width katakana, or gives nothing
+//   but them, costs more than kana, so EUC-JP wins.
+// - Hangul in code page 949 is valid EUC-JP, as first-level kanji; both
+//   readings cost nothing, and the tie goes to the locale's language.
+// - "Grüße" or "año" in code page 1252 is valid EUC-JP or Shift_JIS in
+//   part; the accented letters read as rare or user-defined kanji, or as no
+//   character at all, so 1252 wins.
+// - Short UTF-8 words read as a single-byte set give a capital and a sign
+//   where a letter was ("Ã©"): a small cost, yet more than UTF-8's none.
+TEST(FileEncodingTest, EachLanguageInEachOfItsSetsIsShownAsWritten) {
+  const struct {
+    const char* language;
+    std::vector<std::string> texts;  // A word, a line, a page.
+    std::vector<const char*> charsets;
+    std::vector<const char*> locales;
+  } corpus[] = {
+      {"Japanese",
+       {"テスト", "ひらがなとカタカナ", "日本語のテキストです。",
+        "これは日本語で書かれたページです。\r\n"
+        "Windows の設定を開いて、ファイルを保存してください。\r\n"
+        "今日は２０２６年１２月１５日、天気は晴れです。\r\n"
+        "メモ帳で作ったテキストファイルを表示します。\r\n"
+        "さようなら、またね。"},
+       {"UTF-8", "CP932", "EUC-JP"},
+       {"ja_JP.UTF-8", "ja_JP.SJIS"}},
+      {"German",
+       {"Grüße", "Grüße aus München, 20 € für die Straße.",
+        "Sehr geehrte Damen und Herren,\r\n"
+        "vielen Dank für Ihre Nachricht vom 3. März. Die Bestellung über "
+        "20 € wird „so schnell wie möglich“ geliefert.\r\n"
+        "Mit freundlichen Grüßen aus Köln\r\nJürgen Müller"},
+       {"UTF-8", "CP1252"},
+       {"de_DE.UTF-8", "de_CH.UTF-8", "en_US.UTF-8"}},
+      {"French",
+       {"très", "Très bien, à bientôt ; l’été est là « déjà ».",
+        "Bonjour à tous,\r\n"
+        "J’espère que vous allez bien. Le café coûte 2,50 € à la cafétéria."
+        "\r\nNous nous réunirons jeudi prochain à 14 h dans la salle de "
+        "réunion.\r\nCordialement,\r\nFrançoise Lefèvre"},
+       {"UTF-8", "CP1252"},
+       {"fr_FR.UTF-8", "fr_CA.UTF-8", "en_US.UTF-8"}},
+      {"Spanish",
+       {"año", "¿Dónde está la estación? ¡Mañana!",
+        "Estimado señor Núñez:\r\n"
+        "Le escribo para confirmar la reunión del miércoles. Según lo "
+        "acordado, el precio es de 30 €.\r\n"
+        "Atentamente,\r\nMaría José Gómez"},
+       {"UTF-8", "CP1252"},
+       {"es_ES.UTF-8", "es_MX.UTF-8", "en_US.UTF-8"}},
+      {"Russian",
+       {"Привет", "Съешь же ещё этих мягких французских булок, да выпей чаю.",
+        "Уважаемые коллеги!\r\n"
+        "Сообщаем, что собрание состоится в среду, 17 декабря, в 10:00.\r\n"
+        "Просим подтвердить участие «до пятницы».\r\n"
+        "С уважением,\r\nИван Петрович"},
+       {"UTF-8", "CP1251"},
+       {"ru_RU.UTF-8", "uk_UA.UTF-8"}},
+      {"Greek",
+       {"Καλημέρα", "Γειά σου Κόσμε! Η Ελλάδα είναι όμορφη.",
+        "Αγαπητοί φίλοι,\r\n"
+        "Σας ευχαριστούμε για το μήνυμά σας. Η συνάντηση θα γίνει την "
+        "Τετάρτη στις 10:00.\r\nΜε εκτίμηση,\r\nΓιώργος Παπαδόπουλος"},
+       {"UTF-8", "CP1253"},
+       {"el_GR.UTF-8"}},
+      {"Simplified Chinese",
+       {"中文", "我们今天去公园散步，天气很好。",
+        "各位同事：\r\n"
+        "下周三上午十点在会议室召开全体会议，请准时参加。\r\n"
+        "如有问题，请与我联系。\r\n谢谢！\r\n王明"},
+       {"UTF-8", "GBK"},
+       {"zh_CN.UTF-8"}},
+      {"Traditional Chinese",
+       {"中文", "我們今天去公園散步，天氣很好。",
+        "各位同事：\r\n"
+        "下週三上午十點在會議室召開全體會議，請準時參加。\r\n"
+        "如有問題，請與我聯繫。\r\n謝謝！\r\n王明"},
+       {"UTF-8", "BIG5"},
+       {"zh_TW.UTF-8"}},
+      {"Korean",
+       {"한국어", "안녕하세요, 만나서 반갑습니다.",
+        "안녕하세요 여러분,\r\n"
+        "다음 주 수요일 오전 10시에 회의실에서 회의가 있습니다.\r\n"
+        "참석 여부를 알려 주세요.\r\n감사합니다.\r\n김민수"},
+       {"UTF-8", "CP949"},
+       {"ko_KR.UTF-8"}},
+  };
+  for (const auto& language : corpus) {
+    for (const std::string& text : language.texts) {
+      for (const char* charset : language.charsets) {
+        const std::string file = Encoded(text, charset);
+        for (const char* locale : language.locales) {
+          const std::string_view name(locale);
+          const CodePage code_page =
+              CodePageOfCharset(name.substr(name.find('.') + 1));
+          const CodePageId decided = DecideFileEncoding(
+              file, kUndecided, code_page, LanguageCodePage(locale));
+          EXPECT_EQ(CodePageToUtf8(file, decided), text)
+              << language.language << " in " << charset << ", " << locale
+              << ", decided " << decided;
+          // Windows decides alike, its ANSI code page the language's.
+          const CodePageId ansi = LanguageCodePage(locale);
+          const CodePageId on_windows =
+              DecideEncoding(file, kUndecided, ansi, ansi, IconvCheck());
+          EXPECT_EQ(CodePageToUtf8(file, on_windows), text)
+              << language.language << " in " << charset << ", code page "
+              << ansi << ", decided " << on_windows;
+        }
+      }
+    }
+  }
 }
 
 TEST(FileEncodingTest, StandardErrorGetsTheLocalesCharacterSet) {

@@ -3,17 +3,22 @@
 #include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <new>
 
+#include "app/StartupPass.h"
 #include "platform/ProgramName.h"
+#include "platform/encoding/ControlSpelling.h"
 #include "platform/encoding/Utf8.h"
-#include "platform/linux/BoxModel.h"
 #include "platform/linux/Catalog.h"
 #include "platform/linux/FileEncoding.h"
 #include "platform/linux/LargePages.h"
@@ -36,11 +41,49 @@ EntryKind KindOf(const std::string& path) {
   struct stat status;
   if (stat(path.c_str(), &status) != 0) return EntryKind::kNone;
   if (S_ISDIR(status.st_mode)) return EntryKind::kDirectory;
-  // A FIFO is read like a file, so "vosperin <(command)" works; a device
-  // such as /dev/zero could be read for ever, and a socket not at all.
-  if (S_ISREG(status.st_mode) || S_ISFIFO(status.st_mode))
+  // A FIFO and a character device (a terminal, "/dev/stdin" from one) are
+  // read like a file, to their end, so "vosperin <(command)" works; one
+  // that never ends (/dev/zero) is stopped by the room its text may take.
+  // A socket cannot be read, and a disk is no text.
+  if (S_ISREG(status.st_mode) || S_ISFIFO(status.st_mode) ||
+      S_ISCHR(status.st_mode))
     return EntryKind::kFile;
   return EntryKind::kDevice;
+}
+
+// The memory the system can still give without swapping, from the
+// kernel's own estimate; the free pages where it gives none.
+std::uint64_t AvailableMemory() {
+  std::FILE* info = std::fopen("/proc/meminfo", "re");
+  if (info != nullptr) {
+    char line[128];
+    unsigned long long kilobytes = 0;
+    bool found = false;
+    while (!found && std::fgets(line, sizeof line, info) != nullptr)
+      found = std::sscanf(line, "MemAvailable: %llu kB", &kilobytes) == 1;
+    std::fclose(info);
+    if (found) return static_cast<std::uint64_t>(kilobytes) * 1024;
+  }
+  const long pages = sysconf(_SC_AVPHYS_PAGES);
+  const long page_size = sysconf(_SC_PAGESIZE);
+  if (pages <= 0 || page_size <= 0) return UINT64_MAX;
+  return static_cast<std::uint64_t>(pages) *
+         static_cast<std::uint64_t>(page_size);
+}
+
+// How many bytes the text of a stream may take: a quarter of the memory
+// the program may still have (the system's available memory, and its own
+// address-space and data limits), since the text is copied as it grows
+// and the box lays it out again. A stream that never ends then ends in the
+// failure report for memory instead of in a machine out of memory.
+std::uint64_t StreamRoom() {
+  std::uint64_t room = AvailableMemory();
+  for (const int resource : {RLIMIT_AS, RLIMIT_DATA}) {
+    rlimit limit;
+    if (getrlimit(resource, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
+      room = std::min<std::uint64_t>(room, limit.rlim_cur);
+  }
+  return room / 4;
 }
 
 }  // namespace
@@ -119,23 +162,22 @@ std::string TextForStandardError(std::string_view text, bool to_terminal,
     if (out.empty() || out.back() != '\n') out += '\n';
     return out;
   }
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    if (c == '\r') {
+  // A file's bytes must not drive the terminal: "^[" for ESC, between the
+  // line ends and tabs, which stay.
+  std::size_t from = 0;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    if (i < text.size() && text[i] != '\r' && text[i] != '\n' &&
+        text[i] != '\t')
+      continue;
+    out += SpelledControls(text.substr(from, i - from),
+                           code_page == CodePage::kUtf8);
+    from = i + 1;
+    if (i == text.size()) break;
+    if (text[i] != '\r') {
+      out += text[i];
+    } else if (i + 1 == text.size() || text[i + 1] != '\n') {
       // Lines end at CR, CR LF or LF on the screen; one LF each on a stream.
-      if (i + 1 == text.size() || text[i + 1] != '\n') out += '\n';
-    } else if (c == '\n' || c == '\t') {
-      out += static_cast<char>(c);
-    } else if (c < 0x80 && IsControl(c)) {
-      // A file's bytes must not drive the terminal: "^[" for ESC.
-      out += ControlSpelling(c);
-    } else if (code_page == CodePage::kUtf8 && c == 0xC2 &&
-               i + 1 < text.size() &&
-               IsControl(static_cast<unsigned char>(text[i + 1]))) {
-      // The C1 controls, U+0080 to U+009F, such as U+009B (CSI).
-      out += ControlSpelling(static_cast<unsigned char>(text[++i]));
-    } else {
-      out += static_cast<char>(c);
+      out += '\n';
     }
   }
   if (out.empty() || out.back() != '\n') out += '\n';
@@ -143,13 +185,34 @@ std::string TextForStandardError(std::string_view text, bool to_terminal,
 }
 
 LinuxPlatform::LinuxPlatform(std::vector<std::string> argv, CodePage code_page,
-                             std::unique_ptr<BoxBackend> backend)
+                             BackendChooser choose_backend)
     : arguments_(ArgumentsFromArgv(std::move(argv))),
       code_page_(code_page),
-      backend_(std::move(backend)) {
-  // Until the program sets one, the title is the program file's name.
-  backend_->SetApplicationTitle(
-      Shown(InitialApplicationTitle(ModuleFileName()).c_str()));
+      language_code_page_(LocaleLanguageCodePage()),
+      choose_backend_(std::move(choose_backend)),
+      // Until the program sets one, the title is the program file's name.
+      title_(Shown(InitialApplicationTitle(ModuleFileName()).c_str())) {}
+
+LinuxPlatform::LinuxPlatform(std::vector<std::string> argv, CodePage code_page,
+                             std::unique_ptr<BoxBackend> backend)
+    : LinuxPlatform(std::move(argv), code_page, BackendChooser()) {
+  backend_ = std::move(backend);
+  SetUpBackend();
+}
+
+BoxBackend& LinuxPlatform::Backend() {
+  if (backend_ == nullptr) {
+    backend_ = choose_backend_();
+    SetUpBackend();
+  }
+  return *backend_;
+}
+
+void LinuxPlatform::SetUpBackend() {
+  backend_->SetApplicationTitle(title_);
+  backend_->SetLostBoxStatuses(
+      [this](std::int32_t answer) { return StatusAfterBox(*this, answer); },
+      StatusAfterFailure(*this));
 }
 
 std::string LinuxPlatform::ProgramText(MessageId id) {
@@ -199,7 +262,9 @@ SystemError LinuxPlatform::OpenTextFile(const std::string& name,
   // as UTF-8. A regular file is read ahead, 64 KB at a time: the reader's
   // 128-byte blocks would each cost a system call. Pipes and devices are
   // read as asked, so that no more is taken from them than the reader takes.
-  text_files_.Opened(*handle, RegularFileSize(fd) > 0 ? kReadAhead : 0);
+  const bool regular = RegularFileSize(fd) > 0;
+  text_files_.Opened(*handle, regular ? kReadAhead : 0);
+  if (!regular) stream_room_[*handle] = StreamRoom();
   return kNoError;
 }
 
@@ -227,17 +292,26 @@ SystemError LinuxPlatform::ReadRawBlock(FileHandle handle, char* buffer,
 SystemError LinuxPlatform::ReadBlock(FileHandle handle, char* buffer,
                                      std::size_t size,
                                      std::size_t* bytes_read) {
-  return text_files_.Read(handle, buffer, size, bytes_read);
+  const SystemError error = text_files_.Read(handle, buffer, size, bytes_read);
+  const auto room = stream_room_.find(handle);
+  if (error == kNoError && room != stream_room_.end()) {
+    if (*bytes_read > room->second) throw std::bad_alloc();
+    room->second -= *bytes_read;
+  }
+  return error;
 }
 
 SystemError LinuxPlatform::CloseTextFile(FileHandle handle) {
   text_files_.Closed(handle);
+  stream_room_.erase(handle);
   return close(static_cast<int>(handle)) == 0 ? kNoError
                                               : WindowsErrorOf(errno);
 }
 
 void LinuxPlatform::SetApplicationTitle(const char* title) {
-  backend_->SetApplicationTitle(Shown(title));
+  // Kept until a backend is chosen: a title alone needs no display.
+  title_ = Shown(title);
+  if (backend_ != nullptr) backend_->SetApplicationTitle(title_);
 }
 
 std::int32_t LinuxPlatform::ShowMessageBox(const char* text,
@@ -246,28 +320,28 @@ std::int32_t LinuxPlatform::ShowMessageBox(const char* text,
                                            std::uint32_t timeout_seconds) {
   // The box's text is the file's: shown in the character set decided for
   // it, here, once.
-  const CodePageId code_page =
-      DecideFileEncoding(text, text_files_.ClosedCodePage(), code_page_);
+  const CodePageId code_page = DecideFileEncoding(
+      text, text_files_.ClosedCodePage(), code_page_, language_code_page_);
   // With nowhere to show the box, its text still reaches a script, decoded
   // once for standard error alone; the backend says what the box answers.
-  if (!backend_->ShowsAnything()) {
+  if (!Backend().ShowsAnything()) {
     ToStandardError(caption, text, code_page);
-    return backend_->ShowMessageBox(std::string(), std::string(), style,
+    return Backend().ShowMessageBox(std::string(), std::string(), style,
                                     timeout_seconds);
   }
-  return backend_->ShowMessageBox(CodePageToUtf8(text, code_page),
+  return Backend().ShowMessageBox(CodePageToUtf8(text, code_page),
                                   Shown(caption), style, timeout_seconds);
 }
 
 void LinuxPlatform::ShowErrorForm(const char* message, const char* caption,
                                   const char* button) {
   ToStandardError(caption, message, CodePageIdOf(code_page_));
-  backend_->ShowErrorForm(Shown(message), Shown(caption), Shown(button));
+  Backend().ShowErrorForm(Shown(message), Shown(caption), Shown(button));
 }
 
 void LinuxPlatform::ShowFailureBox(const char* text, const char* caption) {
   ToStandardError(caption, text, CodePageIdOf(code_page_));
-  backend_->ShowFailureBox(Shown(text), Shown(caption));
+  Backend().ShowFailureBox(Shown(text), Shown(caption));
 }
 
 void LinuxPlatform::ToStandardError(const char* caption, const char* text,
@@ -291,9 +365,19 @@ std::string LinuxPlatform::ModuleFileName() {
   return full.substr(full.rfind('/') + 1);
 }
 
-void LinuxPlatform::ShowUsage(const std::string& text) {
-  std::fwrite(text.data(), 1, text.size(), stdout);
-  std::fflush(stdout);
+bool LinuxPlatform::ShowUsage(const std::string& text) {
+  // Written and flushed here, so that a write that fails (a full disk, a
+  // closed standard output) is seen before the program ends, as the
+  // system's own tools see it.
+  const bool written =
+      std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
+      std::fflush(stdout) == 0 && !std::ferror(stdout);
+  if (!written) {
+    const std::string line =
+        ModuleFileName() + ": write error: " + std::strerror(errno) + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
+  }
+  return written;
 }
 
 std::string LinuxPlatform::ExitSetting() {

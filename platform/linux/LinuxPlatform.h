@@ -1,9 +1,12 @@
 // The platform on Linux: the arguments from argv, the code page from the
-// locale, files through POSIX calls, and boxes through the
-// backend chosen at start-up.
+// locale, files through POSIX calls, and boxes through the backend chosen
+// when the first box is asked for (help and the version need none, so they
+// never load the desktop toolkit).
 #ifndef VOSPERIN_PLATFORM_LINUX_LINUXPLATFORM_H_
 #define VOSPERIN_PLATFORM_LINUX_LINUXPLATFORM_H_
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +16,7 @@
 #include "platform/encoding/TextEncoding.h"
 #include "platform/linux/BoxBackend.h"
 #include "platform/linux/CodePage.h"
+#include "platform/linux/FileEncoding.h"
 
 namespace vosperin {
 
@@ -38,7 +42,13 @@ std::string TextForStandardError(std::string_view text, bool to_terminal,
 
 class LinuxPlatform : public Platform {
  public:
+  /// Chooses the box backend; called once, when it is first needed.
+  using BackendChooser = std::function<std::unique_ptr<BoxBackend>()>;
+
   /// `argv` holds the program name first.
+  LinuxPlatform(std::vector<std::string> argv, CodePage code_page,
+                BackendChooser choose_backend);
+  /// The same with the backend chosen already.
   LinuxPlatform(std::vector<std::string> argv, CodePage code_page,
                 std::unique_ptr<BoxBackend> backend);
 
@@ -66,7 +76,7 @@ class LinuxPlatform : public Platform {
   void ShowFailureBox(const char* text, const char* caption) override;
   std::string ModuleFileName() override;
   std::uintptr_t ModuleBase() override;
-  void ShowUsage(const std::string& text) override;
+  bool ShowUsage(const std::string& text) override;
   bool TakesLongHelpOptions() override { return true; }
   std::string ExitSetting() override;
   std::string TimeoutSetting() override;
@@ -76,6 +86,10 @@ class LinuxPlatform : public Platform {
   std::string Shown(const char* bytes) const {
     return DecodeToUtf8(bytes, code_page_);
   }
+  // The backend, chosen on first use and then set up.
+  BoxBackend& Backend();
+  // Gives the backend the title and how a lost box ends the program.
+  void SetUpBackend();
   // Writes "caption: text" to standard error, both given in the locale's
   // code page (its bytes) or, for the file's text, in `text_code_page`.
   void ToStandardError(const char* caption, const char* text,
@@ -83,14 +97,24 @@ class LinuxPlatform : public Platform {
 
   std::vector<std::string> arguments_;
   CodePage code_page_;
+  // The legacy code page of the locale's language, a candidate for a
+  // file's text beside the locale's own.
+  CodePageId language_code_page_;
+  BackendChooser choose_backend_;
   std::unique_ptr<BoxBackend> backend_;
+  std::string title_;  ///< The application title, UTF-8.
 
   // The system's read of up to `size` bytes of an open file.
   static SystemError ReadRawBlock(FileHandle handle, char* buffer,
                                   std::size_t size, std::size_t* bytes_read);
 
+  // The bytes each open stream (not a regular file) may still hand over
+  // before its text takes more memory than the program may have.
+  std::map<FileHandle, std::uint64_t> stream_room_;
+
   // The files open for reading, in the encoding the user named, if any.
-  TextFiles text_files_{&ReadRawBlock, CodePageFromEnvironment()};
+  TextFiles text_files_{&ReadRawBlock,
+                        CodePageFromEnvironment(&IconvCodePageNamed)};
 };
 
 }  // namespace vosperin

@@ -2,7 +2,9 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -143,6 +145,13 @@ TEST_F(TempFolder, FindFirstEntryTellsFilesFromTheRest) {
   ASSERT_EQ(mkfifo(Path("pipe").c_str(), 0644), 0);
   ASSERT_EQ(symlink("nowhere", Path("dangling").c_str()), 0);
   ASSERT_EQ(symlink("a.txt", Path("link").c_str()), 0);
+  const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address = {};
+  address.sun_family = AF_UNIX;
+  Path("socket").copy(address.sun_path, sizeof address.sun_path - 1);
+  ASSERT_EQ(
+      bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  close(listener);
 
   LinuxPlatform platform = MakePlatform();
   const struct {
@@ -155,8 +164,12 @@ TEST_F(TempFolder, FindFirstEntryTellsFilesFromTheRest) {
       {Path("pipe"), EntryKind::kFile},
       {Path("dangling"), EntryKind::kNone},
       {Path("link"), EntryKind::kFile},
-      {"/dev/null", EntryKind::kDevice},
-      {"/dev/zero", EntryKind::kDevice},
+      // Character devices (a terminal, "/dev/stdin" from one) are read
+      // to their end, as a pipe is; a socket cannot be read at all.
+      {"/dev/null", EntryKind::kFile},
+      {"/dev/zero", EntryKind::kFile},
+      {"/dev/tty", EntryKind::kFile},
+      {Path("socket"), EntryKind::kDevice},
       {Path("*.txt"), EntryKind::kFile},  // a.txt comes first.
       {Path("?.dir"), EntryKind::kDirectory},
       {Path("*.none"), EntryKind::kNone},

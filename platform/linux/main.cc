@@ -13,6 +13,6 @@ int main(int argc, char** argv) {
   std::vector<std::string> arguments(argv, argv + argc);
   vosperin::LinuxPlatform platform(std::move(arguments),
                                    vosperin::LocaleCodePage(),
-                                   vosperin::ChooseBoxBackend());
+                                   &vosperin::ChooseBoxBackend);
   return vosperin::RunProgram(platform);
 }

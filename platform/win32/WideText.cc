@@ -32,9 +32,14 @@ bool Win32CodePageCheck::IsValidIn(CodePageId code_page,
                              Length(bytes), nullptr, 0) > 0;
 }
 
-bool Win32CodePageCheck::IsSingleByte(CodePageId code_page) const {
-  CPINFO info = {};
-  return GetCPInfo(code_page, &info) && info.MaxCharSize == 1;
+CodePageId Win32CodePageNamed(std::string_view name) {
+  const CodePageId code_page = CodePageNamed(name);
+  // UTF-16 and UTF-32 are read beneath the reader, not converted here.
+  const bool read_as_units =
+      code_page == kCodePageUtf16Le || code_page == kCodePageUtf16Be ||
+      code_page == kCodePageUtf32Le || code_page == kCodePageUtf32Be;
+  if (code_page == kUndecided) return kUndecided;
+  return read_as_units || IsValidCodePage(code_page) ? code_page : kUndecided;
 }
 
 std::wstring WideFrom(std::string_view bytes, CodePageId code_page) {

@@ -17,8 +17,11 @@ namespace vosperin {
 class Win32CodePageCheck : public CodePageCheck {
  public:
   bool IsValidIn(CodePageId code_page, std::string_view bytes) const override;
-  bool IsSingleByte(CodePageId code_page) const override;
 };
+
+/// The code page that `name` (CodePageNamed) stands for where the system
+/// has it installed, else kUndecided.
+CodePageId Win32CodePageNamed(std::string_view name);
 
 /// `bytes` in `code_page` as UTF-16.
 std::wstring WideFrom(std::string_view bytes, CodePageId code_page);

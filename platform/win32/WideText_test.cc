@@ -23,15 +23,22 @@ TEST(WideTextTest, DecidesWithTheSystemsCodePages) {
       {"Shift_JIS, the ANSI code page", "\x93\xFA\x96\x7B\x8C\xEA", 932},
       {"EUC-JP", "\xC6\xFC\xCB\xDC\xB8\xEC", kCodePageEucJp},
       {"valid in none", "a\x80\xFF", 932},
-      {"Shift_JIS and EUC-JP: the ANSI code page", "\xA4\xA2", 932},
+      // ､｢ in Shift_JIS, あ in EUC-JP: kana are likelier.
+      {"Shift_JIS and EUC-JP", "\xA4\xA2", kCodePageEucJp},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(
-        DecideEncoding(c.text, kUndecided, GetACP(), Win32CodePageCheck()),
-        c.decided)
+    EXPECT_EQ(DecideEncoding(c.text, kUndecided, GetACP(), GetACP(),
+                             Win32CodePageCheck()),
+              c.decided)
         << c.what;
-  EXPECT_TRUE(Win32CodePageCheck().IsSingleByte(1252));
-  EXPECT_FALSE(Win32CodePageCheck().IsSingleByte(932));
+}
+
+TEST(WideTextTest, NamesThatTheSystemConvertsFrom) {
+  EXPECT_EQ(Win32CodePageNamed("windows-1251"), 1251u);
+  EXPECT_EQ(Win32CodePageNamed("437"), 437u);
+  EXPECT_EQ(Win32CodePageNamed("UTF-32LE"), kCodePageUtf32Le);
+  EXPECT_EQ(Win32CodePageNamed("cp4242"), kUndecided);
+  EXPECT_EQ(Win32CodePageNamed("no such set"), kUndecided);
 }
 
 TEST(WideTextTest, TextsReadAsWritten) {

@@ -162,9 +162,11 @@ std::int32_t Win32Platform::ShowMessageBox(const char* text,
                                            std::uint32_t timeout_seconds) {
   // The box's text is the file's: a text in the ANSI code page (or pure
   // ASCII) goes to the ANSI box as it is; one in another character set to
-  // the wide box, its caption converted from the ANSI code page.
-  const CodePageId code_page = DecideEncoding(
-      text, text_files_.ClosedCodePage(), GetACP(), Win32CodePageCheck());
+  // the wide box, its caption converted from the ANSI code page. The ANSI
+  // code page is the legacy one of the user's language too.
+  const CodePageId code_page =
+      DecideEncoding(text, text_files_.ClosedCodePage(), GetACP(), GetACP(),
+                     Win32CodePageCheck());
   const HWND active = GetActiveWindow();
   const std::vector<HWND> disabled = DisableThreadWindows();
   const UINT_PTR timer = timeout_seconds == 0
@@ -205,15 +207,15 @@ std::uintptr_t Win32Platform::ModuleBase() {
   return reinterpret_cast<std::uintptr_t>(GetModuleHandleA(nullptr));
 }
 
-void Win32Platform::ShowUsage(const std::string& text) {
+bool Win32Platform::ShowUsage(const std::string& text) {
   // A GUI program has no console to print to: the usage is a box.
   std::string shown;
   for (char c : text) {
     if (c == '\n') shown += '\r';
     shown += c;
   }
-  MessageBoxA(application_window_.Handle(), shown.c_str(), "Vosperin",
-              MB_OK | MB_ICONINFORMATION);
+  return MessageBoxA(application_window_.Handle(), shown.c_str(), "Vosperin",
+                     MB_OK | MB_ICONINFORMATION) != 0;
 }
 
 std::string Win32Platform::ExitSetting() {

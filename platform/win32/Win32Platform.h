@@ -15,6 +15,7 @@
 #include "platform/encoding/FileText.h"
 #include "platform/encoding/TextEncoding.h"
 #include "platform/win32/ApplicationWindow.h"
+#include "platform/win32/WideText.h"
 
 namespace vosperin {
 
@@ -56,7 +57,7 @@ class Win32Platform : public Platform {
   void ShowFailureBox(const char* text, const char* caption) override;
   std::string ModuleFileName() override;
   std::uintptr_t ModuleBase() override;
-  void ShowUsage(const std::string& text) override;
+  bool ShowUsage(const std::string& text) override;
   bool TakesLongHelpOptions() override { return false; }
   std::string ExitSetting() override;
   std::string TimeoutSetting() override;
@@ -72,7 +73,8 @@ class Win32Platform : public Platform {
                                   std::size_t size, std::size_t* bytes_read);
 
   // The files open for reading, in the encoding the user named, if any.
-  TextFiles text_files_{&ReadRawBlock, CodePageFromEnvironment()};
+  TextFiles text_files_{&ReadRawBlock,
+                        CodePageFromEnvironment(&Win32CodePageNamed)};
 };
 
 }  // namespace vosperin

@@ -129,19 +129,21 @@ show() { tr '\000-\011\013-\037\177' '?' | sed 's/^/    | /'; echo; }
 
 # check NAME STATUS SIZE HEAD TAIL [--sjis] [--locale NAME] [--nobody]
 #       [--seconds N] [--memory KB] [--stack KB] [--no-name]
-#       [--env NAME=VALUE] [--whole-characters] -- ARGS
+#       [--env NAME=VALUE] [--stdout FILE | --stdout closed]
+#       [--whole-characters] -- ARGS
 # SIZE is the exact byte count of standard error, "=" for that of HEAD (it
 # is all there is), or "-" for any; --whole-characters asks that standard
 # error be valid in the locale's character set, no character cut; --memory
 # limits the program's address space (not for a sanitizer build); --stack
 # sets the stack limit, which bounds how many arguments Linux passes;
 # --no-name starts the program with an empty argv[0]; --env sets one more
-# variable.
+# variable; --stdout sends standard output to FILE (else /dev/null), or
+# starts the program with it closed.
 check() {
   local name=$1 status=$2 size=$3 head=$4 tail=$5
   shift 5
   local locale=C.UTF-8 user=() seconds=60 memory=() stack=unlimited name0=()
-  local variables=() whole=0
+  local variables=() out=/dev/null whole=0
   [ "$size" = = ] && size=$(byte_count "$head")
   while [ "$1" != -- ]; do
     case $1 in
@@ -151,6 +153,7 @@ check() {
       --stack) stack=$2; shift ;;
       --no-name) name0=(bash -c 'exec -a "" "$@"' vosperin) ;;
       --env) variables+=("$2"); shift ;;
+      --stdout) out=$2; shift ;;
       --nobody) [ "$(id -u)" -eq 0 ] &&
         user=(setpriv --reuid=nobody --regid=nogroup --clear-groups) ;;
       --seconds) seconds=$2; shift ;;
@@ -164,10 +167,11 @@ check() {
   started=$(date +%s%N)
   (
     [ "$stack" = unlimited ] || ulimit -s "$stack"
+    if [ "$out" = closed ]; then exec >&-; else exec >"$out"; fi
     exec env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL="$locale" \
       LOCPATH="$work/locales" "${variables[@]}" setsid -w "${user[@]}" \
       timeout -k 5 "$seconds" "${memory[@]}" "${name0[@]}" "$program" "$@" \
-      </dev/null >/dev/null 2>"$err"
+      </dev/null 2>"$err"
   )
   local actual=$? problems=()
   local took=$((($(date +%s%N) - started) / 1000000))
@@ -254,10 +258,18 @@ check 'a FIFO is read like a file' 0 = $'fifo: through a pipe\n' '' \
 wait "$writer" 2>/dev/null
 writer=
 
-# Devices, folders and links that lead nowhere are missing: the missing-file
-# dialog names the file as passed, status 0.
-check '/dev/zero is not present' 0 - "$not_found" $'/dev/zero\n' -- /dev/zero
-check '/dev/null is not present' 0 - "$not_found" $'/dev/null\n' -- /dev/null
+# A character device is read to its end, as a pipe is: /dev/null is an
+# empty text, and /dev/zero, which never ends, ends in the failure report
+# for memory once its text would take more than the memory left allows.
+check '/dev/null is an empty text' 0 = $'null: \n' '' -- /dev/null
+if [ -z "${VOSPERIN_SANITIZED:-}" ]; then
+  check '/dev/zero runs out of memory' 1 - 'Application Error: ' \
+    $'\nOut of memory.\n' --memory 250000 -- /dev/zero
+fi
+# A socket and folders and links that lead nowhere are missing: the
+# missing-file dialog names the file as passed, status 0.
+check 'a socket is not present' 0 - "$not_found" $'stale-wayland\n' \
+  -- stale-wayland
 check 'a folder is not present' 0 - "$not_found" $'folder\n' -- folder
 check 'dangling symlink' 0 - "$not_found" $'dangling\n' -- dangling
 check 'symlink loop' 0 - "$not_found" $'loop\n' -- loop
@@ -366,6 +378,21 @@ check 'bad style, Japanese' 1 - "$ja_failure_convert" \
   -- /F=abc empty.txt
 check '"/F=" and 10,000 digits, leading zeros' 0 = $'empty: \n' '' \
   -- "/F=${zeros}64" empty.txt
+
+# An encoding name that names none is echoed with its controls spelled, as
+# the terminal box spells them, and the encoding is detected.
+check 'an unknown encoding with escape sequences' 0 - \
+  'vosperin: VOSPERIN_ENCODING=^[]0;x^G^[[2J names' $'R&D: ok\n' \
+  --env VOSPERIN_ENCODING=$'\e]0;x\a\e[2J' -- 'R&D.txt'
+
+# Help and the version: standard output that cannot take them is an error,
+# reported as the system's tools report it.
+check 'the usage to a full disk' 1 - 'vosperin: write error: ' \
+  $'No space left on device\n' --stdout /dev/full -- --help
+check 'the version to a closed standard output' 1 - \
+  'vosperin: write error: ' $'Bad file descriptor\n' --stdout closed \
+  -- --version
+check 'the version written' 0 0 '' '' -- --version
 
 echo "$ran cases, $failures failed"
 [ "$failures" -eq 0 ]

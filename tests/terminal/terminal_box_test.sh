@@ -23,7 +23,10 @@ make_fixtures "$work"
 # The table. A row's first line holds three fields separated by "|":
 #   what the row shows
 #   folder to run in (under the fixtures), and environment settings; the
-#     word "nohup" among them runs the program with SIGHUP ignored
+#     word "nohup" among them runs the program with SIGHUP ignored, the
+#     word "timeout" runs it under "timeout 3" (in a process group of its
+#     own, outside the terminal's foreground group); the word "typed"
+#     leaves the program's standard input on the terminal
 #   the arguments, separated by spaces
 # and each further line one step:
 #     show TEXT      the pane shows TEXT (waits for it)
@@ -92,6 +95,25 @@ cases=(
    selected Cancel
    key Enter
    exit 0"
+  # The focus goes round: Left on the first button reaches the last; with a
+  # Help button, Left on OK reaches Help, where Enter leaves the box open;
+  # Shift+Tab goes back from there.
+  "/F=1, Left wraps to Cancel|with VOSPERIN_EXIT=button|/F=1 notes.txt
+   selected OK
+   key Left
+   selected Cancel
+   key Enter
+   exit 2"
+  "/F=16385, Left reaches Help|with VOSPERIN_EXIT=button|/F=16385 notes.txt
+   selected OK
+   key Left
+   selected Help
+   key Enter
+   open
+   key BTab
+   selected Cancel
+   key Enter
+   exit 2"
   # Yes/No/Cancel: Escape gives Cancel and closes the box.
   "/F=3, Escape|with|/F=3 notes.txt
    show Cancel
@@ -244,6 +266,30 @@ cases=(
    show Hello from notes
    key Escape
    exit 0"
+  # Five rows or four still show the text, without the blank rows around
+  # it, and Down scrolls it in sight.
+  "five rows and four|with|/F=1 long.txt
+   show line 1 of 200
+   resize 60x5
+   show line 1 of 200
+   show line 2 of 200
+   show 1-2/200
+   key Down
+   show line 3 of 200
+   show 2-3/200
+   resize 60x4
+   show line 2 of 200
+   show 2/200
+   key Escape
+   exit 0"
+  # A text area one column wide: a double-width character that cannot fit
+  # shows as a mark, not as nothing.
+  "one column|with|japanese.txt
+   show 短い行
+   resize 5x40
+   show ?
+   key Enter
+   exit 0"
   # A style Windows refuses: the box-failure dialog, in the terminal.
   "/F=7 refused|with LC_ALL=ja_JP.UTF-8|/F=7 notes.txt
    show ─ ｴﾗｰ ─
@@ -364,6 +410,20 @@ cases=(
    show [ Yes ]
    hangup
    ended 0"
+  # /dev/stdin on a terminal is read to its end (Ctrl+D), as a pipe is,
+  # then shown in the box on that terminal.
+  "/dev/stdin from the terminal|with typed|/T=typed /dev/stdin
+   key first Enter
+   key C-d
+   show ─ typed ─
+   show first
+   key Enter
+   exit 0"
+  # Under "timeout" the program is in the background: it stops as it takes
+  # over the terminal, and the timeout's SIGTERM (with SIGCONT) still ends
+  # it, with the terminal left as it was: timeout's status 124.
+  "under timeout|with timeout|notes.txt
+   exit 124"
   # A terminal that cannot place the cursor: nothing is drawn, and as with
   # no terminal at all the text goes to standard error, where an OK box has
   # done its job.
@@ -486,6 +546,16 @@ for row in "${cases[@]}"; do
     ignore_hangup=1
     settings=$(sed 's/\bnohup\b//' <<<"$settings")
   fi
+  input=/dev/null
+  if [[ " $settings " == *" typed "* ]]; then
+    input=/dev/tty
+    settings=$(sed 's/\btyped\b//' <<<"$settings")
+  fi
+  wrapper=""
+  if [[ " $settings " == *" timeout "* ]]; then
+    wrapper="timeout -k 10 3"
+    settings=$(sed 's/\btimeout\b//' <<<"$settings")
+  fi
 
   # The pane waits for "go" so that its title and the copy of its output
   # are in place before the program starts.
@@ -497,10 +567,10 @@ for row in "${cases[@]}"; do
     printf 'cd %q\n' "$work/$folder"
     printf 'while [ ! -e %q ]; do sleep 0.05; done\n' "$run/go"
     printf 'stty -g > %q\n' "$run/before"
-    printf 'env -u DISPLAY -u WAYLAND_DISPLAY -u VOSPERIN_EXIT LC_ALL=C.UTF-8 %s sh -c %q vosperin' \
-      "$settings" 'echo $$ > "$1"; shift; exec "$@"'
+    printf '%s env -u DISPLAY -u WAYLAND_DISPLAY -u VOSPERIN_EXIT LC_ALL=C.UTF-8 %s sh -c %q vosperin' \
+      "$wrapper" "$settings" 'echo $$ > "$1"; shift; exec "$@"'
     printf ' %q' "$run/pid" "$program" "${argv[@]}"
-    printf ' < /dev/null > %q 2> %q\n' "$run/stdout" "$run/stderr"
+    printf ' < %q > %q 2> %q\n' "$input" "$run/stdout" "$run/stderr"
     printf 'echo $? > %q\n' "$run/status.tmp"
     printf 'mv %q %q\n' "$run/status.tmp" "$run/status"
     printf 'stty -g > %q\n' "$run/after"

@@ -24,7 +24,8 @@ names=() setups=() arguments=() actions=() expectations=()
 #              timeout=N to run it with VOSPERIN_TIMEOUT=N,
 #              first-line to compare the text's first line alone, and
 #              locale=en_US.UTF-8 to run under that locale (Wine's ANSI code
-#              page 1252) instead of ja_JP.UTF-8 (code page 932)
+#              page 1252; ru_RU.UTF-8 1251) instead of ja_JP.UTF-8 (code
+#              page 932)
 #   EXPECTED   the probe's lines joined with "|"; the position in a failure
 #              report is written XXXXXXXX. The application window has no
 #              size, and is disabled while any box is open.
@@ -140,6 +141,33 @@ row stray-argument-1252 ':' 'a.txt b.txt' locale=en_US.UTF-8 \
 row bad-style-1252 "$notes" '/F=abc notes.txt' locale=en_US.UTF-8 \
   "title=vosperin|application=0x0 disabled|caption=Application Error|icon|text=Exception EConvertError in module vosperin.exe at XXXXXXXX.\n'abc' is not a valid integer value.\n|button=1* OK|exit=1"
 
+# The corpus: each language's texts, a word and a few lines, saved in UTF-8
+# and in its legacy sets, shown exactly as written under the code page of
+# a user of that language: 932 (ja_JP.UTF-8), 1252 (fr_FR.UTF-8) and 1251
+# (ru_RU.UTF-8). A text in the ANSI code page goes to the ANSI box as it
+# is. The hard rows are the kana word in EUC-JP (valid Shift_JIS too, as
+# half-width katakana) and the short accented words (valid Shift_JIS or
+# EUC-JP in part): the likelier reading wins, and the user's code page
+# whenever it is about as likely.
+# corpus LOCALE "CHARSET ..." TEXT (printf escapes: \r\n ends a line)
+corpus() {
+  local locale=$1 charsets=$2 text=$3 charset ok=OK
+  # Wine labels the button in the locale's language: Cyrillic ОК.
+  [ "${locale%%_*}" = ru ] && ok=ОК
+  for charset in $charsets; do
+    row "corpus-${locale%%_*}-$charset-${#names[@]}" \
+      "printf '$text' | iconv -f UTF-8 -t $charset > c.txt" 'c.txt' \
+      "locale=$locale" \
+      "title=c|application=0x0 disabled|caption=c|text=$text\\r\\n|button=1* $ok|exit=0"
+  done
+}
+corpus ja_JP.UTF-8 "UTF-8 CP932 EUC-JP" 'テスト'
+corpus ja_JP.UTF-8 "UTF-8 CP932 EUC-JP" 'こんにちは、ひらがなとカタカナ。\r\nWindows の設定を開いて、ファイルを保存してください。\r\n今日は晴れです。'
+corpus fr_FR.UTF-8 "UTF-8 CP1252" 'très'
+corpus fr_FR.UTF-8 "UTF-8 CP1252" 'Très bien, à bientôt ; l’été est là « déjà ».\r\nGrüße aus München, 20 € für die Straße.\r\n¿Dónde está la estación? ¡Mañana!'
+corpus ru_RU.UTF-8 "UTF-8 CP1251" 'Привет'
+corpus ru_RU.UTF-8 "UTF-8 CP1251" 'Съешь же ещё этих мягких французских булок, да выпей чаю.\r\nПросим подтвердить участие «до пятницы».'
+
 # VOSPERIN_EXIT=button: the status is the ID of the button that closed the
 # box, 0 after an error dialog, 255 after the failure report.
 yes_no="title=notes|application=0x0 disabled|caption=notes|text=Notes\\r\\n|button=6* はい(&Y)|button=7 いいえ(&N)"
@@ -211,8 +239,11 @@ for i in "${!names[@]}"; do
       *) options+=("$option") ;;
     esac
   done
-  ansi=CP932
-  [ "$row_locale" = "$LC_ALL" ] || ansi=CP1252
+  case $row_locale in
+    ja_*) ansi=CP932 ;;
+    ru_*) ansi=CP1251 ;;
+    *) ansi=CP1252 ;;
+  esac
   tail=""
   [ -n "${arguments[$i]}" ] && tail=" ${arguments[$i]}"
   tail_hex=$(printf '%s' "$tail" | iconv -f UTF-8 -t $ansi | od -An -v -tx1 | tr -d ' \n')

@@ -3,6 +3,7 @@
 #include <QAccessibleWidget>
 #include <QString>
 
+#include "platform/linux/qt/BoxDialog.h"
 #include "platform/linux/qt/ScrollingText.h"
 
 namespace vosperin {
@@ -60,9 +61,33 @@ class AccessibleText : public QAccessibleWidget,
   mutable bool made_ = false;
 };
 
+// The box as Qt's own message box presents itself: an alert, named by its
+// caption and described by what it says.
+class AccessibleBox : public QAccessibleWidget {
+ public:
+  explicit AccessibleBox(BoxDialog* box)
+      : QAccessibleWidget(box, QAccessible::AlertMessage), box_(box) {}
+
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Description) return box_->SpokenDescription();
+    return QAccessibleWidget::text(kind);
+  }
+
+ private:
+  BoxDialog* box_;
+};
+
 }  // namespace
 
+void InstallAccessibleFactory() {
+  static const bool installed =
+      (QAccessible::installFactory(AccessibleTextFactory), true);
+  (void)installed;
+}
+
 QAccessibleInterface* AccessibleTextFactory(const QString&, QObject* object) {
+  if (auto* box = dynamic_cast<BoxDialog*>(object))
+    return new AccessibleBox(box);
   if (auto* view = dynamic_cast<ScrollingText*>(object))
     return new AccessibleText(view);
   return nullptr;

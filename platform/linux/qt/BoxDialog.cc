@@ -1,5 +1,6 @@
 #include "platform/linux/qt/BoxDialog.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
@@ -15,7 +16,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <new>
+#include <optional>
 
+#include "platform/linux/qt/AccessibleText.h"
 #include "platform/linux/qt/LiteralTitle.h"
 
 namespace vosperin {
@@ -53,6 +56,29 @@ QString MeaningOf(BoxIcon icon) {
   }
 }
 
+// The key that moves the focus between the buttons, if `event` is one.
+std::optional<FocusKey> FocusKeyOf(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers chords =
+      Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+  if (event.modifiers() & chords) return std::nullopt;
+  switch (event.key()) {
+    case Qt::Key_Left:
+      return FocusKey::kLeft;
+    case Qt::Key_Right:
+      return FocusKey::kRight;
+    case Qt::Key_Up:
+      return FocusKey::kUp;
+    case Qt::Key_Down:
+      return FocusKey::kDown;
+    case Qt::Key_Tab:
+      return FocusKey::kTab;
+    case Qt::Key_Backtab:
+      return FocusKey::kShiftTab;
+    default:
+      return std::nullopt;
+  }
+}
+
 // The program's icon, drawn at each size, from the resources built into the
 // module: an icon file installed beside it may be missing.
 QIcon ProgramIcon() {
@@ -68,6 +94,8 @@ QIcon ProgramIcon() {
 BoxDialog::BoxDialog(const BoxModel& layout, const std::string& caption,
                      const std::string& copied_text)
     : layout_(layout), caption_(caption), copied_text_(&copied_text) {
+  // Before the box has an accessible interface, so that the first is ours.
+  InstallAccessibleFactory();
   Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint |
                           Qt::MSWindowsFixedSizeDialogHint;
@@ -120,6 +148,9 @@ BoxDialog::BoxDialog(const BoxModel& layout, const std::string& caption,
     // Enter presses the button that has the focus, as on Windows.
     push->setAutoDefault(true);
     connect(push, &QPushButton::clicked, this, [this, i] { OnButton(i); });
+    // The arrows and Tab are the box's, not the button's: they go round the
+    // buttons as the box model says.
+    push->installEventFilter(this);
     button_row->addWidget(push);
     buttons_.push_back(push);
   }
@@ -137,16 +168,29 @@ void BoxDialog::SetTextWidget(QWidget* text) {
   text_ = text;
   text->setParent(text_row_->parentWidget());
   text_row_->addWidget(text, 1, Qt::AlignTop | Qt::AlignLeft);
-  // Tab reaches the text, so that a screen reader can read it whole; the
-  // buttons keep the first focus.
+  // The text can take the focus, so that a screen reader can move to it and
+  // read it whole; the buttons keep the first focus, and Tab from them goes
+  // round the buttons only, as in the Windows box.
   text->setFocusPolicy(Qt::TabFocus);
   text->installEventFilter(this);
 }
 
 bool BoxDialog::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == text_ && event->type() == QEvent::KeyPress &&
-      static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+  if (event->type() != QEvent::KeyPress)
+    return QDialog::eventFilter(watched, event);
+  const auto& key = *static_cast<QKeyEvent*>(event);
+  if (watched == text_ && key.matches(QKeySequence::Copy)) {
     CopyToClipboard();
+    return true;
+  }
+  const auto button = std::find(buttons_.begin(), buttons_.end(), watched);
+  const std::optional<FocusKey> move = FocusKeyOf(key);
+  if (button != buttons_.end() && move) {
+    const std::size_t next = layout_.FocusAfter(
+        static_cast<std::size_t>(button - buttons_.begin()), *move);
+    buttons_[next]->setFocus(*move == FocusKey::kShiftTab
+                                 ? Qt::BacktabFocusReason
+                                 : Qt::TabFocusReason);
     return true;
   }
   return QDialog::eventFilter(watched, event);
@@ -198,6 +242,23 @@ void BoxDialog::CenterOnScreen() {
   QRect frame = geometry();
   frame.moveCenter(area.center());
   move(std::max(frame.left(), area.left()), std::max(frame.top(), area.top()));
+}
+
+QString BoxDialog::SpokenDescription() const {
+  QString text = QString::fromStdString(layout_.text_rule == TextRule::kLabel
+                                            ? WithoutAccelerator(*copied_text_)
+                                            : *copied_text_);
+  text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  const QString meaning = MeaningOf(layout_.icon);
+  return meaning.isEmpty() ? text : meaning + QStringLiteral(". ") + text;
+}
+
+void BoxDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // As Qt's own message box announces itself.
+  QAccessibleEvent alert(this, QAccessible::Alert);
+  QAccessible::updateAccessibility(&alert);
 }
 
 void BoxDialog::keyPressEvent(QKeyEvent* event) {

@@ -56,12 +56,18 @@ class BoxDialog : public QDialog {
   /// rows, until a row is at most `width` pixels wide.
   void FitButtons(int width);
 
+  /// What a screen reader says of the box after its caption: the icon's
+  /// meaning, then the text as it is shown.
+  QString SpokenDescription() const;
+
   /// Places the box in the middle of the screen's available area, its top
   /// left corner on the screen.
   void CenterOnScreen();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  /// A screen reader reads the box whole as it appears, as an alert.
+  void showEvent(QShowEvent* event) override;
   /// Ctrl+C copies the box also while the text has the focus.
   bool eventFilter(QObject* watched, QEvent* event) override;
   /// Escape and the close button: the escape result, or nothing at all.

@@ -138,12 +138,43 @@ TEST(BoxDialogTest, FollowsTheStyleTable) {
   }
 }
 
-TEST(BoxDialogTest, EnterPressesTheButtonTheFocusMovedTo) {
-  std::unique_ptr<BoxDialog> box = ShownBox(0x3, kEn);
-  Press(*box, Qt::Key_Tab);
-  ASSERT_EQ(box->focusWidget(), box->Buttons()[1]);
-  Press(*box, Qt::Key_Return);
-  EXPECT_EQ(box->result(), kIdNo);
+// The arrows and Tab go round the buttons as in the Windows message box,
+// never to the text; Enter then presses the button they reached.
+struct FocusCase {
+  const char* name;
+  std::uint32_t style;
+  std::vector<Qt::Key> keys;
+  std::size_t focused;  // The button with the focus after the keys.
+  std::int32_t result;  // What Enter gives; 0: the box stays open.
+};
+
+const FocusCase kFocusCases[] = {
+    {"Tab moves on", 0x3, {Qt::Key_Tab}, 1, kIdNo},
+    {"Down moves on", 0x3, {Qt::Key_Down}, 1, kIdNo},
+    {"Right round to the first",
+     0x3,
+     {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right},
+     0,
+     kIdYes},
+    {"Left on OK wraps to Cancel", 0x1, {Qt::Key_Left}, 1, kIdCancel},
+    {"Up on OK wraps to Cancel", 0x1, {Qt::Key_Up}, 1, kIdCancel},
+    {"Shift+Tab on OK wraps to Cancel", 0x1, {Qt::Key_Backtab}, 1, kIdCancel},
+    {"Left on OK reaches Help", 0x4001, {Qt::Key_Left}, 2, 0},
+    {"Tab on Help wraps to OK", 0x4001, {Qt::Key_Left, Qt::Key_Tab}, 0, kIdOk},
+};
+
+TEST(BoxDialogTest, FocusGoesRoundTheButtons) {
+  for (const FocusCase& c : kFocusCases) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<BoxDialog> box = ShownBox(c.style, kEn);
+    for (Qt::Key key : c.keys) Press(*box, key);
+    ASSERT_EQ(box->focusWidget(), box->Buttons()[c.focused]);
+    Press(*box, Qt::Key_Return);
+    EXPECT_EQ(box->isVisible(), c.result == 0);
+    if (c.result != 0) {
+      EXPECT_EQ(box->result(), c.result);
+    }
+  }
 }
 
 struct LetterCase {
@@ -225,6 +256,30 @@ TEST(BoxDialogTest, ShowsTheTextAsPlainText) {
   EXPECT_TRUE(box->windowTitle().isEmpty());
 }
 
+// A title has one line and cannot show a control: ESC, a line break or a
+// tab from a file name is spelled as the terminal box spells it, and "[*]"
+// stays.
+TEST(BoxDialogTest, TitlesSpellControlCharacters) {
+  const struct {
+    const char* caption;
+    const char* shown;  // As Qt draws the title set.
+  } cases[] = {
+      {"a\nb", "a^Jb"},
+      {"esc\x1b]0;x\x07", "esc^[]0;x^G"},
+      {"tab\tcr\r", "tab^Icr^M"},
+      {"c1 \xC2\x9B", "c1 M-^["},
+      {"report[*]\x7F", "report[*]^?"},
+      {"日本語", "日本語"},
+  };
+  const std::string text = "Text";
+  for (const auto& c : cases) {
+    auto box = BuildMessageBox(text, c.caption, MessageBoxModel(0, kEn));
+    EXPECT_EQ(box->windowTitle().replace("[*][*]", "[*]").toStdString(),
+              c.shown)
+        << c.caption;
+  }
+}
+
 std::string Words(std::size_t count) {
   std::string text;
   for (std::size_t i = 0; i < count; ++i)
@@ -239,9 +294,11 @@ std::string Lines(std::size_t count) {
   return text;
 }
 
-// What a screen reader finds in the box: the caption, the icon by its
-// meaning, the text (which Tab reaches, and where Ctrl+C still copies the
-// box), each button by its label. A long text is in the scrolling view.
+// What a screen reader finds in the box (the alert it announces as it
+// appears is heard end to end in screen_reader.py): an alert, named by the
+// caption and described by the icon's meaning and the text; the text
+// (which Tab reaches, and where Ctrl+C still copies the box), each button
+// by its label. A long text is in the scrolling view.
 struct ReaderCase {
   std::uint32_t style;
   std::string text;
@@ -265,7 +322,12 @@ TEST(BoxDialogTest, AScreenReaderFindsEveryPartOfTheBox) {
     QAccessibleInterface* window =
         QAccessible::queryAccessibleInterface(box.get());
     ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::AlertMessage);
     EXPECT_EQ(window->text(QAccessible::Name), "Caption");
+    const QString spoken = QString::fromStdString(c.text).replace("\r\n", "\n");
+    EXPECT_EQ(
+        window->text(QAccessible::Description),
+        *c.icon == '\0' ? spoken : c.icon + QStringLiteral(". ") + spoken);
     EXPECT_EQ(box->IconLabel()->accessibleName().toStdString(), c.icon);
 
     QWidget* text = nullptr;

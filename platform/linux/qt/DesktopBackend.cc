@@ -1,5 +1,8 @@
 // The desktop box on Qt Widgets.
+#include <fcntl.h>
+#include <pthread.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -7,9 +10,11 @@
 #include <QTimer>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <new>
 #include <string>
+#include <utility>
 
 #include "platform/Platform.h"
 #include "platform/linux/BoxBackend.h"
@@ -19,6 +24,7 @@
 #include "platform/linux/qt/DisplayCheck.h"
 #include "platform/linux/qt/EmptyTitle.h"
 #include "platform/linux/qt/LiteralTitle.h"
+#include "platform/linux/qt/LostDisplay.h"
 
 namespace vosperin {
 namespace {
@@ -54,6 +60,60 @@ bool QtHasRoom() {
   return true;
 }
 
+// Descriptors Qt opens beside the display connection (its event
+// notifiers, the plugins and fonts it reads while starting), with room to
+// spare. Short of them Qt aborts, or shows a window it never draws.
+constexpr int kQtDescriptors = 16;
+
+bool DescriptorsToSpare() {
+  int opened[kQtDescriptors];
+  int count = 0;
+  while (count < kQtDescriptors) {
+    opened[count] = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (opened[count] < 0) break;
+    ++count;
+  }
+  for (int i = 0; i < count; ++i) close(opened[i]);
+  return count == kQtDescriptors;
+}
+
+// Threads Qt runs at once while it shows a box (the X event reader, the
+// D-Bus connection, one it starts for a while), with one to spare. When
+// the process limit refuses one, Qt waits for it forever.
+constexpr int kQtThreads = 4;
+
+bool ThreadsToSpare() {
+  struct Gate {
+    pthread_mutex_t lock = PTHREAD_MUTEX_INITIALIZER;
+    pthread_cond_t opened = PTHREAD_COND_INITIALIZER;
+    bool open = false;
+  } gate;
+  // Each thread waits at the gate, so that all of them are alive at once.
+  auto wait = [](void* data) -> void* {
+    auto* gate = static_cast<Gate*>(data);
+    pthread_mutex_lock(&gate->lock);
+    while (!gate->open) pthread_cond_wait(&gate->opened, &gate->lock);
+    pthread_mutex_unlock(&gate->lock);
+    return nullptr;
+  };
+  pthread_attr_t small;
+  pthread_attr_init(&small);
+  // Small stacks: this asks for threads, not for address space.
+  pthread_attr_setstacksize(&small, 64 * 1024);
+  pthread_t threads[kQtThreads];
+  int started = 0;
+  while (started < kQtThreads &&
+         pthread_create(&threads[started], &small, wait, &gate) == 0)
+    ++started;
+  pthread_attr_destroy(&small);
+  pthread_mutex_lock(&gate.lock);
+  gate.open = true;
+  pthread_cond_broadcast(&gate.opened);
+  pthread_mutex_unlock(&gate.lock);
+  for (int i = 0; i < started; ++i) pthread_join(threads[i], nullptr);
+  return started == kQtThreads;
+}
+
 class DesktopBackend : public BoxBackend {
  public:
   DesktopBackend() : application_(StartQt()) {
@@ -73,28 +133,38 @@ class DesktopBackend : public BoxBackend {
     // Windows refuses the box for a set it does not know.
     if (!layout.valid || QGuiApplication::primaryScreen() == nullptr) return 0;
     if (!QtHasRoom()) throw std::bad_alloc();
+    // A lost box answers as its close button would, or not at all.
     return Run(*BuildMessageBox(text, caption, layout, font_family_),
-               timeout_seconds);
+               after_box_(layout.escape_result), timeout_seconds);
   }
 
   void ShowErrorForm(const std::string& message, const std::string& caption,
                      const std::string& button) override {
     if (QGuiApplication::primaryScreen() == nullptr) return;
-    Run(*BuildErrorForm(message, caption, button));
+    Run(*BuildErrorForm(message, caption, button), after_box_(0));
+  }
+
+  void SetLostBoxStatuses(std::function<int(std::int32_t)> after_box,
+                          int after_failure) override {
+    after_box_ = std::move(after_box);
+    after_failure_ = after_failure;
   }
 
   void ShowFailureBox(const std::string& text,
                       const std::string& caption) override {
     if (QGuiApplication::primaryScreen() == nullptr) return;
-    Run(*BuildMessageBox(text, caption, FailureBoxModel(UserButtonCaptions())));
+    Run(*BuildMessageBox(text, caption, FailureBoxModel(UserButtonCaptions())),
+        after_failure_);
   }
 
  private:
   // Shows `dialog` labelled with the program's title and waits for it, or
-  // for `timeout_seconds` when that is not 0. Each caller builds its box in
-  // the same expression, so the box is gone before the call returns and
-  // never outlives the texts it refers to.
-  std::int32_t Run(BoxDialog& dialog, std::uint32_t timeout_seconds = 0) {
+  // for `timeout_seconds` when that is not 0; a box lost while it is up
+  // ends the process with `lost_status`. Each caller builds its box in the
+  // same expression, so the box is gone before the call returns and never
+  // outlives the texts it refers to.
+  std::int32_t Run(BoxDialog& dialog, int lost_status,
+                   std::uint32_t timeout_seconds = 0) {
     dialog.setWindowIconText(LiteralTitle(title_));
     if (dialog.windowTitle().isEmpty()) ClearNativeTitle(dialog);
     // The timer belongs to the box: it goes with it, and fires only while
@@ -102,6 +172,7 @@ class DesktopBackend : public BoxBackend {
     if (timeout_seconds != 0)
       QTimer::singleShot(std::chrono::seconds(timeout_seconds), &dialog,
                          [&dialog] { dialog.done(kIdTimedOut); });
+    const LostBoxEnd lost(dialog, lost_status);
     const int result = dialog.exec();
     // Memory ran out while the box was up; it ends like any other failure
     // to find memory, now that Qt's event loop is left.
@@ -111,12 +182,20 @@ class DesktopBackend : public BoxBackend {
 
   std::unique_ptr<QApplication> application_;
   QString title_;
+  std::function<int(std::int32_t)> after_box_ = [](std::int32_t) { return 0; };
+  int after_failure_ = 1;
   std::string font_family_;
 };
 
 }  // namespace
 
 std::unique_ptr<BoxBackend> MakeDesktopBackend() {
+  // Qt cannot start without these, and does not say so in a way it
+  // recovers from: the box then goes to the terminal or standard error.
+  if (!DescriptorsToSpare() || !ThreadsToSpare()) {
+    ReleaseDisplayCheck();
+    return nullptr;
+  }
   return std::make_unique<DesktopBackend>();
 }
 

@@ -18,6 +18,9 @@ std::string DesktopPlatformName();
 /// process: the display is looked at once.
 const std::string& ChosenPlatformName();
 
+/// Whether a Wayland compositor answers on WAYLAND_DISPLAY now.
+bool WaylandCompositorAnswers();
+
 /// Closes the connection the check left open to the X display; call it once
 /// Qt has connected.
 void ReleaseDisplayCheck();

@@ -7,7 +7,9 @@
 #include <wayland-server.h>
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <atomic>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -47,13 +49,17 @@ class ScopedDisplayEnvironment {
   std::vector<std::optional<std::string>> saved_;
 };
 
-// A Unix socket bound at `path` and listening; -1 when that fails.
+// A Unix socket bound at `path` and listening; -1 when that fails. A path
+// that begins with a NUL names a socket in the abstract namespace.
 int ListeningSocket(const std::string& path) {
   const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
   sockaddr_un address = {};
   address.sun_family = AF_UNIX;
-  std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
-  if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+  std::memcpy(address.sun_path, path.data(),
+              std::min(path.size(), sizeof address.sun_path - 1));
+  const auto length =
+      static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + path.size());
+  if (bind(fd, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
       listen(fd, 4) != 0) {
     close(fd);
     return -1;
@@ -104,6 +110,7 @@ const DisplayCase kDisplayCases[] = {
     {"xcb", "", "", ""},         // Asked for X, none set.
     {"eglfs", "", "", ""},       // Not one we start.
     {"", ":32000", "", ""},      // No server there.
+    {"", ":32001", "", ""},      // Accepts, never answers (or stopped).
     {"", "", "not-there", ""},   // No such socket.
     {"", "", "plain-file", ""},  // Not a socket.
     {"", "", "stale", ""},       // Left by a compositor that has gone.
@@ -120,6 +127,9 @@ TEST(DisplayCheckTest, StartsQtOnlyWhereADisplayOpens) {
   std::ofstream(path("plain-file")) << "x";
   close(ListeningSocket(path("stale")));
   const int quiet = ListeningSocket(path("quiet"));
+  // Where libxcb looks first for display 32001.
+  const int mute_x =
+      ListeningSocket(std::string(1, '\0') + "/tmp/.X11-unix/X32001");
   const Compositor compositor(path("live"));
   for (const DisplayCase& c : kDisplayCases) {
     SCOPED_TRACE(testing::Message()
@@ -133,6 +143,7 @@ TEST(DisplayCheckTest, StartsQtOnlyWhereADisplayOpens) {
     EXPECT_EQ(DesktopPlatformName(), c.expected);
   }
   close(quiet);
+  close(mute_x);
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include "platform/linux/qt/LiteralTitle.h"
 
+#include "platform/encoding/ControlSpelling.h"
+
 namespace vosperin {
 
 QString LiteralTitle(QString title) {
-  return title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+  return QString::fromStdString(SpelledControls(title.toStdString(), true))
+      .replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
 }
 
 }  // namespace vosperin

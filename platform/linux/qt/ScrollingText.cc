@@ -63,15 +63,13 @@ ScrollingText* ScrollingText::Keeping(std::string text) {
 
 void ScrollingText::Start() {
   // A screen reader reads the whole text through this, not the rows drawn.
-  static const bool readable =
-      (QAccessible::installFactory(AccessibleTextFactory), true);
-  (void)readable;
+  InstallAccessibleFactory();
   setFrameShape(QFrame::NoFrame);
   setFocusPolicy(Qt::NoFocus);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   viewport()->setBackgroundRole(QPalette::Base);
-  top_.piece = pieces_.First();
+  top_.piece = FirstShown();
   last_top_ = top_;
   connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this,
           [this](int action) { OnScrollAction(action); });
@@ -85,18 +83,62 @@ void ScrollingText::SetUnderlined(std::vector<std::size_t> offsets) {
   DropLayouts();
 }
 
+std::unique_ptr<QTextLayout> ScrollingText::LayOut(std::string_view bytes) {
+  QString shown =
+      QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  // Qt lays a form feed out as nothing at all, where it draws every other
+  // control as a box. SUB, the substitute character, is drawn in its
+  // place: as wide as the others, and one UTF-8 byte, as the form feed is,
+  // so offsets in the row still count the text's own bytes.
+  shown.replace(QChar(0x0C), QChar(0x1A));
+  auto layout = std::make_unique<QTextLayout>(shown, font(), viewport());
+  QTextOption option;
+  // Between words, and inside a word that is longer than the row.
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  layout->setTextOption(option);
+  return layout;
+}
+
+TextPiece ScrollingText::Shown(const TextPiece& piece) {
+  TextPiece shown = pieces_.PieceOf(piece.line, piece.index);
+  TextPiece after = shown;
+  shown.begin = ShownBegin(shown);
+  if (pieces_.Next(after) && after.line == shown.line)
+    shown.end = ShownBegin(after);
+  return shown;
+}
+
+std::size_t ScrollingText::ShownBegin(const TextPiece& cut) {
+  if (cut.index % kPiecesPerRun == 0) return cut.begin;
+  const auto known = row_starts_.find(cut.begin);
+  if (known != row_starts_.end()) return known->second;
+  // The piece before, from where it is shown up to the cut: its last row
+  // goes on in this piece.
+  const std::size_t from = ShownBegin(pieces_.PieceOf(cut.line, cut.index - 1));
+  const std::unique_ptr<QTextLayout> before =
+      LayOut(pieces_.TextOf({0, 0, from, cut.begin}));
+  before->beginLayout();
+  for (QTextLine line = before->createLine(); line.isValid();
+       line = before->createLine())
+    line.setLineWidth(width_);
+  before->endLayout();
+  // A piece that is one row wide keeps its cut.
+  const int rows = before->lineCount();
+  const std::size_t start =
+      rows > 1
+          ? from + Utf8Length(QStringView(before->text())
+                                  .left(before->lineAt(rows - 1).textStart()))
+          : cut.begin;
+  row_starts_[cut.begin] = start;
+  return start;
+}
+
 QTextLayout& ScrollingText::LayoutOf(const TextPiece& piece) {
   std::unique_ptr<QTextLayout>& layout = layouts_[piece.begin];
   if (layout != nullptr) return *layout;
   const std::string_view bytes = pieces_.TextOf(piece);
   laid_out_bytes_ += bytes.size() + kLayoutOverhead;
-  layout = std::make_unique<QTextLayout>(
-      QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())),
-      font(), viewport());
-  QTextOption option;
-  // Between words, and inside a word that is longer than the row.
-  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  layout->setTextOption(option);
+  layout = LayOut(bytes);
   QList<QTextLayout::FormatRange> formats;
   for (auto it = std::lower_bound(underlined_.begin(), underlined_.end(),
                                   piece.begin);
@@ -123,6 +165,11 @@ QTextLayout& ScrollingText::LayoutOf(const TextPiece& piece) {
   return *layout;
 }
 
+void ScrollingText::ForgetRows() {
+  DropLayouts();
+  row_starts_.clear();
+}
+
 void ScrollingText::DropLayouts() {
   layouts_.clear();
   laid_out_bytes_ = 0;
@@ -138,6 +185,7 @@ bool ScrollingText::NextRow(Position& position) {
     return true;
   }
   if (!pieces_.Next(position.piece)) return false;
+  position.piece = Shown(position.piece);
   position.row = 0;
   return true;
 }
@@ -148,6 +196,7 @@ bool ScrollingText::PreviousRow(Position& position) {
     return true;
   }
   if (!pieces_.Previous(position.piece)) return false;
+  position.piece = Shown(position.piece);
   position.row = LayoutOf(position.piece).lineCount() - 1;
   return true;
 }
@@ -166,7 +215,15 @@ std::size_t ScrollingText::RowStart(Position position) {
 
 ScrollingText::Position ScrollingText::RowAt(std::size_t offset) {
   Position position;
-  position.piece = pieces_.PieceAt(offset);
+  position.piece = Shown(pieces_.PieceAt(offset));
+  // The rows of the piece before may reach past its cut, those of this
+  // piece may end before it.
+  if (offset < position.piece.begin) {
+    pieces_.Previous(position.piece);
+    position.piece = Shown(position.piece);
+  } else if (offset >= position.piece.end && pieces_.Next(position.piece)) {
+    position.piece = Shown(position.piece);
+  }
   const QTextLayout& layout = LayoutOf(position.piece);
   const int index = Utf16Index(layout.text(),
                                offset - std::min(offset, position.piece.begin));
@@ -183,11 +240,11 @@ bool ScrollingText::Before(const Position& a, const Position& b) const {
 
 QSize ScrollingText::WholeTextSize(int max_width) {
   width_ = max_width;
-  DropLayouts();
+  ForgetRows();
   qreal widest = 0;
   qreal height = 0;
   bool wrapped = false;
-  TextPiece piece = pieces_.First();
+  TextPiece piece = FirstShown();
   do {
     QTextLayout& layout = LayoutOf(piece);
     wrapped = wrapped || layout.lineCount() > 1;
@@ -196,7 +253,7 @@ QSize ScrollingText::WholeTextSize(int max_width) {
       height += layout.lineAt(i).height();
     }
     TrimLayouts();
-  } while (pieces_.Next(piece));
+  } while (pieces_.Next(piece) && (piece = Shown(piece), true));
   // One pixel more than the widest line, so that no line wraps again.
   const int width =
       wrapped ? max_width
@@ -205,7 +262,7 @@ QSize ScrollingText::WholeTextSize(int max_width) {
 }
 
 void ScrollingText::SetTextArea(int width, int height, bool scrolls) {
-  if (width != width_) DropLayouts();
+  if (width != width_) ForgetRows();
   width_ = width;
   height_ = height;
   setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn
@@ -215,12 +272,12 @@ void ScrollingText::SetTextArea(int width, int height, bool scrolls) {
               : 0;
   setFixedSize(width + bar, height);
   FindLastTop();
-  top_ = Position{pieces_.First(), 0};
+  top_ = Position{FirstShown(), 0};
   MoveTo(top_);
 }
 
 void ScrollingText::FindLastTop() {
-  Position position{pieces_.Last(), 0};
+  Position position{LastShown(), 0};
   position.row = LayoutOf(position.piece).lineCount() - 1;
   int height = RowHeight(position);
   for (Position above = position;
@@ -231,7 +288,7 @@ void ScrollingText::FindLastTop() {
   last_top_ = position;
 
   // A page of the scroll bar is about what the first screen holds.
-  Position page{pieces_.First(), 0};
+  Position page{FirstShown(), 0};
   for (int i = 0; i < RowsPerPage() && Before(page, last_top_); ++i)
     NextRow(page);
   const int page_steps =
@@ -265,7 +322,7 @@ void ScrollingText::ScrollRows(int rows) {
   MoveTo(top);
 }
 
-void ScrollingText::ScrollToStart() { MoveTo(Position{pieces_.First(), 0}); }
+void ScrollingText::ScrollToStart() { MoveTo(Position{FirstShown(), 0}); }
 
 void ScrollingText::ScrollToEnd() { MoveTo(last_top_); }
 

@@ -78,8 +78,24 @@ class ScrollingText : public QAbstractScrollArea {
     int row = 0;
   };
 
+  // `piece` as it is shown. A paragraph wraps as it would in one piece:
+  // each piece begins where the last row of the piece before it begins, so
+  // that no cut ends a row by itself. Each run of kPiecesPerRun pieces is
+  // laid out so from its first, which begins at its cut: a view that jumps
+  // into a line of megabytes lays out at most one run to find its rows.
+  TextPiece Shown(const TextPiece& piece);
+  // Where the piece with the cut `cut` (a piece as TextPieces makes it)
+  // is shown from.
+  std::size_t ShownBegin(const TextPiece& cut);
+  TextPiece FirstShown() { return Shown(pieces_.First()); }
+  TextPiece LastShown() { return Shown(pieces_.Last()); }
+  // A layout of `bytes` at the view's width.
+  std::unique_ptr<QTextLayout> LayOut(std::string_view bytes);
   QTextLayout& LayoutOf(const TextPiece& piece);
   void DropLayouts();
+  // Drops the layouts and where the pieces are shown from: the width
+  // changed.
+  void ForgetRows();
   // Drops the layouts kept when they hold more than a few screens' worth.
   void TrimLayouts();
   bool NextRow(Position& position);
@@ -103,6 +119,8 @@ class ScrollingText : public QAbstractScrollArea {
   TextPieces pieces_;
   std::vector<std::size_t> underlined_;
   std::map<std::size_t, std::unique_ptr<QTextLayout>> layouts_;
+  // ShownBegin for each cut asked for, at the view's width.
+  std::map<std::size_t, std::size_t> row_starts_;
   std::size_t laid_out_bytes_ = 0;  // Of the text in layouts_.
   Position top_;
   Position last_top_;
@@ -113,6 +131,11 @@ class ScrollingText : public QAbstractScrollArea {
   std::size_t bytes_per_step_ = 1;
   int wheel_angle_ = 0;
 };
+
+/// Pieces laid out in one run, so that the rows of a paragraph of up to
+/// this many pieces (64 KB) are those of the paragraph laid
+/// out whole.
+constexpr std::size_t kPiecesPerRun = 16;
 
 /// The result a box ends with when memory runs out while it is up; the
 /// backend then raises std::bad_alloc.

@@ -4,7 +4,10 @@
 
 #include <QScrollBar>
 #include <QTest>
+#include <QTextLayout>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace vosperin {
 namespace {
@@ -64,6 +67,62 @@ TEST(ScrollingTextTest, ScrollsAnywhereInOneLineOfMegabytes) {
 
     QTest::keyClick(&view, Qt::Key_Home);
     EXPECT_EQ(bar->value(), 0);
+  }
+}
+
+// A paragraph of several pieces wraps as one: its rows are those of the
+// whole paragraph laid out at once, with no row ended early where one piece
+// ends and the next begins.
+TEST(ScrollingTextTest, WrapsAParagraphOfManyPiecesAsOne) {
+  std::string paragraph;
+  for (int i = 0; i < 200; ++i)
+    paragraph +=
+        "The quick brown fox jumps over the lazy dog; pack my box with five "
+        "dozen jugs. ";
+  ASSERT_GT(paragraph.size(), 3 * kPieceBytes);
+  for (const int width : {200, 333, 400, 517}) {
+    SCOPED_TRACE(testing::Message() << width << " pixels wide");
+    ScrollingText view(paragraph);
+    view.SetTextArea(width, 1 << 20, false);
+    QTextLayout whole(QString::fromStdString(paragraph), view.font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    whole.setTextOption(option);
+    whole.beginLayout();
+    std::vector<std::string> rows;
+    for (QTextLine line = whole.createLine(); line.isValid();
+         line = whole.createLine()) {
+      line.setLineWidth(width);
+      rows.push_back(
+          whole.text().mid(line.textStart(), line.textLength()).toStdString());
+    }
+    whole.endLayout();
+    std::vector<std::string> shown;
+    for (const QString& row : view.VisibleRows())
+      shown.push_back(row.toStdString());
+    // The first row that differs, then the count.
+    const auto differ =
+        std::mismatch(shown.begin(), shown.end(), rows.begin(), rows.end());
+    if (differ.first != shown.end() && differ.second != rows.end())
+      EXPECT_EQ(*differ.first, *differ.second)
+          << "row " << differ.first - shown.begin();
+    EXPECT_EQ(shown.size(), rows.size());
+  }
+}
+
+// A control character in the text takes room of its own, as a box: none
+// vanishes, so a file's bytes are never hidden.
+TEST(ScrollingTextTest, ShowsEveryControlCharacter) {
+  const std::string plain = "ab";
+  ScrollingText without(plain);
+  const int narrow = without.WholeTextSize(400).width();
+  for (const char control : {'\x01', '\x08', '\x0B', '\x0C', '\x1B', '\x7F'}) {
+    SCOPED_TRACE(testing::Message()
+                 << "control 0x" << std::hex << static_cast<int>(control));
+    const std::string text = std::string("a") + control + "b";
+    ScrollingText with(text);
+    EXPECT_GT(with.WholeTextSize(400).width(), narrow);
+    EXPECT_EQ(with.VisibleRows().size(), 1);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "platform/linux/qt/TextPieces.h"
 
+#include <QString>
+#include <QTextBoundaryFinder>
 #include <algorithm>
 #include <cstring>
 
@@ -27,6 +29,38 @@ std::size_t Find(const char* data, std::size_t from, std::size_t size,
   return found != nullptr
              ? static_cast<std::size_t>(static_cast<const char*>(found) - data)
              : size;
+}
+
+// The bytes looked at around a cut to find where a character ends, marks
+// and all: far more than any character but the most contrived takes.
+constexpr std::size_t kGraphemeReach = 64;
+
+// `cut` (on a UTF-8 character's start, inside `text`'s bytes `low` to
+// `high`) moved back to where a character as the reader sees it begins:
+// never between a letter and a mark that combines with it. A run of marks
+// longer than kGraphemeReach is cut where it stands.
+std::size_t GraphemeStart(const std::string& text, std::size_t cut,
+                          std::size_t low, std::size_t high) {
+  std::size_t from = std::max(low, cut - std::min(cut, kGraphemeReach));
+  for (int i = 0;
+       i < kMaxContinuation && from < cut && IsContinuation(text[from]); ++i)
+    ++from;
+  std::size_t to = std::min(high, cut + kGraphemeReach);
+  for (int i = 0; i < kMaxContinuation && to > cut && to < text.size() &&
+                  IsContinuation(text[to]);
+       ++i)
+    --to;
+  const QString before =
+      QString::fromUtf8(text.data() + from, static_cast<qsizetype>(cut - from));
+  const QString around =
+      before +
+      QString::fromUtf8(text.data() + cut, static_cast<qsizetype>(to - cut));
+  QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, around);
+  graphemes.setPosition(before.size());
+  if (graphemes.isAtBoundary()) return cut;
+  const qsizetype start = graphemes.toPreviousBoundary();
+  if (start <= 0) return cut;
+  return from + static_cast<std::size_t>(before.left(start).toUtf8().size());
 }
 
 }  // namespace
@@ -68,19 +102,24 @@ std::size_t TextPieces::CutAt(std::size_t line, std::size_t index) const {
   if (index == 0) return start;
   // Cuts lie on a grid of kPieceBytes from the line's start, moved back to
   // just after a space in the half piece before, or else to the start of a
-  // character. A cut never moves back by half a piece, so cuts keep their
-  // order and no piece is empty or longer than kPieceBytes.
+  // character. A cut never moves back by more than half a piece and
+  // kGraphemeReach, so cuts keep their order and no piece is empty or
+  // longer than kPieceBytes.
   const std::size_t grid = start + index * kPieceBytes;
   const std::size_t from = grid - kPieceBytes / 2;
+  // Either way the cut then moves back to the start of a character as it
+  // is read, so that a mark is drawn on the letter it belongs to.
   const void* space = memrchr(text_->data() + from, ' ', grid - from);
-  if (space != nullptr)
-    return static_cast<std::size_t>(static_cast<const char*>(space) -
-                                    text_->data()) +
-           1;
   std::size_t cut = grid;
-  for (int i = 0; i < kMaxContinuation && IsContinuation((*text_)[cut]); ++i)
-    --cut;
-  return cut;
+  if (space != nullptr) {
+    cut = static_cast<std::size_t>(static_cast<const char*>(space) -
+                                   text_->data()) +
+          1;
+  } else {
+    for (int i = 0; i < kMaxContinuation && IsContinuation((*text_)[cut]); ++i)
+      --cut;
+  }
+  return GraphemeStart(*text_, cut, from, LineEnd(line));
 }
 
 TextPiece TextPieces::PieceOf(std::size_t line, std::size_t index) const {

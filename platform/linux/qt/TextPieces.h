@@ -19,7 +19,8 @@ namespace vosperin {
 constexpr std::size_t kPieceBytes = 4096;
 
 /// Bytes `begin` to `end` of a text: piece `index` of line `line`. The line
-/// break is never part of a piece.
+/// break is never part of a piece. (A view may move `begin` and `end`; the
+/// line and index still name the piece.)
 struct TextPiece {
   std::size_t line = 0;
   std::size_t index = 0;
@@ -63,6 +64,9 @@ class TextPieces {
   bool Next(TextPiece& piece) const;
   bool Previous(TextPiece& piece) const;
 
+  /// Piece `index` of line `line`, as the cuts make it.
+  TextPiece PieceOf(std::size_t line, std::size_t index) const;
+
  private:
   // Where line `line`'s bytes end, before its line break.
   std::size_t LineEnd(std::size_t line) const;
@@ -70,7 +74,6 @@ class TextPieces {
   std::size_t PieceCount(std::size_t line) const;
   // Where piece `index` of line `line` begins.
   std::size_t CutAt(std::size_t line, std::size_t index) const;
-  TextPiece PieceOf(std::size_t line, std::size_t index) const;
 
   const std::string* text_;
   std::vector<std::size_t> starts_;  // Where each line begins.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QString>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,19 @@ const std::string kLetters = std::string(2 * kPieceBytes + 5, 'x');
 // "é" has two bytes and "😀" four: the grid falls inside some of them.
 const std::string kAccents = "a" + Repeat("\xC3\xA9", kPieceBytes + 7);
 const std::string kFaces = "ab" + Repeat("\xF0\x9F\x98\x80", kPieceBytes / 2);
+// U+0301, the combining acute accent, belongs to the letter before it: on
+// the grid, and after spaces, where a piece would otherwise begin.
+const std::string kMarkOnGrid =
+    std::string(kPieceBytes - 1, 'a') + "e\xCC\x81" + std::string(99, 'b');
+const std::string kMarksAfterSpaces = Repeat("ab \xCC\x81", 2000);
+
+// Whether `bytes` begin with a mark that combines with what is before it.
+bool BeginsWithMark(std::string_view bytes) {
+  const QString text = QString::fromUtf8(
+      bytes.data(),
+      static_cast<qsizetype>(std::min<std::size_t>(bytes.size(), 4)));
+  return !text.isEmpty() && text[0].isMark();
+}
 
 const PieceCase kPieceCases[] = {
     {"empty text", "", {""}, false},
@@ -44,6 +59,11 @@ const PieceCase kPieceCases[] = {
     {"a word longer than two pieces", kLetters, {kLetters}, false},
     {"characters of two bytes", kAccents, {kAccents}, false},
     {"characters of four bytes", "x\n" + kFaces, {"x", kFaces}, false},
+    {"a combining mark on the grid", kMarkOnGrid, {kMarkOnGrid}, false},
+    {"combining marks after spaces",
+     kMarksAfterSpaces,
+     {kMarksAfterSpaces},
+     false},
 };
 
 TEST(TextPiecesTest, CutsLinesIntoBoundedPiecesFoundFromAnyByte) {
@@ -53,7 +73,8 @@ TEST(TextPiecesTest, CutsLinesIntoBoundedPiecesFoundFromAnyByte) {
     ASSERT_EQ(pieces.LineCount(), c.lines.size());
 
     // Forward from the first piece: the lines, in pieces no longer than
-    // kPieceBytes that never begin inside a character.
+    // kPieceBytes that never begin inside a character, nor between a
+    // character and a mark that combines with it.
     std::vector<TextPiece> walked;
     std::vector<std::string> lines(c.lines.size());
     TextPiece piece = pieces.First();
@@ -62,6 +83,7 @@ TEST(TextPiecesTest, CutsLinesIntoBoundedPiecesFoundFromAnyByte) {
       const std::string_view bytes = pieces.TextOf(piece);
       EXPECT_LE(bytes.size(), kPieceBytes);
       EXPECT_TRUE(bytes.empty() || (bytes[0] & 0xC0) != 0x80) << piece.begin;
+      EXPECT_FALSE(piece.index > 0 && BeginsWithMark(bytes)) << piece.begin;
       ASSERT_LT(piece.line, lines.size());
       lines[piece.line] += bytes;
     } while (pieces.Next(piece));

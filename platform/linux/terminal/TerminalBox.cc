@@ -27,6 +27,11 @@ constexpr int kCompactButtonGap = 1;
 constexpr int kCompactButtonInset = 0;
 // The error dialog's label never gets narrower than this.
 constexpr int kMinLabelWidth = 20;
+// Rows of the box around its text: the frame, a blank row above and below
+// the text, and the buttons. A screen too low for them and one text row
+// drops the blank rows, so that the text is still in sight.
+constexpr int kChromeRows = 5;
+constexpr int kTightChromeRows = 3;
 constexpr wchar_t kEscape = 27;
 constexpr wchar_t kRedrawKey = 12;  // Ctrl+L, as in other terminal programs.
 
@@ -114,6 +119,7 @@ class TextView {
 // Where things go on the screen for the current size.
 struct Placement {
   int top = 0, left = 0, height = 0, width = 0;
+  int gap = 1;                      // Blank rows above and below the text.
   int text_left = 0;                // Screen column of the text.
   std::vector<GlyphRow> text_rows;  // The rows in view.
   bool scrolls = false;             // The text has more rows than fit.
@@ -187,8 +193,12 @@ Placement Place(const TerminalBoxContent& content, TextView& view,
     wrap_width =
         std::min(wrap_width, std::max(screen_width / 2, kMinLabelWidth));
   wrap_width = std::max(wrap_width, 1);
-  // Frame, a blank row, the text, a blank row, the buttons, frame.
-  const int room = std::max(screen_height - 5, 1);
+  // Frame, a blank row, the text, a blank row, the buttons, frame; on a
+  // screen too low for that and a row of text, no blank rows.
+  const bool tight = screen_height < kChromeRows + 1;
+  place.gap = tight ? 0 : 1;
+  const int chrome_rows = tight ? kTightChromeRows : kChromeRows;
+  const int room = std::max(screen_height - chrome_rows, 1);
   view.Fit(wrap_width, room);
   std::vector<GlyphRow> rows = view.Rows();
   place.scrolls = view.Scrolls();
@@ -230,8 +240,8 @@ Placement Place(const TerminalBoxContent& content, TextView& view,
   place.width = std::min(inner + chrome, screen_width);
 
   place.text_rows = std::move(rows);
-  place.height =
-      std::min(static_cast<int>(place.text_rows.size()) + 5, screen_height);
+  place.height = std::min(
+      static_cast<int>(place.text_rows.size()) + chrome_rows, screen_height);
   place.top = std::max((screen_height - place.height) / 2, 0);
   place.left = std::max((screen_width - place.width) / 2, 0);
   place.text_left = place.left + 1 + kPadding + icon_width;
@@ -261,7 +271,7 @@ void DrawFrame(const Placement& place) {
   }
 }
 
-void DrawIcon(const Placement& place, BoxIcon icon) {
+void DrawIcon(const Placement& place, int y, BoxIcon icon) {
   for (const IconMark& mark : kIconMarks) {
     if (mark.icon != icon) continue;
     attr_t attributes = A_BOLD;
@@ -272,7 +282,7 @@ void DrawIcon(const Placement& place, BoxIcon icon) {
       attributes |= A_REVERSE;
     }
     attron(attributes);
-    mvaddnwstr(place.top + 2, place.left + 1 + kPadding, mark.mark, -1);
+    mvaddnwstr(y, place.left + 1 + kPadding, mark.mark, -1);
     attroff(attributes);
   }
 }
@@ -283,7 +293,8 @@ void DrawIcon(const Placement& place, BoxIcon icon) {
 void DrawScrollMarks(const Placement& place, int text_rows) {
   const int right = place.left + place.width - 1;
   for (int cell = place.thumb.begin; cell < place.thumb.end; ++cell)
-    if (cell < text_rows) mvaddch(place.top + 2 + cell, right, ACS_CKBOARD);
+    if (cell < text_rows)
+      mvaddch(place.top + 1 + place.gap + cell, right, ACS_CKBOARD);
   const int width = static_cast<int>(place.mark.size());
   const int x = right - 2 - width;
   if (x - 1 <= place.left + 1) return;
@@ -312,12 +323,15 @@ void Draw(const TerminalBoxContent& content, TextView& view,
   const Placement place = Place(content, view, LINES, COLS);
   DrawFrame(place);
   if (seconds_left != 0) DrawCountdown(place, seconds_left);
-  if (place.height >= 5) DrawIcon(place, content.model.icon);
+  const int text_top = place.top + 1 + place.gap;
+  // The last row the text may take: above the buttons and their gap.
+  const int text_end = place.top + place.height - 2 - place.gap;
+  if (text_top < text_end) DrawIcon(place, text_top, content.model.icon);
   const int right_limit = place.left + place.width - 1 - kPadding;
   int text_rows = 0;
   for (const GlyphRow& row : place.text_rows) {
-    const int y = place.top + 2 + text_rows;
-    if (y >= place.top + place.height - 3) break;
+    const int y = text_top + text_rows;
+    if (y >= text_end) break;
     DrawRow(y, place.text_left, row, A_NORMAL, right_limit);
     ++text_rows;
   }
@@ -377,6 +391,25 @@ std::optional<ScrollMove> ScrollMoveFor(wint_t key) {
   return std::nullopt;
 }
 
+// The keys that move the focus between the buttons (Tab comes as a
+// character); the box model says where to.
+struct FocusKeyCode {
+  wint_t key;
+  FocusKey focus;
+};
+
+constexpr FocusKeyCode kFocusKeys[] = {
+    {KEY_LEFT, FocusKey::kLeft},     {KEY_RIGHT, FocusKey::kRight},
+    {KEY_UP, FocusKey::kUp},         {KEY_DOWN, FocusKey::kDown},
+    {KEY_BTAB, FocusKey::kShiftTab},
+};
+
+std::optional<FocusKey> FocusKeyFor(wint_t key) {
+  for (const FocusKeyCode& code : kFocusKeys)
+    if (code.key == key) return code.focus;
+  return std::nullopt;
+}
+
 // Whole seconds left until `deadline`, counted up: 0 once it has passed.
 std::uint32_t SecondsLeft(std::chrono::steady_clock::time_point deadline) {
   const auto left = deadline - std::chrono::steady_clock::now();
@@ -397,6 +430,9 @@ std::int32_t RunTerminalBox(const TerminalBoxContent& content) {
   TextView view(text, content.model.text_rule == TextRule::kLabel
                           ? AmpersandRule::kAccelerator
                           : AmpersandRule::kAsItStands);
+  // A signal that came while the session started (stopped in the
+  // background until then) ends the box before anything is drawn.
+  if (TerminalSession::Interrupted()) return 0;
   // The wait for a key ends every tenth of a second (TerminalSession), often
   // enough to count the seconds down.
   const auto deadline = std::chrono::steady_clock::now() +
@@ -428,24 +464,13 @@ std::int32_t RunTerminalBox(const TerminalBoxContent& content) {
     if (move && view.Scrolls()) {
       view.Scroll(*move);
     } else if (kind == KEY_CODE_YES) {
-      switch (key) {
-        case KEY_LEFT:
-        case KEY_UP:
-        case KEY_BTAB:
-          selected = (selected + count - 1) % count;
-          break;
-        case KEY_RIGHT:
-        case KEY_DOWN:
-          selected = (selected + 1) % count;
-          break;
-        case KEY_ENTER:
-          result = press(selected);
-          break;
-        default:  // KEY_RESIZE and the rest: draw again.
-          break;
-      }
+      // KEY_RESIZE and the rest only draw again.
+      if (const std::optional<FocusKey> focus = FocusKeyFor(key))
+        selected = content.model.FocusAfter(selected, *focus);
+      else if (key == KEY_ENTER)
+        result = press(selected);
     } else if (key == L'\t') {
-      selected = (selected + 1) % count;
+      selected = content.model.FocusAfter(selected, FocusKey::kTab);
     } else if (key == L'\r' || key == L'\n' || key == L' ') {
       result = press(selected);
     } else if (key == kEscape) {

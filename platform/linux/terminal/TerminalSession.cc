@@ -12,7 +12,28 @@ namespace {
 // The signal that asked the program to end while a box was open, or 0.
 volatile std::sig_atomic_t g_pending_signal = 0;
 
-void OnSignal(int signal_number) { g_pending_signal = signal_number; }
+// The session's terminal from before curses starts on it, or -1.
+volatile std::sig_atomic_t g_terminal_fd = -1;
+
+void OnSignal(int signal_number) {
+  // Outside the terminal's foreground process group (started under
+  // "timeout", or sent to the background) the program has changed nothing
+  // on the terminal (curses gives it back before a stop), and may change
+  // nothing: curses would be stopped by SIGTTOU as it tries, and the signal
+  // that came to end the program would wait for a "fg" that may never come.
+  // So it ends here, by the signal, as it would have without a box.
+  const int terminal = g_terminal_fd;
+  if (terminal >= 0 && tcgetpgrp(terminal) != getpgrp()) {
+    struct sigaction ending = {};
+    ending.sa_handler = SIG_DFL;
+    sigemptyset(&ending.sa_mask);
+    sigaction(signal_number, &ending, nullptr);
+    // Delivered, with its default action, as this handler returns.
+    raise(signal_number);
+    return;
+  }
+  g_pending_signal = signal_number;
+}
 
 // The input descriptor of the open session, or -1. Curses has one current
 // screen, so there is one session at a time.
@@ -54,8 +75,12 @@ TerminalSession::TerminalSession(int tty_fd) {
     if (out_ == nullptr && out_fd >= 0) close(out_fd);
     return;
   }
+  g_terminal_fd = in_fd;
   screen_ = newterm(nullptr, out_, in_);
-  if (screen_ == nullptr) return;
+  if (screen_ == nullptr) {
+    g_terminal_fd = -1;
+    return;
+  }
   g_input_fd = in_fd;
   set_term(screen_);
   // cbreak, not raw: Ctrl+C still reaches the program as SIGINT.
@@ -74,10 +99,25 @@ TerminalSession::TerminalSession(int tty_fd) {
 }
 
 TerminalSession::~TerminalSession() {
+  const int tty_fd = g_input_fd;
   g_input_fd = -1;
+  g_terminal_fd = -1;
   if (screen_ != nullptr) {
-    endwin();
+    // A process outside the terminal's foreground group (started under
+    // "timeout", or moved to the background) may not set the terminal's
+    // modes: it would be stopped until brought back, which a signal that
+    // came to end it must not wait for. The terminal then belongs to
+    // another program, so it is left alone; the foreground one restores it.
+    // SIGTTOU and SIGTTIN are held meanwhile, so nothing here can stop the
+    // program.
+    sigset_t held, saved;
+    sigemptyset(&held);
+    sigaddset(&held, SIGTTOU);
+    sigaddset(&held, SIGTTIN);
+    sigprocmask(SIG_BLOCK, &held, &saved);
+    if (tcgetpgrp(tty_fd) == getpgrp()) endwin();
     delscreen(screen_);
+    sigprocmask(SIG_SETMASK, &saved, nullptr);
   }
   if (out_ != nullptr) std::fclose(out_);
   if (in_ != nullptr) std::fclose(in_);

@@ -94,10 +94,12 @@ class GlyphReader {
       }
       int width = wcwidth(c);
       if (width == 0) {
-        // A combining mark with no character before it has no cell to go
-        // in.
-        underlined = false;
-        continue;
+        // A combining mark with no character before it (at the start of a
+        // line) is shown on a space, as a lone mark is printed.
+        glyph = {std::wstring(1, L' ') + c, 1, false, underlined};
+        next_.column += 1;
+        TakeMarks(&glyph);
+        return true;
       }
       if (width < 0) {
         c = replacement_;
@@ -170,7 +172,12 @@ class LineWrapper {
   }
 
   // Adds the next glyph, read at `at`; the rows it finishes go to `done`.
-  void Add(const Glyph& glyph, TextPosition at, std::vector<PlacedRow>& done) {
+  void Add(const Glyph& read, TextPosition at, std::vector<PlacedRow>& done) {
+    // A glyph wider than a whole row (a double-width character or a
+    // control's spelling in a row of one column) is shown by a mark that
+    // fits, never left out.
+    const Glyph glyph =
+        read.width > width_ ? Glyph{L"?", 1, true, read.underlined} : read;
     if (after_wrap_ && IsSpace(glyph)) return;
     after_wrap_ = false;
     if (used_ + glyph.width > width_ && !row_.glyphs.empty()) {

@@ -48,7 +48,8 @@ int RowWidth(const GlyphRow& row);
 /// `line` wrapped to rows of at most `width` columns. Lines break after
 /// spaces (which are dropped at the break) and on either side of a
 /// double-width character; a word longer than a whole row is broken where
-/// the row ends, since a terminal cannot scroll it sideways.
+/// the row ends, since a terminal cannot scroll it sideways. A glyph wider
+/// than a whole row shows as a "?" drawn as a visible control.
 /// FIXME: Japanese line-breaking rules (no "。" or "、" at the start of a
 /// row) are not applied.
 std::vector<GlyphRow> WrapLine(const GlyphRow& line, int width);

@@ -83,8 +83,15 @@ const LinesCase kLinesCases[] = {
     {"&&&x", AmpersandRule::kAccelerator, {"&_x"}},
     {"&日本", AmpersandRule::kAccelerator, {"_日本"}},
     {"end&", AmpersandRule::kAccelerator, {"end&"}},
-    // A combining mark stays with its character.
+    // A combining mark stays with its character; at the start of a line,
+    // where there is none, it is shown on a space.
     {"e\xcc\x81!", AmpersandRule::kAsItStands, {"e\xcc\x81!"}},
+    {"\xcc\x81"
+     "a\n\xcc\x88",
+     AmpersandRule::kAsItStands,
+     {" \xcc\x81"
+      "a",
+      " \xcc\x88"}},
     // Bytes that were not text already arrive as U+FFFD and stay so.
     {"a\xef\xbf\xbd"
      "b",
@@ -151,8 +158,11 @@ const WrapCase kWrapCases[] = {
      "cd",
      3,
      {"ab", "{^[}c", "d"}},
-    // Too narrow for one wide character: it still gets its own row.
-    {"日", 1, {"日"}},
+    // Too narrow for a wide character or a control's spelling: a mark in
+    // its place, never nothing.
+    {"日", 1, {"{?}"}},
+    {"a日b", 1, {"a", "{?}", "b"}},
+    {"\x1b", 1, {"{?}"}},
     {"", 10, {""}},
 };
 

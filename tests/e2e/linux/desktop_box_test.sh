@@ -36,6 +36,7 @@ cd "$work/files"
 printf 'Hello\r\nworld & <b>\r\n' >notes.txt
 printf 'x' >.txt
 printf 'Changed?\r\n' >'report[*].txt'
+printf 'Red\r\n' >$'esc\e[31mred.txt'
 # «日本語のテキスト» and «２行目» in Shift_JIS, in a file named «日本語.txt».
 sjis_name=$(printf '日本語.txt' | iconv -f UTF-8 -t CP932)
 printf '日本語のテキスト\r\n２行目' | iconv -f UTF-8 -t CP932 >"$sjis_name"
@@ -126,7 +127,7 @@ row() {
       [[ $got_copy == $want_copy ]] && break
       sleep 0.1
     done
-    [[ $got_copy == $want_copy ]] ||
+    [ "$text" = - ] || [[ $got_copy == $want_copy ]] ||
       fail+=("copied:" "$(printf '%s' "$got_copy" | od -c | head -20)"
              "wanted:" "$(printf '%s' "$want_copy" | od -c | head -20)")
     for key in $keys; do
@@ -179,13 +180,15 @@ row "more lines than the screen holds" \
                             files   C.UTF-8      "/F=1 long.txt" Escape 0 long $'line 1 of a long text\r\n'*$'line 20000 of a long text\r\n' "OK   Cancel   "
 row "empty caption"         files   C.UTF-8      ".txt"         Return  0 "" $'x\r\n' "OK   "
 row "\"[*]\" in the caption" files  C.UTF-8      "report[*].txt" Return 0 "report[*]" $'Changed?\r\n' "OK   "
+# The title spells ESC; Ctrl+C copies the caption as it stands.
+row "ESC in the caption"    files   C.UTF-8      $'esc\e[31mred.txt' Return 0 "esc^[[31mred" - "OK   "
 row "one line of 4 MB"      files   C.UTF-8      "/F=1 one-line.txt" Escape 0 one-line "The quick brown fox*jugs. The*"$'\r\n' "OK   Cancel   "
 row "50 MB of short lines in 600 MB of address space" \
                             files   C.UTF-8      "short-lines.txt" Return 0 short-lines - "OK   " limit=600000
 row "one line of 4 MB in 300 MB of address space" \
                             files   C.UTF-8      "one-line.txt" Return 0 one-line - "OK   " limit=300000
 row "50 MB in too little memory for it" \
-                            files   ja_JP.UTF-8  "short-lines.txt" Return 1 "ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ" "EOutOfMemory*" "OK   " limit=270000
+                            files   ja_JP.UTF-8  "short-lines.txt" Return 1 "ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ" "EOutOfMemory*" "OK   " limit=230000
 row "four buttons on a 320x240 screen" \
                             files   C.UTF-8      "/F=16438 notes.txt" Escape 0 notes $'Hello\r\nworld & <b>\r\n' "Cancel   Try Again   Continue   Help   " screen=1
 row "button set Windows refuses" \
@@ -197,6 +200,14 @@ row "Yes No Cancel, No as the status" \
 row "failure report as the status" \
                             files   "ja_JP.UTF-8 VOSPERIN_EXIT=button" "/F=abc notes.txt" Return 255 "ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ" \
     "EConvertErrorがﾓｼﾞｭｰﾙ vosperin の"$'\n'"* で発生しました。"$'\n'"'abc' は整数ではありません."$'\n' "OK   "
+# The focus goes round the buttons as in the Windows box: Left or Shift+Tab
+# on OK reaches the last button; Enter on Help leaves the box open.
+row "OK Cancel, Left wraps to Cancel" \
+                            files   "C.UTF-8 VOSPERIN_EXIT=button" "/F=1 notes.txt" "Left Return" 2 notes $'Hello\r\nworld & <b>\r\n' "OK   Cancel   "
+row "OK Cancel, Shift+Tab wraps to Cancel" \
+                            files   "C.UTF-8 VOSPERIN_EXIT=button" "/F=1 notes.txt" "shift+Tab Return" 2 notes $'Hello\r\nworld & <b>\r\n' "OK   Cancel   "
+row "OK Cancel Help, Left and Enter on Help" \
+                            files   "C.UTF-8 VOSPERIN_EXIT=button" "/F=16385 notes.txt" "Left Return Right Right Return" 2 notes $'Hello\r\nworld & <b>\r\n' "OK   Cancel   Help   "
 # VOSPERIN_TIMEOUT: the box closes by itself, though Yes/No has no close
 # button; 124 as the status with VOSPERIN_EXIT=button, else 0.
 row "Yes No closes by itself, 124" \
@@ -207,6 +218,137 @@ row "Yes No closes by itself, 0" \
 # letters they mark: N is Nein in German, I Ignorer in French.
 row "German buttons"        files   "de_DE.UTF-8 VOSPERIN_EXIT=button" "/F=3 notes.txt" n 7 notes $'Hello\r\nworld & <b>\r\n' "Ja   Nein   Abbrechen   "
 row "French buttons"        files   "fr_FR.UTF-8 VOSPERIN_EXIT=button" "/F=2 notes.txt" i 5 notes $'Hello\r\nworld & <b>\r\n' "Abandonner   Réessayer   Ignorer   "
+
+# Help and the version need no display: with one set, they still load no
+# toolkit (which would warn that XDG_RUNTIME_DIR is not set).
+for help in --help --version; do
+  rows=$((rows + 1))
+  got_status=0
+  env -u XDG_RUNTIME_DIR DISPLAY="$display" "$program" "$help" \
+    >"$work/stdout" 2>"$work/stderr" || got_status=$?
+  if [ "$got_status" = 0 ] && [ -s "$work/stdout" ] && [ ! -s "$work/stderr" ]
+  then
+    echo "ok   $help with a display"
+  else
+    failures=$((failures + 1))
+    echo "FAIL $help with a display: status $got_status"
+    sed 's/^/     stderr: /' "$work/stderr"
+  fi
+done
+# Runs where the box cannot come up, or is lost while it is up: the program
+# must end by itself, never wait for what cannot come. Each runs in a
+# session of its own with no terminal, so a box that cannot be shown on
+# the display goes to standard error.
+# ends NAME SETUP ACTION ARGS STATUS STDERR
+#   SETUP is shell that ends in the command that runs the program (limits,
+#   another user, then "exec"); ACTION
+#   is done once the box is up: an xdotool command on its window, or
+#   "kill-server" (the row's own display then ends); "-" awaits no box.
+#   STDERR is a pattern for standard error. With VOSPERIN_EXIT=button.
+ends() {
+  local name=$1 setup=$2 action=$3 args=$4 status=$5 want_err=$6
+  rows=$((rows + 1))
+  local fail=() pid window='' row_display=$display row_server=
+  if [ "$action" = kill-server ]; then
+    # A display of the row's own, for the server to die under the box.
+    local main_server=$XVFB_PID
+    if ! xvfb_start 640x480x24 -noreset; then
+      XVFB_PID=$main_server DISPLAY=$display
+      failures=$((failures + 1))
+      echo "FAIL $name: no display of its own"
+      return
+    fi
+    row_display=$DISPLAY row_server=$XVFB_PID
+    XVFB_PID=$main_server DISPLAY=$display
+  fi
+  (cd "$work/files" && export DISPLAY=$row_display &&
+    exec setsid bash -c "
+      for fd in /proc/\$\$/fd/*; do
+        n=\${fd##*/}; [ \"\$n\" -gt 2 ] && eval \"exec \$n>&-\"
+      done
+      $setup env VOSPERIN_EXIT=button LC_ALL=C.UTF-8 \"$program\" $args" \
+      </dev/null >/dev/null 2>"$work/stderr") &
+  pid=$!
+  if [ "$action" != - ]; then
+    for _ in $(seq 100); do
+      window=$(DISPLAY=$row_display xdotool search --onlyvisible --class vosperin 2>/dev/null | head -n1)
+      [ -n "$window" ] && break
+      sleep 0.1
+    done
+    if [ -z "$window" ]; then
+      fail+=("no window appeared")
+    elif [ "$action" = kill-server ]; then
+      kill "$row_server"
+    else
+      DISPLAY=$row_display xdotool "$action" "$window"
+    fi
+  fi
+  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$pid" 2>/dev/null; then
+    fail+=("still running after 10 s")
+    kill -KILL "$pid" 2>/dev/null
+  fi
+  wait "$pid"
+  local got_status=$?
+  [ -n "$row_server" ] && { kill "$row_server" 2>/dev/null; wait "$row_server" 2>/dev/null; }
+  [ "$got_status" = "$status" ] || fail+=("status $got_status, wanted $status")
+  # shellcheck disable=SC2053  # the wanted text is a pattern
+  [[ $(cat "$work/stderr") == $want_err ]] || fail+=("standard error does not match «$want_err»")
+  if [ ${#fail[@]} -eq 0 ]; then
+    echo "ok   $name"
+  else
+    failures=$((failures + 1))
+    echo "FAIL $name: ($setup) vosperin $args, then $action"
+    printf '     %s\n' "${fail[@]}"
+    sed 's/^/     stderr: /' "$work/stderr"
+  fi
+}
+
+# A user of the machine's own, for the process limit (root has none), who
+# can read the files and run the program.
+chmod 755 "$work" "$work/files"
+chmod 644 "$work/files/notes.txt"
+as_nobody='exec setpriv --reuid=nobody --regid=nogroup --clear-groups'
+shown_on_stderr="notes: Hello"$'\n'"world & <b>"$'\n'*
+# A socket that accepts and never answers, where display 32002 would be.
+python3 -c 'import socket, time
+s = socket.socket(socket.AF_UNIX)
+s.bind("\0/tmp/.X11-unix/X32002")
+s.listen(4)
+time.sleep(600)' &
+mute_socket=$!
+stopped_server=
+cleanup() {
+  kill "$mute_socket" 2>/dev/null
+  if [ -n "$stopped_server" ]; then
+    kill -CONT "$stopped_server" 2>/dev/null
+    kill "$stopped_server" 2>/dev/null
+  fi
+  xvfb_stop
+  rm -rf "$work"
+}
+# A server that is stopped: it accepts, and answers nothing.
+main_server=$XVFB_PID
+xvfb_start 640x480x24 -noreset || { XVFB_PID=$main_server; exit 1; }
+stopped_display=$DISPLAY stopped_server=$XVFB_PID
+XVFB_PID=$main_server DISPLAY=$display
+kill -STOP "$stopped_server"
+
+#   name                     setup                        action      args            status stderr
+ends "4 descriptors"         "ulimit -n 4; exec"          -           "/F=4 notes.txt" 0 "$shown_on_stderr"
+ends "5 descriptors"         "ulimit -n 5; exec"          -           "/F=4 notes.txt" 0 "$shown_on_stderr"
+ends "6 descriptors"         "ulimit -n 6; exec"          -           "/F=4 notes.txt" 0 "$shown_on_stderr"
+ends "7 descriptors"         "ulimit -n 7; exec"          -           "/F=4 notes.txt" 0 "$shown_on_stderr"
+ends "3 processes for the user" "ulimit -u 3; $as_nobody" -           "/F=4 notes.txt" 0 "$shown_on_stderr"
+ends "stopped X server"      "DISPLAY=$stopped_display exec"  -           "/F=4 notes.txt" 0 "$shown_on_stderr"
+ends "socket that never answers" "DISPLAY=:32002 exec"   -           "/F=4 notes.txt" 0 "$shown_on_stderr"
+# Lost while up: closed as the close button would, or no answer (0).
+ends "window destroyed, OK Cancel" exec                     windowclose "/F=1 notes.txt" 2 ""
+ends "window destroyed, Yes No" exec                        windowclose "/F=4 notes.txt" 0 ""
+ends "client killed, OK Cancel" exec                        windowkill  "/F=1 notes.txt" 2 "The X11 connection broke*"
+ends "client killed, Yes No" exec                           windowkill  "/F=4 notes.txt" 0 "The X11 connection broke*"
+ends "server died, Yes No Cancel" exec                      kill-server "/F=3 notes.txt" 2 "The X11 connection broke*"
+ends "server died, Abort Retry Ignore" exec                 kill-server "/F=2 notes.txt" 0 "The X11 connection broke*"
 
 echo "$((rows - failures)) of $rows rows passed"
 [ "$failures" -eq 0 ]

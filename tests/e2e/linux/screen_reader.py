@@ -2,9 +2,11 @@
 
 Run inside a private D-Bus session on an X display (screen_reader_test.sh):
 starts the accessibility bus, shows a question box with Yes, No and Cancel,
-reads it as a screen reader does (the caption, the icon's meaning, the
-text, which can take the focus, each button's label), presses No through
-AT-SPI and checks that the exit status is No's.
+hears it announced as an alert that says the icon's meaning and the text
+(the events a screen reader speaks from as the box appears), reads it as a
+screen reader does (the caption, the icon's meaning, the text, which can
+take the focus, each button's label), presses No through AT-SPI and checks
+that the exit status is No's.
 
     screen_reader.py PROGRAM FOLDER
 """
@@ -23,6 +25,23 @@ with open(os.path.join(folder, "question.txt"), "wb") as f:
 bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
 time.sleep(1)
 import pyatspi  # noqa: E402  (connects to the accessibility bus)
+from gi.repository import GLib  # noqa: E402
+
+# What a screen reader hears as the box appears: each event with the role,
+# name and description of the node it comes from.
+heard = []
+
+
+def on_event(event):
+    try:
+        source = event.source
+        heard.append((event.type, source.getRoleName(), source.name,
+                      source.description))
+    except Exception as error:  # a node gone before it is read
+        heard.append((event.type, "", "", repr(error)))
+
+
+pyatspi.Registry.registerEventListener(on_event, "window", "object", "focus")
 
 environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                    VOSPERIN_EXIT="button", LC_ALL="C.UTF-8")
@@ -49,6 +68,16 @@ def read(node):
         return node.name
 
 
+def listen(seconds):
+    """Takes the events that arrive in `seconds`."""
+    end = time.time() + seconds
+    context = GLib.MainContext.default()
+    while time.time() < end:
+        while context.iteration(False):
+            pass
+        time.sleep(0.01)
+
+
 def find_box():
     for _ in range(200):
         desktop = pyatspi.Registry.getDesktop(0)
@@ -58,11 +87,22 @@ def find_box():
             for window in app:
                 if window is not None and window.name == "Save":
                     return window
-        time.sleep(0.1)
+        listen(0.1)
     return None
 
 
 window = find_box()
+listen(1)
+# Announced whole: an alert named by the caption, described by the icon's
+# meaning and the text, as the box appears (a screen reader speaks an alert
+# that becomes active).
+spoken = "Question. " + TEXT
+announced = [h for h in heard if h[0] == "window:activate"
+             and h[1] == "alert" and h[2] == "Save"
+             and h[3].strip() == spoken]
+if not announced:
+    problems.append("no alert 'Save' saying %r became active; heard: %r"
+                    % (spoken, heard))
 if window is None:
     problems.append("no window named 'Save' on the accessibility bus")
 else:

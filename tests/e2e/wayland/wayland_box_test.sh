@@ -4,8 +4,10 @@
 # the program sends (WAYLAND_DEBUG=1) show its toplevel: the title, the
 # application ID, and a drawn buffer once the compositor has configured it.
 # A headless weston has no input device, so nothing can press a button:
-# each row ends by stopping the compositor, and Qt's Wayland platform then
-# ends the program with status 1 and says why on standard error.
+# each row ends by stopping the compositor. Qt's Wayland platform says why
+# on standard error, and the box ends as its close button would: its
+# status (VOSPERIN_EXIT=button) is the close answer, or 0 where the box has
+# none, never the "OK" of Qt's own status 1.
 #   wayland_box_test.sh path/to/vosperin
 set -u
 program=$(realpath "$1")
@@ -50,17 +52,18 @@ toplevel_string() {
     sed 's/^[^(]*("//; s/")$//'
 }
 
-# row NAME LOCALE ARGS TITLE
-#   ARGS are split at spaces; TITLE is the toplevel's title.
+# row NAME LOCALE ARGS TITLE STATUS
+#   ARGS are split at spaces; TITLE is the toplevel's title; STATUS the
+#   exit status once the compositor has gone.
 row() {
-  local name=$1 locale=$2 args=$3 title=$4
+  local name=$1 locale=$2 args=$3 title=$4 want_status=$5
   rows=$((rows + 1))
   local fail=() debug="$work/debug" pid
   weston --backend=headless-backend.so --socket="$socket" --idle-time=0 \
     --width=1024 --height=768 >"$work/weston.log" 2>&1 &
   weston_pid=$!
   for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/$socket" ] && break; sleep 0.1; done
-  LC_ALL=$locale WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland \
+  LC_ALL=$locale VOSPERIN_EXIT=button WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland \
     WAYLAND_DEBUG=1 "$program" $args >"$work/out" 2>"$debug" &
   pid=$!
   # Shown: configured by the compositor and a buffer drawn after that.
@@ -86,7 +89,8 @@ row() {
     fail+=("no buffer drawn after the compositor configured the box")
   [ "$got_title" = "$title" ] || fail+=("title «$got_title», wanted «$title»")
   [ "$got_id" = vosperin ] || fail+=("application ID «$got_id», wanted «vosperin»")
-  [ "$status" = 1 ] || fail+=("status $status, wanted 1")
+  [ "$status" = "$want_status" ] ||
+    fail+=("status $status, wanted $want_status")
   grep -aq '^The Wayland connection broke' "$debug" ||
     fail+=("standard error does not say the compositor went away")
   if [ ${#fail[@]} -eq 0 ]; then
@@ -100,12 +104,13 @@ row() {
   fi
 }
 
-#   name                          locale       args                    title
-row "caption given"               C.UTF-8      "/T=Notice /F=64 notes.txt" Notice
-row "caption from the file name"  C.UTF-8      "/F=4 notes.txt"        notes
-row "empty caption"               C.UTF-8      ".txt"                  ""
-row "Japanese caption"            ja_JP.UTF-8  "/T=挨拶 utf8.txt"      "挨拶"
-row "missing file: error dialog"  C.UTF-8      "gone.txt"              "Error"
+#   name                          locale       args                    title   status
+row "caption given"               C.UTF-8      "/T=Notice /F=64 notes.txt" Notice 1
+row "Yes No: no close answer"     C.UTF-8      "/F=4 notes.txt"        notes   0
+row "OK Cancel: closed as Cancel" C.UTF-8      "/F=1 notes.txt"        notes   2
+row "empty caption"               C.UTF-8      ".txt"                  ""      1
+row "Japanese caption"            ja_JP.UTF-8  "/T=挨拶 utf8.txt"      "挨拶"  1
+row "missing file: error dialog"  C.UTF-8      "gone.txt"              "Error" 0
 
 echo "$((rows - failures)) of $rows rows passed"
 [ "$failures" -eq 0 ]

@@ -1,0 +1,98 @@
+// How plausible a text is when read in one code page. A byte string is
+// "valid" in many sets at once (a Western text is valid Shift_JIS, a kana
+// text valid in both Japanese sets), so validity says little; what the
+// reading gives says more. Each reading pays for what a real text rarely
+// holds: bytes that are no character, unassigned and user-defined
+// characters, C1 controls, rare ideographs, half-width katakana beside
+// kana and kanji, letters of two scripts in one word, a capital after a
+// small letter, an accented letter beside a sign. The cheapest reading is
+// the likeliest text.
+//
+// The code pages are known here by their bytes alone, the same on every
+// platform, so that Linux and Windows decide alike.
+#ifndef VOSPERIN_PLATFORM_ENCODING_TEXTLIKELIHOOD_H_
+#define VOSPERIN_PLATFORM_ENCODING_TEXTLIKELIHOOD_H_
+
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/encoding/TextEncoding.h"
+
+namespace vosperin {
+
+/// What one character of a reading is, as far as its cost goes.
+enum class CharKind : std::uint8_t {
+  kAsciiLower,
+  kAsciiUpper,
+  kAsciiOther,  // Digits, spaces, punctuation, controls.
+  kLatinLower,  // Letters above ASCII, by script and case.
+  kLatinUpper,
+  kCyrillicLower,
+  kCyrillicUpper,
+  kGreekLower,
+  kGreekUpper,
+  kOtherLetter,  // Hebrew, Arabic, Thai: no case.
+  kMark,         // A combining mark.
+  kPunctuation,  // Quotes, dashes, spaces above ASCII, currency.
+  kSymbol,       // © ± ¼ ¶ and the like.
+  kWide,         // Full-width forms, CJK punctuation, jamo, bopomofo.
+  kKana,
+  kHalfWidthKana,
+  kHan,   // Ideographs of the common level, Hangul syllables.
+  kRare,  // Second-level ideographs, extensions, foreign letters in CJK.
+  kUserDefined,
+  kC1,
+  kInvalid,   // No character, or one the code page leaves unassigned.
+  kCutShort,  // The text ends inside a character.
+};
+
+/// One candidate's reading of a text, fed a piece at a time.
+class TextReading {
+ public:
+  explicit TextReading(CodePageId code_page);
+
+  /// Whether `code_page` is one known here by its bytes; a reading in any
+  /// other is only told whether each piece is valid (AddUnknownPiece).
+  static bool Knows(CodePageId code_page);
+  CodePageId CodePage() const { return code_page_; }
+
+  /// Reads bytes [from, end). A piece never ends inside a character but
+  /// at the end of the text, where the character is cut short.
+  void Read(const unsigned char* bytes, std::size_t from, std::size_t end);
+  /// Passes over a piece of ASCII, which costs nothing in any reading,
+  /// `last` its last byte.
+  void PassAscii(unsigned char last);
+
+  /// Adds what a piece the reading could not look into costs: nothing when
+  /// valid, as much as a wrong byte per byte when not.
+  void AddUnknownPiece(std::size_t size, bool valid);
+
+  /// The reading's cost so far: lower is likelier.
+  std::uint64_t Cost() const { return cost_; }
+
+ private:
+  enum class Kind : std::uint8_t {
+    kUtf8,
+    kShiftJis,
+    kEucJp,
+    kGbk,
+    kBig5,
+    kUhc,
+    kSingleByte,
+    kUnknown
+  };
+  // The next character at `p` (with `left` bytes), its length in `*length`.
+  CharKind Next(const unsigned char* p, std::size_t left,
+                std::size_t* length) const;
+  void Add(CharKind kind);
+
+  CodePageId code_page_;
+  Kind kind_;
+  const char* classes_ = nullptr;  // A single-byte code page's 0x80-0xFF.
+  CharKind previous_ = CharKind::kAsciiOther;
+  std::uint64_t cost_ = 0;
+};
+
+}  // namespace vosperin
+
+#endif  // VOSPERIN_PLATFORM_ENCODING_TEXTLIKELIHOOD_H_
