@@ -116,6 +116,7 @@ int RunProgram(Platform& platform) {
 
 int StatusAfterBox(Platform& platform, std::int32_t button) {
   if (ExitStatusesOf(platform) != ExitStatuses::kButton) return 0;
+  if (button == kIdNoAnswer) return 0;
   return button == kIdTimedOut ? kTimedOutStatus : button;
 }
 

@@ -25,7 +25,8 @@ std::int32_t RunStartupPass(RunSettings& settings, Platform& platform);
 int RunProgram(Platform& platform);
 
 /// The exit status after the box answered `button` (0: no box, an error
-/// dialog instead), and after the failure report.
+/// dialog instead; kIdNoAnswer: a box lost with nothing to answer), and
+/// after the failure report.
 int StatusAfterBox(Platform& platform, std::int32_t button);
 int StatusAfterFailure(Platform& platform);
 

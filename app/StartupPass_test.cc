@@ -251,6 +251,7 @@ const OutcomeCase kOutcomes[] = {
     {"failing open: failure report", "v held.txt", 6, 1, 255},
     {"usage", "v /?", 6, 0, 0},
     {"the box closed by itself", "v n.txt", kIdTimedOut, 0, 124},
+    {"the box lost with nothing to answer", "v /F=4 n.txt", kIdNoAnswer, 0, 0},
 };
 
 TEST(RunProgramTest, EachOutcomeHasItsStatus) {

@@ -41,6 +41,10 @@ using FileHandle = std::intptr_t;
 /// What ShowMessageBox returns when its timeout closed the box and no
 /// button was pressed: the ID Windows gives a box that timed out.
 constexpr std::int32_t kIdTimedOut = 32000;
+/// What ShowMessageBox returns when the box was lost while it was up (its
+/// terminal went away) and it has no close answer to give: no button was
+/// pressed, and the program ends as after an error dialog.
+constexpr std::int32_t kIdNoAnswer = 32001;
 
 class Platform {
  public:

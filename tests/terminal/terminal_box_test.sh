@@ -410,6 +410,17 @@ cases=(
    show [ Yes ]
    hangup
    ended 0"
+  # Yes/No has no close answer: a script is told nobody answered (0), not
+  # Cancel, a button the box never had.
+  "lost terminal, Yes/No, button status|with nohup VOSPERIN_EXIT=button|/F=4 notes.txt
+   show [ Yes ]
+   hangup
+   ended 0"
+  # OK/Cancel closes as Escape would: Cancel.
+  "lost terminal, OK/Cancel, button status|with nohup VOSPERIN_EXIT=button|/F=1 notes.txt
+   show [ Cancel ]
+   hangup
+   ended 2"
   # /dev/stdin on a terminal is read to its end (Ctrl+D), as a pipe is,
   # then shown in the box on that terminal.
   "/dev/stdin from the terminal|with typed|/T=typed /dev/stdin

@@ -367,10 +367,11 @@ void Draw(const TerminalBoxContent& content, TextView& view,
 }
 
 // What the box returns when its terminal goes away: no button was pressed,
-// the box is closed. Escape's answer where it has one, else Cancel's ID.
+// the box is closed. Escape's answer where it has one; else no answer, as
+// a Yes/No box has no Cancel to give.
 std::int32_t LostTerminalResult(const TerminalBoxContent& content) {
   return content.model.escape_result != 0 ? content.model.escape_result
-                                          : kIdCancel;
+                                          : kIdNoAnswer;
 }
 
 // The keys that move a text that does not fit.

@@ -30,7 +30,7 @@ struct TerminalBoxContent {
 /// Shows the box on the current curses screen until a button closes it;
 /// returns that button's ID. Help never closes it. Returns 0 when a signal
 /// ends the wait (TerminalSession::Interrupted). When the terminal goes
-/// away the box is closed: Escape's answer, or IDCANCEL where Escape has
+/// away the box is closed: Escape's answer, or kIdNoAnswer where Escape has
 /// none. When its timeout passes it returns kIdTimedOut.
 std::int32_t RunTerminalBox(const TerminalBoxContent& content);
 
