@@ -29,14 +29,14 @@ enum class EntryKind {
   kDevice,     ///< Anything else (a socket, a disk): never read.
 };
 
+/// An open file, as the platform numbers it.
+using FileHandle = std::intptr_t;
+
 /// What ShowMessageBox returns for a box that asks a question where nobody
 /// can answer it (no display and no terminal): no Windows button has this
 /// ID, and its low 16 bits are not 0, so it is never taken for a box that
 /// could not be created.
 inline constexpr std::int32_t kNobodyToAsk = -1;
-
-/// An open file, as the platform numbers it.
-using FileHandle = std::intptr_t;
 
 /// What ShowMessageBox returns when its timeout closed the box and no
 /// button was pressed: the ID Windows gives a box that timed out.
