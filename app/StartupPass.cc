@@ -64,21 +64,28 @@ std::int32_t RunStartupPass(RunSettings& settings, Platform& platform) {
   SetApplicationTitle(settings.BoxTitle, platform);
 
   if (settings.BadOption == 1) {
-    ShowErrorDialog(platform.ProgramText(SBadOption), platform);
+    ShowErrorDialog(SBadOption, platform);
     return 0;
   }
   if (!FileIsPresent(settings.TextFileName, platform)) {
-    ShowErrorDialog(platform.ProgramText(SNotFound) + settings.TextFileName,
-                    platform);
+    // The name is in the encoding the platform's text comes in; a CR, and
+    // no LF, puts it on a line of its own.
+    ShowErrorDialog(
+        platform.ProgramText(SNotFound) + '\r' + settings.TextFileName,
+        platform);
     return 0;
   }
   settings.MessageText = ReadTextFile(settings.TextFileName, platform);
-  const std::int32_t button =
+  const std::int32_t result =
       ShowTextBox(settings.MessageText, settings.BoxTitle, settings.BoxStyle,
-                  TimeoutSecondsOf(platform), platform) &
-      0xFFFF;
-  if (button == 0)
-    ShowErrorDialog(platform.ProgramText(SBoxNoMemory), platform);
+                  TimeoutSecondsOf(platform), platform);
+  // A question with nobody to answer it ends as an error dialog does.
+  if (result == kNobodyToAsk) {
+    ShowErrorDialog(SNoDisplayToAsk, platform);
+    return 0;
+  }
+  const std::int32_t button = result & 0xFFFF;
+  if (button == 0) ShowErrorDialog(SBoxNoMemory, platform);
   return button;
 }
 

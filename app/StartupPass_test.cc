@@ -13,7 +13,7 @@ namespace vosperin {
 namespace {
 
 std::string NotFound(const std::string& name) {
-  return std::string(SNotFound) + name;
+  return std::string(JapaneseText(SNotFound)) + "\r" + name;
 }
 
 // One run of the program: what it showed and how it ended.
@@ -56,7 +56,7 @@ const RunCase kRunCases[] = {
      0,
      {"missing", "Vosperin"},
      {},
-     {std::string(SBadOption)},
+     {std::string(JapaneseText(SBadOption))},
      0},
     {"stray argument: the file is not even read",
      "v a.txt b.txt",
@@ -65,7 +65,7 @@ const RunCase kRunCases[] = {
      0,
      {"b", "Vosperin"},
      {},
-     {std::string(SBadOption)},
+     {std::string(JapaneseText(SBadOption))},
      0},
     {"caption, style, button pressed",
      "v /T=Note /F=4 n.txt",
@@ -101,7 +101,16 @@ const RunCase kRunCases[] = {
      0,
      {"n", "Vosperin"},
      {{"N\r\n", "n", 7}},
-     {std::string(SBoxNoMemory)},
+     {std::string(JapaneseText(SBoxNoMemory))},
+     0},
+    {"a question with nobody to ask: that dialog, not the memory one",
+     "v /F=4 n.txt",
+     {{"n.txt", {EntryKind::kFile, "N"}}},
+     kNobodyToAsk,
+     0,
+     {"n", "Vosperin"},
+     {{"N\r\n", "n", 4}},
+     {std::string(JapaneseText(SNoDisplayToAsk))},
      0},
     {"only the low 16 bits of the result tell failure",
      "v n.txt",
@@ -110,7 +119,7 @@ const RunCase kRunCases[] = {
      0,
      {"n", "Vosperin"},
      {{"N\r\n", "n", 0}},
-     {std::string(SBoxNoMemory)},
+     {std::string(JapaneseText(SBoxNoMemory))},
      0},
     {"a NUL in the text ends what the box is given",
      "v n.txt",
@@ -178,7 +187,7 @@ TEST(RunProgramTest, ShowsOneOutcomeAndEndsWithItsStatus) {
     std::vector<std::string> messages;
     for (const ShownErrorForm& form : platform.error_forms) {
       messages.push_back(form.message);
-      EXPECT_EQ(form.caption, SErrorCaption);
+      EXPECT_EQ(form.caption, JapaneseText(SErrorCaption));
       EXPECT_EQ(form.button, "OK");
     }
     EXPECT_EQ(messages, c.error_messages);
@@ -237,6 +246,7 @@ const OutcomeCase kOutcomes[] = {
     {"stray argument: error dialog", "v a.txt n.txt", 6, 0, 0},
     {"missing file: error dialog", "v gone.txt", 6, 0, 0},
     {"box not created: error dialog", "v /F=7 n.txt", 0, 0, 0},
+    {"nobody to ask: error dialog", "v /F=4 n.txt", kNobodyToAsk, 0, 0},
     {"bad number: failure report", "v /F=abc n.txt", 6, 1, 255},
     {"failing open: failure report", "v held.txt", 6, 1, 255},
     {"usage", "v /?", 6, 0, 0},
@@ -372,8 +382,9 @@ TEST(RunProgramTest, RunningOutOfMemoryEndsInTheFailureReport) {
   EXPECT_TRUE(platform.boxes.empty());
   ASSERT_EQ(platform.failures.size(), 1u);
   EXPECT_EQ(platform.failures[0].text,
-            FillPattern(SFailurePattern, {"EOutOfMemory", "VOSPERIN.EXE",
-                                          "00000000", SOutOfMemory, "."}));
+            FillPattern(JapaneseText(SFailurePattern),
+                        {"EOutOfMemory", "VOSPERIN.EXE", "00000000",
+                         JapaneseText(SOutOfMemory), "."}));
 }
 
 TEST(RunProgramTest, FileIsSearchedOnceAndOpenedOnce) {

@@ -17,6 +17,7 @@ struct PathMarks {
 };
 
 PathMarks ScanPath(std::string_view path, Platform& platform) {
+  const bool slash_separates = platform.SlashSeparatesFolders();
   PathMarks marks;
   for (std::size_t i = 0; i < path.size(); ++i) {
     const unsigned char c = static_cast<unsigned char>(path[i]);
@@ -24,7 +25,7 @@ PathMarks ScanPath(std::string_view path, Platform& platform) {
       ++i;
       continue;
     }
-    if (c == '\\' || c == ':') {
+    if (c == '\\' || c == ':' || (c == '/' && slash_separates)) {
       marks.name_start = i + 1;
       marks.extension_start = kNone;
     } else if (c == '.') {

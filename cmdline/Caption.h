@@ -1,6 +1,7 @@
 // Deriving the message box's caption from the text file's name. Backslash
-// and colon separate path parts, slash does not, and double-byte characters
-// are stepped over whole.
+// and colon separate path parts, and so does slash where the platform's
+// folders are separated by it (Linux); double-byte characters are stepped
+// over whole.
 #ifndef VOSPERIN_CMDLINE_CAPTION_H_
 #define VOSPERIN_CMDLINE_CAPTION_H_
 
@@ -15,7 +16,7 @@ struct RunSettings;
 /// Captions and path parts hold at most this many bytes.
 constexpr std::size_t kMaxPathPart = 255;
 
-/// The bytes after the last "\" or ":", at most 255 of them.
+/// The bytes after the last separator, at most 255 of them.
 std::string NamePart(std::string_view path, Platform& platform);
 
 /// The extension with its dot ("" when there is none), at most 255 bytes.

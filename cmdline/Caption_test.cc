@@ -21,7 +21,7 @@ const CaptionCase kCaptionCases[] = {
     {"dir.old\\readme", "readme", "readme"},  // No extension after "\".
     {"a:b.txt", "b", "b.txt"},
     {"docs/readme.txt", "docs/readme",
-     "docs/readme.txt"},  // "/" is no separator.
+     "docs/readme.txt"},  // "/" is no separator on Windows.
     {"readme.", "readme", "readme."},
     {"dir\\", "", ""},
     {"", "", ""},
@@ -32,19 +32,43 @@ const CaptionCase kCaptionCases[] = {
     {"\x81:b", "\x81:b", "\x81:b"},
 };
 
+// Where "/" separates folders (Linux), it does so as "\\" does.
+const CaptionCase kSlashCaptionCases[] = {
+    {"/tmp/reports/q3.txt", "q3", "q3.txt"},
+    {"./--help", "--help", "--help"},
+    {"docs/readme.txt", "readme", "readme.txt"},
+    {"dir.old/readme", "readme", "readme"},  // No extension after "/".
+    {"dir/", "", ""},
+    {"a\\b/c.d\\e.txt", "e", "e.txt"},  // "\\" and ":" still separate.
+    {"a/b:c.txt", "c", "c.txt"},
+};
+
 TEST(CaptionTest, DerivesTheCaptionFromTheFileName) {
-  for (const CaptionCase& c : kCaptionCases) {
-    for (std::uint16_t source : {0, 1, 2}) {
-      FakePlatform platform;
-      RunSettings settings;
-      settings.TextFileName = c.path;
-      settings.TitleSource = source;
-      DeriveTitle(settings, platform);
-      const std::string expected = source == 0   ? c.without_extension
-                                   : source == 1 ? c.with_extension
-                                                 : c.path;
-      EXPECT_EQ(settings.BoxTitle, expected)
-          << "path: " << c.path << ", source " << source;
+  const struct {
+    const char* platform;
+    bool slash_separates;
+    const CaptionCase* begin;
+    const CaptionCase* end;
+  } tables[] = {
+      {"Windows", false, std::begin(kCaptionCases), std::end(kCaptionCases)},
+      {"Linux", true, std::begin(kSlashCaptionCases),
+       std::end(kSlashCaptionCases)},
+  };
+  for (const auto& table : tables) {
+    for (const CaptionCase* c = table.begin; c != table.end; ++c) {
+      for (std::uint16_t source : {0, 1, 2}) {
+        FakePlatform platform;
+        platform.slash_separates = table.slash_separates;
+        RunSettings settings;
+        settings.TextFileName = c->path;
+        settings.TitleSource = source;
+        DeriveTitle(settings, platform);
+        const std::string expected = source == 0   ? c->without_extension
+                                     : source == 1 ? c->with_extension
+                                                   : c->path;
+        EXPECT_EQ(settings.BoxTitle, expected)
+            << table.platform << " path: " << c->path << ", source " << source;
+      }
     }
   }
 }

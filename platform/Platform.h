@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/MessageIds.h"
 #include "platform/SystemErrors.h"
 
 namespace vosperin {
@@ -30,6 +31,12 @@ enum class EntryKind {
 
 /// An open file, as the platform numbers it.
 using FileHandle = std::intptr_t;
+
+/// What ShowMessageBox returns for a box that asks a question where nobody
+/// can answer it (no display and no terminal): no Windows button has this
+/// ID, and its low 16 bits are not 0, so it is never taken for a box that
+/// could not be created.
+inline constexpr std::int32_t kNobodyToAsk = -1;
 
 /// What ShowMessageBox returns when its timeout closed the box and no
 /// button was pressed: the ID Windows gives a box that timed out.
@@ -51,10 +58,25 @@ class Platform {
   /// True when `byte` starts a two-byte character in the ANSI code page.
   virtual bool IsLeadByte(unsigned char byte) = 0;
 
-  /// One of the program's own texts, given as code-page-932 bytes, in the
-  /// code page the platform shows. On a code-page-932 system it comes back
-  /// unchanged; user bytes never pass through here.
-  virtual std::string ProgramText(std::string_view cp932) = 0;
+  /// True where "/" separates folders as "\\" does (Linux). On Windows a
+  /// caption keeps the slash and what comes before it.
+  virtual bool SlashSeparatesFolders() = 0;
+
+  /// The bytes of the character that `text` starts with (at least 1 for a
+  /// text that is not empty), in the encoding of the user's bytes: 2 for a
+  /// lead byte that has a byte after it; a platform whose encoding is UTF-8
+  /// answers with the length of a valid sequence, 1 for a stray byte.
+  virtual std::size_t CharacterLength(std::string_view text) {
+    return text.size() > 1 && IsLeadByte(static_cast<unsigned char>(text[0]))
+               ? 2
+               : 1;
+  }
+
+  /// One of the program's own texts in the user's language, in the encoding
+  /// of the user's bytes (the ANSI code page; on Linux the locale's
+  /// character set), so that a file name or an argument can be joined to it
+  /// and the whole cut on a character boundary (CharacterLength).
+  virtual std::string ProgramText(MessageId id) = 0;
 
   /// The first entry that a search for `name` finds (wildcards in the last
   /// component match as the system's file search matches them).
@@ -87,9 +109,9 @@ class Platform {
   /// Shows the standard message box owned by the application window, with
   /// every other window of the program disabled while it is open. Returns 0
   /// when the box could not be created, else the ID of the button that
-  /// closed it (IDOK 1 ... IDCONTINUE 11). Texts end at their first NUL.
-  /// With `timeout_seconds` other than 0 the box closes by itself after
-  /// that time, whatever its buttons, and returns kIdTimedOut.
+  /// closed it (IDOK 1 ... IDCONTINUE 11), or kNobodyToAsk. Texts end at
+  /// their first NUL. With `timeout_seconds` other than 0 the box closes by
+  /// itself after that time, whatever its buttons, and returns kIdTimedOut.
   virtual std::int32_t ShowMessageBox(const char* text, const char* caption,
                                       std::uint32_t style,
                                       std::uint32_t timeout_seconds) = 0;

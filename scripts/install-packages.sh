@@ -8,7 +8,7 @@ set -euo pipefail
 run_packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-wayland libgl-dev libxcb1-dev libwayland-dev libncurses-dev
-  locales fonts-noto-cjk
+  locales fonts-noto-cjk gettext
 )
 # To build the Debian package (./package.sh): CPack finds the libraries the
 # program needs with dpkg-shlibdeps, which reads them with file.

@@ -38,8 +38,9 @@ package() {
   mkdir -p "$folder"
 
   cp "$build/platform/win32/vosperin.exe" "$folder/vosperin.exe"
-  # The texts with CR LF line ends, as Windows editors expect.
-  sed 's/$/\r/' "$here/README.md" >"$folder/README.txt"
+  # The texts with CR LF line ends, as Windows editors expect; the README
+  # is the one written for Windows users.
+  sed 's/$/\r/' "$here/packaging/windows/README.txt" >"$folder/README.txt"
   sed 's/$/\r/' "$here/LICENSE" >"$folder/LICENSE.txt"
   (cd "$folder" && sha256sum LICENSE.txt README.txt vosperin.exe >SHA256SUMS)
   chmod 0644 "$folder"/*

@@ -9,8 +9,7 @@ std::string CutToBytes(std::string_view text, std::size_t max_bytes,
   if (text.size() <= max_bytes) return std::string(text);
   std::size_t end = 0;
   while (end < max_bytes) {
-    const std::size_t width =
-        platform.IsLeadByte(static_cast<unsigned char>(text[end])) ? 2 : 1;
+    const std::size_t width = platform.CharacterLength(text.substr(end));
     if (end + width > max_bytes) break;
     end += width;
   }

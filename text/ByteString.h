@@ -1,4 +1,4 @@
-// Helpers for byte strings in the ANSI code page.
+// Helpers for byte strings in the encoding of the user's bytes.
 #ifndef VOSPERIN_TEXT_BYTESTRING_H_
 #define VOSPERIN_TEXT_BYTESTRING_H_
 
@@ -10,9 +10,8 @@ namespace vosperin {
 
 class Platform;
 
-/// The first `max_bytes` bytes of `text`, one byte fewer when the last of
-/// them would be the lead byte of a double-byte character: a cut never
-/// splits a character.
+/// The first `max_bytes` bytes of `text`, fewer when the last of them would
+/// split a character (Platform::CharacterLength): a cut never splits one.
 std::string CutToBytes(std::string_view text, std::size_t max_bytes,
                        Platform& platform);
 

@@ -34,6 +34,10 @@ std::string HexPosition(std::uintptr_t address, std::uintptr_t origin) {
 
 }  // namespace
 
+void ShowErrorDialog(MessageId message, Platform& platform) {
+  ShowErrorDialog(platform.ProgramText(message), platform);
+}
+
 void ShowErrorDialog(const std::string& message, Platform& platform) {
   platform.ShowErrorForm(message.c_str(),
                          platform.ProgramText(SErrorCaption).c_str(),

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/MessageIds.h"
+
 namespace vosperin {
 
 class Exception;
@@ -15,15 +17,19 @@ class Platform;
 /// Failure-report texts are built in a buffer of 256 bytes.
 constexpr std::size_t kMaxFailureText = 255;
 
-/// Shows `message` in the modal error dialog; returns when it is closed.
+/// Shows `message`, in the encoding of the user's bytes, in the modal error
+/// dialog; returns when it is closed.
 void ShowErrorDialog(const std::string& message, Platform& platform);
 
-/// The message of `error`, in the code page the platform shows.
+/// Shows one of the program's own texts in the error dialog.
+void ShowErrorDialog(MessageId message, Platform& platform);
+
+/// The message of `error`, in the encoding of the user's bytes.
 std::string ErrorMessage(const Exception& error, Platform& platform);
 
 /// The failure report's text: kind, module name, position of the raise in
 /// the code, message and a closing "." where the message has none, at most
-/// 255 bytes.
+/// 255 bytes, cut on a character boundary.
 std::string FailureText(std::string_view kind_name, std::string_view message,
                         std::uintptr_t raise_address, Platform& platform);
 

@@ -19,13 +19,15 @@ TEST(FailureTextTest, NamesKindModulePositionAndMessage) {
   platform.module_base = 0x400000;
 
   const std::string convert = TextFor(EConvertError("abc", 0x401234), platform);
-  EXPECT_EQ(convert, FillPattern(SFailurePattern,
-                                 {"EConvertError", "vosperin.exe", "00001234",
-                                  FillPattern(SInvalidInteger, {"abc"}), "."}));
+  EXPECT_EQ(
+      convert,
+      FillPattern(JapaneseText(SFailurePattern),
+                  {"EConvertError", "vosperin.exe", "00001234",
+                   FillPattern(JapaneseText(SInvalidInteger), {"abc"}), "."}));
 
   const std::string held =
       TextFor(EInOutError(kErrorSharingViolation, 0x40ABCD), platform);
-  EXPECT_EQ(held, FillPattern(SFailurePattern,
+  EXPECT_EQ(held, FillPattern(JapaneseText(SFailurePattern),
                               {"EInOutError", "vosperin.exe", "0000ABCD",
                                "I/O \xB4\xD7\xB0 (32)", "."}));
 }
@@ -36,13 +38,13 @@ TEST(FailureTextTest, InOutMessagesFollowTheSystemCode) {
     SystemError code;
     std::string_view message;
   } cases[] = {
-      {kErrorFileNotFound, SFileNotFound},
-      {kErrorPathNotFound, SInvalidFilename},
-      {kErrorTooManyOpenFiles, STooManyOpenFiles},
-      {kErrorAccessDenied, SAccessDenied},
-      {kErrorReadPastEnd, SEndOfFile},
-      {kErrorDiskWrite, SDiskFull},
-      {kErrorInvalidInput, SInvalidInput},
+      {kErrorFileNotFound, JapaneseText(SFileNotFound)},
+      {kErrorPathNotFound, JapaneseText(SInvalidFilename)},
+      {kErrorTooManyOpenFiles, JapaneseText(STooManyOpenFiles)},
+      {kErrorAccessDenied, JapaneseText(SAccessDenied)},
+      {kErrorReadPastEnd, JapaneseText(SEndOfFile)},
+      {kErrorDiskWrite, JapaneseText(SDiskFull)},
+      {kErrorInvalidInput, JapaneseText(SInvalidInput)},
       {123, "I/O \xB4\xD7\xB0 (123)"},
   };
   for (const auto& c : cases)
@@ -84,7 +86,7 @@ TEST(FailureTextTest, ModuleNameIsAfterTheLastBackslashAndAtMost63Bytes) {
     platform.module_file_name = c.path;
     const std::string text = TextFor(EInOutError(5, 0), platform);
     const std::string expected_start =
-        FillPattern(SFailurePattern, {"EInOutError", c.name});
+        FillPattern(JapaneseText(SFailurePattern), {"EInOutError", c.name});
     EXPECT_EQ(text.substr(0, expected_start.find('\n')),
               expected_start.substr(0, expected_start.find('\n')))
         << c.path;
@@ -111,7 +113,7 @@ TEST(ReportFailureTest, ShowsTheTextWithItsCaption) {
   FakePlatform platform;
   ReportFailure(EInOutError(5, 0), platform);
   ASSERT_EQ(platform.failures.size(), 1u);
-  EXPECT_EQ(platform.failures[0].caption, SFailureCaption);
+  EXPECT_EQ(platform.failures[0].caption, JapaneseText(SFailureCaption));
   EXPECT_EQ(platform.failures[0].text,
             FailureText(EInOutError(5, 0), platform));
 }

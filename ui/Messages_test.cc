@@ -23,12 +23,5 @@ TEST(FillPatternTest, FillsDirectivesInOrderAndNeverReadsValues) {
     EXPECT_EQ(FillPattern(c.pattern, c.values), c.result) << c.pattern;
 }
 
-TEST(MessagesTest, NotFoundEndsInOneCrAndTheOthersInAFullStop) {
-  EXPECT_EQ(SNotFound.back(), '\r');
-  EXPECT_EQ(SNotFound.substr(0, 10), "Vosperin\x81\x46");
-  EXPECT_EQ(SBadOption.substr(SBadOption.size() - 2), "\x81\x42");
-  EXPECT_EQ(SBoxNoMemory.substr(SBoxNoMemory.size() - 2), "\x81\x42");
-}
-
 }  // namespace
 }  // namespace vosperin

@@ -8,11 +8,16 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Platform.h"
 
 namespace vosperin {
+
+/// The program's texts in Japanese, in code page 932: the bytes the fake
+/// answers with, so that a test reads "the dialog shown was ...".
+std::string_view JapaneseText(MessageId id);
 
 struct FakeFile {
   EntryKind kind = EntryKind::kFile;
@@ -45,6 +50,7 @@ class FakePlatform : public Platform {
   /// command line, or argv as Linux passes it).
   std::vector<std::string> arguments;
   bool code_page_932 = true;  ///< Lead bytes 0x81-0x9F, 0xE0-0xFC; else none.
+  bool slash_separates = false;  ///< As on Windows; true as on Linux.
   std::map<std::string, FakeFile> files;
   std::int32_t box_result = 1;  ///< IDOK.
   std::string module_file_name = "C:\\Program Files\\Vosperin\\VOSPERIN.EXE";
@@ -68,8 +74,10 @@ class FakePlatform : public Platform {
 
   const std::vector<std::string>& Arguments() override;
   bool IsLeadByte(unsigned char byte) override;
-  std::string ProgramText(std::string_view cp932) override {
-    return std::string(cp932);
+  bool SlashSeparatesFolders() override { return slash_separates; }
+  /// The Japanese text, as a Japanese Windows shows it.
+  std::string ProgramText(MessageId id) override {
+    return std::string(JapaneseText(id));
   }
   EntryKind FindFirstEntry(const std::string& name) override;
   SystemError OpenTextFile(const std::string& name,

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Platform.h"
+
 namespace vosperin {
 
 class BoxBackend {
@@ -20,8 +22,8 @@ class BoxBackend {
   /// The program's label on the desktop (task bar, icon name).
   virtual void SetApplicationTitle(const std::string& title) = 0;
 
-  /// The message box for `style`; returns the Windows button ID, or 0 when
-  /// the box cannot be created (a style Windows refuses, no screen). With
+  /// The message box for `style`; returns the Windows button ID, 0 when the
+  /// box cannot be created (a style Windows refuses), or kNobodyToAsk. With
   /// `timeout_seconds` other than 0 it closes by itself after that time and
   /// returns kIdTimedOut.
   /// `text` is a view of the reader's text where that already is UTF-8:
@@ -57,8 +59,10 @@ class BoxBackend {
 /// controlling terminal, then nothing.
 std::unique_ptr<BoxBackend> ChooseBoxBackend();
 
-/// No display and no terminal: nothing can be shown, every box counts as
-/// not created. (The platform writes the dialogs' texts to standard error.)
+/// No display and no terminal: nothing can be shown. (The platform writes
+/// the texts to standard error.) A box with only OK counts as shown and
+/// answered OK; one that asks a question answers kNobodyToAsk; one that
+/// Windows refuses, 0.
 std::unique_ptr<BoxBackend> MakeHeadlessBackend();
 
 /// The desktop box (Qt). The toolkit is given no user arguments, so none of

@@ -1,8 +1,8 @@
 #include "platform/linux/BoxModel.h"
 
 #include <cctype>
-#include <clocale>
-#include <cstring>
+
+#include "platform/linux/Catalog.h"
 
 namespace vosperin {
 namespace {
@@ -229,12 +229,12 @@ std::string WithoutAccelerator(const std::string& label) {
 }
 
 ButtonLanguage UserButtonLanguage() {
-  // The locale in effect, not the variables that asked for it: one that is
-  // not installed leaves the program in "C", whose texts are English.
-  const char* messages = std::setlocale(LC_MESSAGES, nullptr);
-  return messages != nullptr && std::strncmp(messages, "ja", 2) == 0
-             ? ButtonLanguage::kJapanese
-             : ButtonLanguage::kEnglish;
+  // The language the program's texts speak: LANGUAGE and the locale in
+  // effect, as gettext reads them, not the variables that asked for a
+  // locale: one that is not installed leaves the program in "C", whose
+  // texts are English.
+  return MessagesLanguage().rfind("ja", 0) == 0 ? ButtonLanguage::kJapanese
+                                                : ButtonLanguage::kEnglish;
 }
 
 }  // namespace vosperin

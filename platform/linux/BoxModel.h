@@ -143,7 +143,8 @@ constexpr bool IsBreakPair(char32_t first, char32_t second) {
   return IsLineBreak(first) && IsLineBreak(second) && first != second;
 }
 
-/// The language the user reads, from LC_ALL, LC_MESSAGES or LANG.
+/// The language the user reads: that of the program's texts (LANGUAGE,
+/// then the locale in effect for messages).
 ButtonLanguage UserButtonLanguage();
 
 }  // namespace vosperin

@@ -1,9 +1,10 @@
 #include "platform/linux/ButtonTranslations.h"
 
-#include <clocale>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+
+#include "platform/linux/Catalog.h"
 
 namespace vosperin {
 namespace {
@@ -224,9 +225,7 @@ ButtonCaptions UserButtonCaptions() {
   // Japanese keeps the captions, and the letters, of the Windows box.
   if (UserButtonLanguage() == ButtonLanguage::kJapanese)
     return CaptionsIn(ButtonLanguage::kJapanese);
-  const char* locale = std::setlocale(LC_MESSAGES, nullptr);
-  return ButtonCaptionsFor(locale != nullptr ? locale : "C",
-                           QtTranslationsFolder());
+  return ButtonCaptionsFor(MessagesLanguage(), QtTranslationsFolder());
 }
 
 std::string QtTranslationsFolder() { return VOSPERIN_QT_TRANSLATIONS; }

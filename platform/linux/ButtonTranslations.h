@@ -16,8 +16,8 @@
 
 namespace vosperin {
 
-/// The captions for the user's language: Japanese as Windows words them,
-/// else those of the locale in effect (LC_MESSAGES) from the folder Qt's
+/// The captions for the user's language (MessagesLanguage, so LANGUAGE
+/// counts): Japanese as Windows words them, else Qt's from the folder its
 /// translations are installed in.
 ButtonCaptions UserButtonCaptions();
 

@@ -1,11 +1,11 @@
 #include <dlfcn.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <string>
 
 #include "platform/linux/BoxBackend.h"
 #include "platform/linux/DesktopModule.h"
+#include "platform/linux/ProgramFolder.h"
 
 namespace vosperin {
 namespace {
@@ -20,15 +20,6 @@ bool IsSet(const char* name) {
 bool DisplayMayBeThere() {
   return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") ||
          IsSet("QT_QPA_PLATFORM");
-}
-
-// The folder of the running program, with a trailing "/".
-std::string ProgramFolder() {
-  std::string path(4096, '\0');
-  const ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
-  if (length <= 0 || static_cast<std::size_t>(length) >= path.size()) return "";
-  path.resize(static_cast<std::size_t>(length));
-  return path.substr(0, path.rfind('/') + 1);
 }
 
 // The module as installed (VOSPERIN_MODULE_FOLDER, relative to the program's

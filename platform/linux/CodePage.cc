@@ -76,8 +76,4 @@ std::string DecodeToUtf8(std::string_view bytes, CodePage code_page) {
                                           : ValidUtf8(bytes);
 }
 
-std::string Cp932ToUtf8(std::string_view bytes) {
-  return IconvToUtf8(bytes, "CP932");
-}
-
 }  // namespace vosperin

@@ -34,9 +34,6 @@ std::string ValidUtf8(std::string_view bytes);
 /// starts no valid character as U+FFFD.
 std::string IconvToUtf8(std::string_view bytes, const char* charset);
 
-/// Code-page-932 bytes as UTF-8 (the program's own texts).
-std::string Cp932ToUtf8(std::string_view bytes);
-
 }  // namespace vosperin
 
 #endif  // VOSPERIN_PLATFORM_LINUX_CODEPAGE_H_

@@ -2,37 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/Messages.h"
-
 namespace vosperin {
 namespace {
-
-// The program's texts, stored as code-page-932 bytes, read as they should.
-TEST(CodePageTest, ProgramTextsReadAsWritten) {
-  const struct {
-    std::string_view cp932;
-    const char* utf8;
-  } cases[] = {
-      {SBadOption, "Vosperin：起動時オプションが不正です。"},
-      {SNotFound, "Vosperin：この ﾌｧｲﾙ が見つかりません。\r"},
-      {SBoxNoMemory, "Vosperin：ﾒｯｾｰｼﾞﾎﾞｯｸｽ を作成する ﾒﾓﾘ が足りません。"},
-      {SErrorCaption, "ｴﾗｰ"},
-      {SOkButton, "OK"},
-      {SFailurePattern, "%sがﾓｼﾞｭｰﾙ %s の\n%p で発生しました。\n%s%s\n"},
-      {SFailureCaption, "ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ"},
-      {SInvalidInteger, "'%s' は整数ではありません"},
-      {SFileNotFound, "ﾌｧｲﾙが見つかりません"},
-      {SInvalidFilename, "不正なﾌｧｲﾙ名です"},
-      {STooManyOpenFiles, "ｵｰﾌﾟﾝしたﾌｧｲﾙが多すぎます"},
-      {SAccessDenied, "ﾌｧｲﾙへのｱｸｾｽが拒否されました"},
-      {SEndOfFile, "ﾌｧｲﾙの末尾以降を読み込みました"},
-      {SDiskFull, "ﾃﾞｨｽｸがいっぱいです"},
-      {SInvalidInput, "入力値が数値ではありません"},
-      {SInOutError, "I/O ｴﾗｰ (%d)"},
-      {SOutOfMemory, "ﾒﾓﾘが足りません"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(Cp932ToUtf8(c.cp932), c.utf8);
-}
 
 TEST(CodePageTest, CharsetNamesOfTheShiftJisFamily) {
   for (const char* name :

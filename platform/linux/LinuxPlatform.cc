@@ -18,6 +18,8 @@
 #include "app/StartupPass.h"
 #include "platform/ProgramName.h"
 #include "platform/encoding/ControlSpelling.h"
+#include "platform/encoding/Utf8.h"
+#include "platform/linux/Catalog.h"
 #include "platform/linux/FileEncoding.h"
 #include "platform/linux/LargePages.h"
 
@@ -219,9 +221,17 @@ void LinuxPlatform::SetUpBackend() {
       StatusAfterFailure(*this));
 }
 
-std::string LinuxPlatform::ProgramText(std::string_view cp932) {
-  return code_page_ == CodePage::kShiftJis ? std::string(cp932)
-                                           : Cp932ToUtf8(cp932);
+std::string LinuxPlatform::ProgramText(MessageId id) {
+  return CatalogText(id, code_page_);
+}
+
+std::size_t LinuxPlatform::CharacterLength(std::string_view text) {
+  if (code_page_ == CodePage::kShiftJis || text.empty())
+    return Platform::CharacterLength(text);
+  // A byte that starts no valid sequence is a character of its own.
+  const std::size_t length = Utf8SequenceLength(
+      reinterpret_cast<const unsigned char*>(text.data()), text.size());
+  return length == 0 ? 1 : length;
 }
 
 EntryKind LinuxPlatform::FindFirstEntry(const std::string& name) {
@@ -318,11 +328,12 @@ std::int32_t LinuxPlatform::ShowMessageBox(const char* text,
   // it, here, once.
   const CodePageId code_page = DecideFileEncoding(
       text, text_files_.ClosedCodePage(), code_page_, language_code_page_);
-  // With nowhere to show the box, it is not created; its text still reaches
-  // a script, decoded once for standard error alone.
+  // With nowhere to show the box, its text still reaches a script, decoded
+  // once for standard error alone; the backend says what the box answers.
   if (!Backend().ShowsAnything()) {
     ToStandardError(caption, text, code_page);
-    return 0;
+    return Backend().ShowMessageBox(std::string(), std::string(), style,
+                                    timeout_seconds);
   }
   // A text that already is UTF-8 is shown where it lies, not copied.
   std::string converted;

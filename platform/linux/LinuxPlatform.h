@@ -64,7 +64,9 @@ class LinuxPlatform : public Platform {
   bool IsLeadByte(unsigned char byte) override {
     return IsLeadByteIn(code_page_, byte);
   }
-  std::string ProgramText(std::string_view cp932) override;
+  bool SlashSeparatesFolders() override { return true; }
+  std::size_t CharacterLength(std::string_view text) override;
+  std::string ProgramText(MessageId id) override;
   EntryKind FindFirstEntry(const std::string& name) override;
   SystemError OpenTextFile(const std::string& name,
                            FileHandle* handle) override;

@@ -7,8 +7,6 @@
 namespace vosperin {
 namespace {
 
-constexpr CodePageId kProgramCodePage = kCodePageShiftJis;
-
 int Length(std::string_view bytes) {
   return bytes.size() > INT_MAX ? INT_MAX : static_cast<int>(bytes.size());
 }
@@ -47,45 +45,6 @@ CodePageId Win32CodePageNamed(std::string_view name) {
 std::wstring WideFrom(std::string_view bytes, CodePageId code_page) {
   std::wstring wide;
   AppendWide(bytes, code_page, wide);
-  return wide;
-}
-
-std::string ProgramTextForDialogs(std::string_view cp932) {
-  if (GetACP() == kProgramCodePage) return std::string(cp932);
-  const std::wstring wide = WideFrom(cp932, kProgramCodePage);
-  const int needed = WideCharToMultiByte(CP_UTF8, 0, wide.data(),
-                                         static_cast<int>(wide.size()), nullptr,
-                                         0, nullptr, nullptr);
-  std::string utf8(static_cast<std::size_t>(needed > 0 ? needed : 0), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
-                      utf8.data(), needed, nullptr, nullptr);
-  return utf8;
-}
-
-std::wstring DialogWide(std::string_view text) {
-  if (GetACP() == kProgramCodePage) return WideFrom(text, CP_ACP);
-  std::wstring wide;
-  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-  std::size_t i = 0;
-  while (i < text.size()) {
-    // A run of ASCII and valid UTF-8, then a run of the other bytes.
-    std::size_t end = i;
-    while (end < text.size()) {
-      const std::size_t length =
-          Utf8SequenceLength(bytes + end, text.size() - end);
-      if (length == 0) break;
-      end += length;
-    }
-    AppendWide(text.substr(i, end - i), CP_UTF8, wide);
-    i = end;
-    while (end < text.size() &&
-           Utf8SequenceLength(bytes + end, text.size() - end) == 0) {
-      // A lead byte takes the byte after it, whatever that is.
-      end += IsDBCSLeadByte(bytes[end]) && end + 1 < text.size() ? 2 : 1;
-    }
-    AppendWide(text.substr(i, end - i), CP_ACP, wide);
-    i = end;
-  }
   return wide;
 }
 

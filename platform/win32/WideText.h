@@ -1,7 +1,6 @@
 // The Windows side of the character-set decision, and the texts that the
 // wide (UTF-16) API shows: a file decided to be in another code page than
-// the ANSI one, and the program's own texts, which read right under any
-// ANSI code page.
+// the ANSI one, and the dialogs' texts, all in the ANSI code page.
 #ifndef VOSPERIN_PLATFORM_WIN32_WIDETEXT_H_
 #define VOSPERIN_PLATFORM_WIN32_WIDETEXT_H_
 
@@ -26,18 +25,6 @@ CodePageId Win32CodePageNamed(std::string_view name);
 
 /// `bytes` in `code_page` as UTF-16.
 std::wstring WideFrom(std::string_view bytes, CodePageId code_page);
-
-/// One of the program's texts (code page 932) in the form the dialogs take
-/// it: unchanged where the ANSI code page is 932, else as UTF-8, which
-/// DialogWide tells from the ANSI bytes joined to it.
-std::string ProgramTextForDialogs(std::string_view cp932);
-
-/// A dialog's text as UTF-16. Where the ANSI code page is 932 it is all
-/// ANSI bytes; elsewhere the program's texts in it are UTF-8
-/// (ProgramTextForDialogs) and the rest (a file name, an argument) ANSI
-/// bytes, so each valid UTF-8 sequence is read as UTF-8 and every other
-/// byte as ANSI.
-std::wstring DialogWide(std::string_view text);
 
 }  // namespace vosperin
 

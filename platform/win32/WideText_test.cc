@@ -41,12 +41,11 @@ TEST(WideTextTest, NamesThatTheSystemConvertsFrom) {
   EXPECT_EQ(Win32CodePageNamed("no such set"), kUndecided);
 }
 
-TEST(WideTextTest, DialogTextsReadAsWritten) {
-  if (GetACP() != 932) GTEST_SKIP() << "the ANSI code page is not 932";
-  // 表 (0x95 0x5C) in a file name joined to the program's text.
-  EXPECT_EQ(DialogWide(ProgramTextForDialogs(SNotFound) + "\x95\x5C.txt"),
-            L"Vosperin：この ﾌｧｲﾙ が見つかりません。\r表.txt");
+TEST(WideTextTest, TextsReadAsWritten) {
   EXPECT_EQ(WideFrom("日本語", kCodePageUtf8), L"日本語");
+  if (GetACP() != 932) GTEST_SKIP() << "the ANSI code page is not 932";
+  // 表 (0x95 0x5C) in a file name.
+  EXPECT_EQ(WideFrom("\x95\x5C.txt", CP_ACP), L"表.txt");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "cmdline/Arguments.h"
 #include "platform/ProgramName.h"
+#include "platform/win32/Catalog.h"
 #include "platform/win32/ErrorForm.h"
 #include "platform/win32/WideText.h"
 
@@ -91,10 +92,8 @@ bool Win32Platform::IsLeadByte(unsigned char byte) {
   return IsDBCSLeadByte(byte) != FALSE;
 }
 
-std::string Win32Platform::ProgramText(std::string_view cp932) {
-  // The texts are code-page-932 bytes already, as a Japanese Windows shows
-  // them; the dialogs show them in UTF-16 under any other code page.
-  return ProgramTextForDialogs(cp932);
+std::string Win32Platform::ProgramText(MessageId id) {
+  return CatalogText(GetModuleHandleW(nullptr), id);
 }
 
 EntryKind Win32Platform::FindFirstEntry(const std::string& name) {
@@ -189,14 +188,17 @@ std::int32_t Win32Platform::ShowMessageBox(const char* text,
 
 void Win32Platform::ShowErrorForm(const char* message, const char* caption,
                                   const char* button) {
-  ShowErrorFormDialog(application_window_.Handle(), DialogWide(message).c_str(),
-                      DialogWide(caption).c_str(), DialogWide(button).c_str());
+  // Every text of a dialog is in the ANSI code page, the program's own
+  // included.
+  ShowErrorFormDialog(
+      application_window_.Handle(), WideFrom(message, CP_ACP).c_str(),
+      WideFrom(caption, CP_ACP).c_str(), WideFrom(button, CP_ACP).c_str());
 }
 
 void Win32Platform::ShowFailureBox(const char* text, const char* caption) {
   // No owner, the error icon, task modality.
-  MessageBoxW(nullptr, DialogWide(text).c_str(), DialogWide(caption).c_str(),
-              MB_ICONHAND | MB_TASKMODAL);
+  MessageBoxW(nullptr, WideFrom(text, CP_ACP).c_str(),
+              WideFrom(caption, CP_ACP).c_str(), MB_ICONHAND | MB_TASKMODAL);
 }
 
 std::string Win32Platform::ModuleFileName() { return ProgramPath(); }

@@ -1,7 +1,7 @@
 // The platform on Windows: the Win32 API in its ANSI forms, so that every
 // text stays a byte string in the system's ANSI code page. Only what the
 // ANSI code page cannot show goes through the wide forms: a file's text in
-// another character set, and the program's own texts.
+// another character set.
 #ifndef VOSPERIN_PLATFORM_WIN32_WIN32PLATFORM_H_
 #define VOSPERIN_PLATFORM_WIN32_WIN32PLATFORM_H_
 
@@ -39,7 +39,8 @@ class Win32Platform : public Platform {
 
   const std::vector<std::string>& Arguments() override { return arguments_; }
   bool IsLeadByte(unsigned char byte) override;
-  std::string ProgramText(std::string_view cp932) override;
+  bool SlashSeparatesFolders() override { return false; }
+  std::string ProgramText(MessageId id) override;
   EntryKind FindFirstEntry(const std::string& name) override;
   SystemError OpenTextFile(const std::string& name,
                            FileHandle* handle) override;

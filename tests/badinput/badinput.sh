@@ -3,7 +3,10 @@
 # table below runs the program once, headless (no display, no controlling
 # terminal, standard input from /dev/null), so every dialog's text goes to
 # standard error and nothing waits for a key; the row names the exit status
-# and the bytes standard error must start and end with.
+# and the bytes standard error must start and end with. A box with only OK
+# has done its job once its text is on standard error; one that asks a
+# question says that nobody can answer it. Rows run in C.UTF-8, whose texts
+# are English, unless they name a locale.
 #
 # Usage: tests/badinput/badinput.sh path/to/vosperin
 set -uo pipefail
@@ -27,6 +30,8 @@ trap cleanup EXIT
 chmod 755 "$work"
 cp "$1" "$work/vosperin"
 chmod 755 "$work/vosperin"
+# The catalogs of its texts lie beside it.
+cp -r "$(dirname "$1")/locale" "$work/locale"
 program=$work/vosperin
 files=$work/files
 mkdir "$files"
@@ -37,28 +42,40 @@ cd "$files" || exit 2
 export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-abort_on_error=1:print_stacktrace=1}
 
-# A Shift_JIS locale (code page 932), built here: Debian ships none.
-mkdir "$work/locale"
-localedef -i ja_JP -f SHIFT_JIS "$work/locale/ja_JP.SJIS" >/dev/null 2>&1
-if [ ! -d "$work/locale/ja_JP.SJIS" ]; then
-  echo "cannot build the ja_JP.SJIS locale with localedef" >&2
-  exit 1
-fi
+# The locales the rows run in, built here: Debian ships no Shift_JIS one
+# (code page 932), and LOCPATH names the only folder locales are read from.
+mkdir "$work/locales"
+for wanted in ja_JP.SJIS:SHIFT_JIS ja_JP.UTF-8:UTF-8 de_DE.UTF-8:UTF-8 \
+  fr_FR.UTF-8:UTF-8; do
+  name=${wanted%%:*}
+  localedef -c -i "${name%%.*}" -f "${wanted#*:}" "$work/locales/$name" \
+    >/dev/null 2>&1
+  if [ ! -d "$work/locales/$name" ]; then
+    echo "cannot build the $name locale with localedef" >&2
+    exit 1
+  fi
+done
 
-# The program's texts on standard error, as a UTF-8 locale shows them.
-error_caption='ｴﾗｰ: '
-no_memory="${error_caption}Vosperin：ﾒｯｾｰｼﾞﾎﾞｯｸｽ を作成する ﾒﾓﾘ が足りません。"$'\n'
-not_found="${error_caption}Vosperin：この ﾌｧｲﾙ が見つかりません。"$'\n'
-bad_option="${error_caption}Vosperin：起動時オプションが不正です。"$'\n'
-failure_in_out='ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ: EInOutErrorがﾓｼﾞｭｰﾙ vosperin の'$'\n'
-failure_convert='ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ: EConvertErrorがﾓｼﾞｭｰﾙ vosperin の'$'\n'
-access_denied=$'で発生しました。\nﾌｧｲﾙへのｱｸｾｽが拒否されました.\n'
-file_not_found=$'で発生しました。\nﾌｧｲﾙが見つかりません.\n'
+# The program's texts on standard error in C.UTF-8: English.
+error_caption='Error: '
+no_memory="${error_caption}Vosperin: not enough memory to create the message box."$'\n'
+no_one_to_ask="${error_caption}Vosperin: no display or terminal to ask which button to press."$'\n'
+not_found="${error_caption}Vosperin: this file cannot be found."$'\n'
+bad_option="${error_caption}Vosperin: an option on the command line is not valid."$'\n'
+failure_in_out='Application Error: Exception EInOutError in module vosperin at '
+failure_convert='Application Error: Exception EConvertError in module vosperin at '
+access_denied=$'.\nFile access denied.\n'
+file_not_found=$'.\nFile not found.\n'
 replacement=$'\xEF\xBF\xBD'  # U+FFFD
-# The same texts as a Shift_JIS locale shows them: code-page-932 bytes.
+# In Japanese, as a UTF-8 locale shows them, and as a Shift_JIS locale does:
+# code-page-932 bytes.
+ja_no_one_to_ask="ｴﾗｰ: Vosperin：ボタンを尋ねる画面も端末もありません。"$'\n'
+ja_not_found="ｴﾗｰ: Vosperin：この ﾌｧｲﾙ が見つかりません。"$'\n'
+ja_failure_convert='ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ: EConvertErrorがﾓｼﾞｭｰﾙ vosperin の'$'\n'
 sjis() { printf '%s' "$1" | iconv -f UTF-8 -t CP932; }
-sjis_no_memory=$(sjis "$no_memory")$'\n'
-sjis_failure_convert=$(sjis "$failure_convert")$'\n'
+sjis_no_one_to_ask=$(sjis "$ja_no_one_to_ask")$'\n'
+sjis_failure_convert=$(sjis "$ja_failure_convert")$'\n'
+
 
 # The inputs.
 cp "$program" binary.exe                       # ELF: NUL in the first 8 bytes
@@ -110,10 +127,13 @@ byte_count() {
 # indented.
 show() { tr '\000-\011\013-\037\177' '?' | sed 's/^/    | /'; echo; }
 
-# check NAME STATUS SIZE HEAD TAIL [--sjis] [--nobody] [--seconds N]
-#       [--memory KB] [--stack KB] [--no-name] [--env NAME=VALUE]
-#       [--stdout FILE | --stdout closed] -- ARGS
-# SIZE is the exact byte count of standard error, or "-" for any; --memory
+# check NAME STATUS SIZE HEAD TAIL [--sjis] [--locale NAME] [--nobody]
+#       [--seconds N] [--memory KB] [--stack KB] [--no-name]
+#       [--env NAME=VALUE] [--stdout FILE | --stdout closed]
+#       [--whole-characters] -- ARGS
+# SIZE is the exact byte count of standard error, "=" for that of HEAD (it
+# is all there is), or "-" for any; --whole-characters asks that standard
+# error be valid in the locale's character set, no character cut; --memory
 # limits the program's address space (not for a sanitizer build); --stack
 # sets the stack limit, which bounds how many arguments Linux passes;
 # --no-name starts the program with an empty argv[0]; --env sets one more
@@ -123,10 +143,13 @@ check() {
   local name=$1 status=$2 size=$3 head=$4 tail=$5
   shift 5
   local locale=C.UTF-8 user=() seconds=60 memory=() stack=unlimited name0=()
-  local variables=() out=/dev/null
+  local variables=() out=/dev/null whole=0
+  [ "$size" = = ] && size=$(byte_count "$head")
   while [ "$1" != -- ]; do
     case $1 in
       --sjis) locale=ja_JP.SJIS ;;
+      --locale) locale=$2; shift ;;
+      --whole-characters) whole=1 ;;
       --stack) stack=$2; shift ;;
       --no-name) name0=(bash -c 'exec -a "" "$@"' vosperin) ;;
       --env) variables+=("$2"); shift ;;
@@ -146,7 +169,7 @@ check() {
     [ "$stack" = unlimited ] || ulimit -s "$stack"
     if [ "$out" = closed ]; then exec >&-; else exec >"$out"; fi
     exec env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL="$locale" \
-      LOCPATH="$work/locale" "${variables[@]}" setsid -w "${user[@]}" \
+      LOCPATH="$work/locales" "${variables[@]}" setsid -w "${user[@]}" \
       timeout -k 5 "$seconds" "${memory[@]}" "${name0[@]}" "$program" "$@" \
       </dev/null 2>"$err"
   )
@@ -160,6 +183,10 @@ check() {
   grep -aqE 'Sanitizer|runtime error:' "$err" &&
     problems+=("a sanitizer reported an error")
   [ "$actual" -ne "$status" ] && problems+=("exit status $actual, not $status")
+  local charset=UTF-8
+  [ "$locale" = ja_JP.SJIS ] && charset=CP932
+  ((whole)) && ! iconv -f "$charset" -t UTF-16 "$err" >/dev/null 2>&1 &&
+    problems+=("standard error is not whole characters of $charset")
   [ "$size" != - ] && [ "$(wc -c <"$err")" -ne "$size" ] &&
     problems+=("standard error holds $(wc -c <"$err") bytes, not $size")
   cmp -s <(head -c "$head_bytes" "$err") <(printf '%s' "$head") ||
@@ -186,51 +213,49 @@ check() {
   echo "  standard error ends:"; tail -c 400 "$err" | show
 }
 
-# The table. A present file shows its text on standard error, then the box
-# cannot be created headless: the SBoxNoMemory dialog, status 0.
+# The table. A present file shows its text on standard error, and that is
+# all: the box has only OK, status 0.
 
 # Binary: the text shown ends at the first NUL of the ELF header; in a PNG
 # file nothing after its Ctrl-Z is read, and what is left, 0x89 "PNG", is
 # valid Shift_JIS: 臼 "NG".
-check 'binary file' 0 - $'binary: \x7FELF' "$no_memory" -- binary.exe
-check 'PNG file' 0 - "image: 臼NG"$'\n'"$no_memory" \
-  "$no_memory" -- image.png
-check 'NUL ends the text shown' 0 - $'nul: before\n' "$no_memory" -- nul.txt
+check 'binary file' 0 = $'binary: \x7FELF\x02\x01\x01\x03\n' '' -- binary.exe
+check 'PNG file' 0 = "image: 臼NG"$'\n' '' -- image.png
+check 'NUL ends the text shown' 0 = $'nul: before\n' '' -- nul.txt
 # In a Shift_JIS locale the bytes go out unchanged, even where they are no
 # valid character; in a UTF-8 locale each stray byte becomes U+FFFD.
-check 'invalid Shift-JIS, Shift-JIS locale' 0 - \
-  $'sjis: \x81\x20A\xA0\xFD\nlast\x81\n' "$sjis_no_memory" --sjis -- sjis.txt
-check 'invalid Shift-JIS, UTF-8 locale' 0 - \
+check 'invalid Shift-JIS, Shift-JIS locale' 0 = \
+  $'sjis: \x81\x20A\xA0\xFD\nlast\x81\n' '' --sjis -- sjis.txt
+check 'invalid Shift-JIS, UTF-8 locale' 0 = \
   "sjis: $replacement A$replacement$replacement"$'\n'"last$replacement"$'\n' \
-  "$no_memory" -- sjis.txt
-check 'invalid UTF-8' 0 - \
+  '' -- sjis.txt
+check 'invalid UTF-8' 0 = \
   "utf8: $replacement( $replacement$replacement$replacement $replacement$replacement é"$'\n' \
-  "$no_memory" -- utf8.txt
-check 'control and escape sequences' 0 - 'control: esc ' "$no_memory" \
+  '' -- utf8.txt
+check 'control and escape sequences' 0 - 'control: esc ' $' c1 \xC2\x9B31m\n' \
   -- control.txt
-check 'empty file, empty text' 0 - $'empty: \n' "$no_memory" -- empty.txt
-check 'a single 1 MB line' 0 $((6 + 1048576 + 1 + $(byte_count "$no_memory"))) \
-  'long: xxxxxxxx' $'xxxxxxxx\n'"$no_memory" -- long.txt
+check 'empty file, empty text' 0 = $'empty: \n' '' -- empty.txt
+check 'a single 1 MB line' 0 $((6 + 1048576 + 1)) \
+  'long: xxxxxxxx' $'xxxxxxxx\n' -- long.txt
 # 100 MB in lines of 64 bytes (62 and CR LF), made here and removed after;
 # each CR LF reaches standard error as one line end.
 yes "$(head -c 62 /dev/zero | tr '\0' y)"$'\r' | head -c 104857600 >big.txt
-check 'a 100 MB file' 0 \
-  $((5 + 1638400 * 63 + $(byte_count "$no_memory"))) \
-  'big: yyyyyyyy' $'yyyyyyyy\n'"$no_memory" --seconds 120 -- big.txt
+check 'a 100 MB file' 0 $((5 + 1638400 * 63)) \
+  'big: yyyyyyyy' $'yyyyyyyy\n' --seconds 120 -- big.txt
 # A file larger than the memory left ends in the failure report, as every
 # error that nothing catches does: 100 MB where the process may have less
 # than 98 MB in all (the program holds a text once, so any more would let it
 # show the file). A sanitizer build keeps memory of its own and cannot run
 # under a memory limit, so it leaves this row out.
 if [ -z "${VOSPERIN_SANITIZED:-}" ]; then
-  check 'a file larger than the memory left' 1 - 'ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ: ' \
-    $'\nﾒﾓﾘが足りません.\n' --memory 100000 -- big.txt
+  check 'a file larger than the memory left' 1 - 'Application Error: ' \
+    $'\nOut of memory.\n' --memory 100000 -- big.txt
 fi
 rm big.txt
 # The writer stops by itself if the program never opens the FIFO.
 timeout 30 sh -c "printf 'through a pipe\r\n' >fifo" &
 writer=$!
-check 'a FIFO is read like a file' 0 - $'fifo: through a pipe\n' "$no_memory" \
+check 'a FIFO is read like a file' 0 = $'fifo: through a pipe\n' '' \
   -- fifo
 wait "$writer" 2>/dev/null
 writer=
@@ -238,11 +263,10 @@ writer=
 # A character device is read to its end, as a pipe is: /dev/null is an
 # empty text, and /dev/zero, which never ends, ends in the failure report
 # for memory once its text would take more than the memory left allows.
-check '/dev/null is an empty text' 0 - $'/dev/null: \n' "$no_memory" \
-  -- /dev/null
+check '/dev/null is an empty text' 0 = $'null: \n' '' -- /dev/null
 if [ -z "${VOSPERIN_SANITIZED:-}" ]; then
-  check '/dev/zero runs out of memory' 1 - 'ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ: ' \
-    $'\nﾒﾓﾘが足りません.\n' --memory 250000 -- /dev/zero
+  check '/dev/zero runs out of memory' 1 - 'Application Error: ' \
+    $'\nOut of memory.\n' --memory 250000 -- /dev/zero
 fi
 # A socket and folders and links that lead nowhere are missing: the
 # missing-file dialog names the file as passed, status 0.
@@ -258,10 +282,10 @@ check 'the longest argument Linux passes' 0 - "$not_found" \
 
 # Displays that can show nothing: Qt platforms that draw into memory only.
 # As with no display at all, the text goes to standard error.
-check 'QT_QPA_PLATFORM=offscreen' 0 - $'R&D: ok\n' "$no_memory" \
+check 'QT_QPA_PLATFORM=offscreen' 0 = $'R&D: ok\n' '' \
   --env QT_QPA_PLATFORM=offscreen -- 'R&D.txt'
 # A Wayland socket that a compositor left behind when it went away.
-check 'a stale Wayland socket' 0 - $'R&D: ok\n' "$no_memory" \
+check 'a stale Wayland socket' 0 = $'R&D: ok\n' '' \
   --env WAYLAND_DISPLAY="$files/stale-wayland" -- 'R&D.txt'
 
 # A file that is there but cannot be read: the failure report, status 1.
@@ -271,50 +295,96 @@ check 'no read permission' 1 - "$failure_in_out" "$access_denied" --nobody \
 # A wildcard finds a file, but no file has that name: code 2.
 check 'wildcard name' 1 - "$failure_in_out" "$file_not_found" -- 'wild/*.txt'
 
-# A path of more than 255 bytes: "/" does not separate, so the caption is
-# the path without its extension, cut to 255 bytes.
-check 'a path longer than 255 bytes' 0 - "${deep:0:255}: " \
-  $'deep\n'"$no_memory" -- "$deep/file.txt"
+# A path of more than 255 bytes: "/" separates folders, so the caption is
+# the file's name without its extension.
+check 'a path longer than 255 bytes' 0 = $'file: deep\n' '' -- "$deep/file.txt"
 
-# Names: the caption is the name without its extension; "\" and ":"
+# Names: the caption is the name without its extension; "/", "\" and ":"
 # separate; a quote is a byte of the name like any other.
-check 'a name with a space' 0 - $'with space: ok\n' "$no_memory" \
+check 'a name with a space' 0 = $'with space: ok\n' '' \
   -- 'with space.txt'
-check 'a name with "&"' 0 - $'R&D: ok\n' "$no_memory" -- 'R&D.txt'
-check 'a name with "\"' 0 - $'slash: ok\n' "$no_memory" -- 'back\slash.txt'
-check 'a name with ":"' 0 - $'olon: ok\n' "$no_memory" -- 'c:olon.txt'
-check 'a name with a quote' 0 - $'quo"te: ok\n' "$no_memory" -- 'quo"te.txt'
-check 'a caption with quotes' 0 - $'say "hi": ok\n' "$no_memory" \
+check 'a name with "&"' 0 = $'R&D: ok\n' '' -- 'R&D.txt'
+check 'a name with "\"' 0 = $'slash: ok\n' '' -- 'back\slash.txt'
+check 'a name with ":"' 0 = $'olon: ok\n' '' -- 'c:olon.txt'
+check 'a name with a quote' 0 = $'quo"te: ok\n' '' -- 'quo"te.txt'
+check 'a caption with quotes' 0 = $'say "hi": ok\n' '' \
   -- '/T=say "hi"' 'R&D.txt'
-check 'a name with a tab and a line break' 0 - $'tab\tand\nbreak: ok\n' \
-  "$no_memory" -- $'tab\tand\nbreak.txt'
-check 'Shift-JIS name, 0x5C second byte, Shift-JIS locale' 0 - \
-  $'\x95\x5C: ok\n' "$sjis_no_memory" --sjis -- "$(printf '\x95\x5C.txt')"
-check 'Shift-JIS name, 0x5C second byte, UTF-8 locale' 0 - $': ok\n' \
-  "$no_memory" -- "$(printf '\x95\x5C.txt')"
+check 'a name with a tab and a line break' 0 = $'tab\tand\nbreak: ok\n' \
+  '' -- $'tab\tand\nbreak.txt'
+check 'Shift-JIS name, 0x5C second byte, Shift-JIS locale' 0 = \
+  $'\x95\x5C: ok\n' '' --sjis -- "$(printf '\x95\x5C.txt')"
+check 'Shift-JIS name, 0x5C second byte, UTF-8 locale' 0 = $': ok\n' \
+  '' -- "$(printf '\x95\x5C.txt')"
 
 # Arguments. An empty one stands for nothing: the default file is looked for.
 check 'an empty argument' 0 - "$not_found" $'VOSPERIN.TXT\n' -- ''
 check '10,000 arguments' 0 "$(byte_count "$bad_option")" "$bad_option" \
   "$bad_option" -- "${many_arguments[@]}"
 # "vosperin *" in a large folder, each argument in its place.
-check '200,000 arguments' 0 - $'x: ok\n' "$no_memory" --stack 65536 \
+check '200,000 arguments' 0 = $'x: ok\n' '' --stack 65536 \
   -- "${more_arguments[@]}" /T=x 'R&D.txt'
 # An empty program name is still the program name, not the first argument.
-check 'an empty program name' 0 - $'Cap: ok\n' "$no_memory" --no-name \
+check 'an empty program name' 0 = $'Cap: ok\n' '' --no-name \
   -- /T=Cap 'R&D.txt'
 # The report is cut at 255 bytes; standard error holds the caption, ": ",
 # those 255 bytes and a line end.
 check '"/F=" and 10,000 digits' 1 \
   $(($(sjis 'ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ' | wc -c) + 2 + 255 + 1)) "$sjis_failure_convert" \
   "${nines:0:100}"$'\n' --sjis -- "/F=$nines" empty.txt
-check '"/F=" and 10,000 digits, leading zeros' 0 - $'empty: \n' "$no_memory" \
+# 150 letters: the report's end falls inside the program's text after them,
+# and is cut at 255 bytes on a whole character, in every locale.
+letters=$(head -c 150 /dev/zero | tr '\0' q)
+for locale in C.UTF-8 de_DE.UTF-8 fr_FR.UTF-8 ja_JP.UTF-8 ja_JP.SJIS; do
+  check "\"/F=\" and 150 letters, $locale" 1 - '' '' --locale "$locale" \
+    --whole-characters -- "/F=$letters" empty.txt
+done
+
+# With no display and no terminal a box that asks a question cannot be
+# answered: one line says so, status as after an error dialog. A style
+# Windows refuses still cannot make a box.
+check 'no display: OK box, the button as status' 1 = $'empty: \n' '' \
+  --env VOSPERIN_EXIT=button -- empty.txt
+check 'no display: Yes No' 0 = $'empty: \n'"$no_one_to_ask" '' -- /F=4 empty.txt
+check 'no display: Yes No, the button as status' 0 = \
+  $'empty: \n'"$no_one_to_ask" '' --env VOSPERIN_EXIT=button -- /F=4 empty.txt
+check 'no display: OK and Help' 0 = $'empty: \n'"$no_one_to_ask" '' \
+  -- /F=16384 empty.txt
+check 'no display: a button set Windows refuses' 0 = \
+  $'empty: \n'"$no_memory" '' -- /F=7 empty.txt
+check 'no display: Yes No in Japanese' 0 = $'empty: \n'"$ja_no_one_to_ask" '' \
+  --locale ja_JP.UTF-8 -- /F=4 empty.txt
+check 'no display: Yes No in Shift_JIS' 0 = $'empty: \n'"$sjis_no_one_to_ask" '' \
+  --sjis -- /F=4 empty.txt
+check 'no display: Yes No in German' 0 = \
+  $'empty: \nFehler: Vosperin: Kein Bildschirm und kein Terminal, um nach der Schaltfläche zu fragen.\n' \
+  '' --locale de_DE.UTF-8 -- /F=4 empty.txt
+
+# The texts in the user's language: LANGUAGE first, then the locale.
+check 'missing file, Japanese' 0 - "$ja_not_found" $'gone.txt\n' \
+  --locale ja_JP.UTF-8 -- gone.txt
+check 'missing file, German' 0 = \
+  $'Fehler: Vosperin: Diese Datei wurde nicht gefunden.\ngone.txt\n' '' \
+  --locale de_DE.UTF-8 -- gone.txt
+check 'missing file, French' 0 = \
+  $'Erreur: Vosperin : ce fichier est introuvable.\ngone.txt\n' '' \
+  --locale fr_FR.UTF-8 -- gone.txt
+check 'missing file, LANGUAGE=de in French' 0 = \
+  $'Fehler: Vosperin: Diese Datei wurde nicht gefunden.\ngone.txt\n' '' \
+  --locale fr_FR.UTF-8 --env LANGUAGE=de -- gone.txt
+check 'bad style, French' 1 - \
+  "Erreur d'application: Exception EConvertError dans le module vosperin à " \
+  $'.\n\'abc\' n\'est pas une valeur entière valide.\n' --locale fr_FR.UTF-8 \
+  -- /F=abc empty.txt
+check 'bad style, Japanese' 1 - "$ja_failure_convert" \
+  $'で発生しました。\n\'abc\' は整数ではありません.\n' --locale ja_JP.UTF-8 \
+  -- /F=abc empty.txt
+check '"/F=" and 10,000 digits, leading zeros' 0 = $'empty: \n' '' \
   -- "/F=${zeros}64" empty.txt
 
 # An encoding name that names none is echoed with its controls spelled, as
 # the terminal box spells them, and the encoding is detected.
 check 'an unknown encoding with escape sequences' 0 - \
-  'vosperin: VOSPERIN_ENCODING=^[]0;x^G^[[2J names' "$no_memory" \
+  'vosperin: VOSPERIN_ENCODING=^[]0;x^G^[[2J names' $'R&D: ok\n' \
   --env VOSPERIN_ENCODING=$'\e]0;x\a\e[2J' -- 'R&D.txt'
 
 # Help and the version: standard output that cannot take them is an error,

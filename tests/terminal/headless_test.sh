@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # With neither a display nor a terminal (cron, a pipe, setsid without a
-# tty) no box can be shown: the message box counts as not created, the
-# box-failure dialog follows, and every dialog's text goes to standard
-# error as "caption: text". The exit status is the one the box would give.
+# tty) no box can be shown: every text goes to standard error as
+# "caption: text". A box with only OK has then done its job; one that asks
+# a question says that nobody can answer it, as an error dialog. The exit
+# status is the one the box would give. Rows run in C.UTF-8 (English)
+# unless they name a locale.
 # The usage and the version go to standard output.
 #
 # Usage: headless_test.sh path/to/vosperin
@@ -18,9 +20,9 @@ make_fixtures "$work"
 mkdir "$work/dashes"
 printf 'a file named --help\r\n' >"$work/dashes/--help"
 version=${VOSPERIN_PROJECT_VERSION:?the project version, from CTest}
-no_memory='ｴﾗｰ: Vosperin：ﾒｯｾｰｼﾞﾎﾞｯｸｽ を作成する ﾒﾓﾘ が足りません。'
-not_found='ｴﾗｰ: Vosperin：この ﾌｧｲﾙ が見つかりません。'
-bad_option='ｴﾗｰ: Vosperin：起動時オプションが不正です。'
+no_one_to_ask='Error: Vosperin: no display or terminal to ask which button to press.'
+not_found='Error: Vosperin: this file cannot be found.'
+bad_option='Error: Vosperin: an option on the command line is not valid.'
 # Lines of the usage (none holds the rows' separator).
 usage_start="Vosperin $version: shows a text file in one message box."
 usage_help='       vosperin /?'
@@ -29,33 +31,38 @@ usage_help='       vosperin /?'
 # that must be there, separated by "|": on standard error, or after ">" on
 # standard output (which must be empty otherwise).
 cases=(
-  # The box cannot be created: its text, then the box-failure dialog.
-  "with|notes.txt|0|notes: Hello from notes.txt|The second line.|ｴﾗｰ: Vosperin：ﾒｯｾｰｼﾞﾎﾞｯｸｽ を作成する ﾒﾓﾘ が足りません。"
+  # An OK box: its text. A question: its text, then nobody to ask.
+  "with|notes.txt|0|notes: Hello from notes.txt|The second line."
+  "with|/F=4 notes.txt|0|notes: Hello from notes.txt|$no_one_to_ask"
   # No arguments and no VOSPERIN.TXT: the missing-file dialog.
-  "empty||0|ｴﾗｰ: Vosperin：この ﾌｧｲﾙ が見つかりません。|VOSPERIN.TXT"
+  "empty||0|$not_found|VOSPERIN.TXT"
   # A stray argument: the bad-argument dialog.
-  "with|/X notes.txt|0|ｴﾗｰ: Vosperin：起動時オプションが不正です。"
+  "with|/X notes.txt|0|$bad_option"
   # A bad style number: the failure report and status 1.
-  "with|/F=abc notes.txt|1|ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ: EConvertErrorがﾓｼﾞｭｰﾙ vosperin の|'abc' は整数ではありません."
+  "with|/F=abc notes.txt|1|'abc' is not a valid integer value."
+  # In Japanese (LANGUAGE, which needs no locale installed) the texts are
+  # the Japanese ones.
+  "empty LANGUAGE=ja||0|ｴﾗｰ: Vosperin：この ﾌｧｲﾙ が見つかりません。|VOSPERIN.TXT"
+  "with LANGUAGE=ja|/F=abc notes.txt|1|ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ: EConvertErrorがﾓｼﾞｭｰﾙ vosperin の|'abc' は整数ではありません."
   # A Shift-JIS file in a UTF-8 locale, and a UTF-16 file: their text.
   "with LC_ALL=ja_JP.UTF-8|sjis.txt|0|sjis: 日本語のテキスト"
   "with|utf16.txt|0|utf16: UTF-16 の日本語"
-  # With VOSPERIN_EXIT=button: 0 after each error dialog (the box not
-  # created, a missing file, a stray argument), 255 after the failure
-  # report.
-  "with VOSPERIN_EXIT=button|notes.txt|0|$no_memory"
+  # With VOSPERIN_EXIT=button: 1 for the OK box, 0 after each error
+  # dialog (nobody to ask, a missing file, a stray argument), 255 after
+  # the failure report.
+  "with VOSPERIN_EXIT=button|notes.txt|1|notes: Hello from notes.txt"
+  "with VOSPERIN_EXIT=button|/F=4 notes.txt|0|$no_one_to_ask"
   "empty VOSPERIN_EXIT=button||0|$not_found"
   "with VOSPERIN_EXIT=button|/X notes.txt|0|$bad_option"
-  "with VOSPERIN_EXIT=button|/F=abc notes.txt|255|'abc' は整数ではありません."
+  "with VOSPERIN_EXIT=button|/F=abc notes.txt|255|'abc' is not a valid integer value."
   # Help and version on standard output, status 0, whatever the setting.
   "with|/?|0|>$usage_start|>$usage_help"
   "with|--help|0|>$usage_start|>$usage_help"
   "with VOSPERIN_EXIT=button|--version|0|>Vosperin $version"
   # They take away no file name: a file named --help is shown, and
-  # ./--help always names a file (its caption is empty: all of it is the
-  # extension).
-  "dashes|--help|0|--help: a file named --help|$no_memory"
-  "dashes|./--help|0|: a file named --help|$no_memory"
+  # ./--help always names a file, whose name is the caption.
+  "dashes|--help|0|--help: a file named --help"
+  "dashes|./--help|0|--help: a file named --help"
   "empty|./--help|0|$not_found|./--help"
   # "/?" with anything else is a stray argument.
   "with|/? notes.txt|0|$bad_option"

@@ -55,7 +55,7 @@ cases=(
    key Enter
    exit 0"
   # No arguments and no VOSPERIN.TXT: the missing-file dialog names it.
-  "no arguments, no file|empty|
+  "no arguments, no file|empty LC_ALL=ja_JP.UTF-8|
    show ─ ｴﾗｰ ─
    show Vosperin：この ﾌｧｲﾙ が見つかりません。
    show VOSPERIN.TXT
@@ -291,7 +291,7 @@ cases=(
    key Enter
    exit 0"
   # A style Windows refuses: the box-failure dialog, in the terminal.
-  "/F=7 refused|with|/F=7 notes.txt
+  "/F=7 refused|with LC_ALL=ja_JP.UTF-8|/F=7 notes.txt
    show ─ ｴﾗｰ ─
    show Vosperin：ﾒｯｾｰｼﾞﾎﾞｯｸｽ を作成する
    show 足りません。
@@ -299,14 +299,14 @@ cases=(
    exit 0
    stderr ﾒﾓﾘ が足りません"
   # The error dialog's "&" rule: R&D.txt shows as RD.txt.
-  "missing R&D.txt|with|R&D.txt
+  "missing R&D.txt|with LC_ALL=ja_JP.UTF-8|R&D.txt
    show ─ ｴﾗｰ ─
    show RD.txt
    gone R&D.txt
    key Enter
    exit 0"
   # A bad style number: the failure report, then status 1.
-  "/F=abc failure report|with|/F=abc notes.txt
+  "/F=abc failure report|with LC_ALL=ja_JP.UTF-8|/F=abc notes.txt
    show ─ ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ ─
    show EConvertError
    show 'abc' は整数ではありません.
@@ -336,7 +336,7 @@ cases=(
    selected Try Again
    key Enter
    exit 10"
-  "button status: the error dialog|with VOSPERIN_EXIT=button|/F=7 notes.txt
+  "button status: the error dialog|with LC_ALL=ja_JP.UTF-8 VOSPERIN_EXIT=button|/F=7 notes.txt
    show ─ ｴﾗｰ ─
    key Enter
    exit 0"
@@ -435,12 +435,12 @@ cases=(
   # it, with the terminal left as it was: timeout's status 124.
   "under timeout|with timeout|notes.txt
    exit 124"
-  # A terminal that cannot place the cursor: nothing is drawn, the box
-  # counts as not created, and the texts go to standard error.
+  # A terminal that cannot place the cursor: nothing is drawn, and as with
+  # no terminal at all the text goes to standard error, where an OK box has
+  # done its job.
   "TERM=dumb|with TERM=dumb|notes.txt
    exit 0
-   stderr Hello from notes
-   stderr ﾒﾓﾘ が足りません"
+   stderr Hello from notes"
 )
 
 failures=0

@@ -129,12 +129,17 @@ row utf16-file-1252 "printf '\\377\\376' > w.txt && printf '$japanese' | iconv -
 row shift-jis-file-1252 "printf '$japanese' | iconv -f UTF-8 -t CP932 > s.txt" 's.txt' \
   locale=en_US.UTF-8 \
   'title=s|application=0x0 disabled|caption=s|text=日本語のテキスト\r\n２行目\r\n|button=1* OK|exit=0'
-# The program's own texts read right under code page 1252, and so does a
-# file name in that code page joined to them.
+# Under code page 1252 (an English system) the program's own texts are
+# English, and a file name in that code page is joined to them as it is:
+# "Ã©" stays two characters.
 row missing-file-1252 ':' 'café.txt' locale=en_US.UTF-8 \
-  "title=café|application=0x0 disabled|caption=ｴﾗｰ|icon|${missing_text}café.txt|button=1* OK|exit=0"
+  'title=café|application=0x0 disabled|caption=Error|icon|text=Vosperin: this file cannot be found.\rcafé.txt|button=1* OK|exit=0'
+row missing-file-1252-two-bytes ':' 'Ã©.txt' locale=en_US.UTF-8 \
+  'title=Ã©|application=0x0 disabled|caption=Error|icon|text=Vosperin: this file cannot be found.\rÃ©.txt|button=1* OK|exit=0'
+row stray-argument-1252 ':' 'a.txt b.txt' locale=en_US.UTF-8 \
+  'title=b|application=0x0 disabled|caption=Error|icon|text=Vosperin: an option on the command line is not valid.|button=1* OK|exit=0'
 row bad-style-1252 "$notes" '/F=abc notes.txt' locale=en_US.UTF-8 \
-  "title=vosperin|application=0x0 disabled|caption=ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ|icon|text=EConvertErrorがﾓｼﾞｭｰﾙ vosperin.exe の\nXXXXXXXX で発生しました。\n'abc' は整数ではありません.\n|button=1* OK|exit=1"
+  "title=vosperin|application=0x0 disabled|caption=Application Error|icon|text=Exception EConvertError in module vosperin.exe at XXXXXXXX.\n'abc' is not a valid integer value.\n|button=1* OK|exit=1"
 
 # The corpus: each language's texts, a word and a few lines, saved in UTF-8
 # and in its legacy sets, shown exactly as written under the code page of
@@ -251,7 +256,8 @@ for i in "${!names[@]}"; do
   # first-line keeps the text up to its first line end.
   first=()
   ((first_line)) && first=(-e 's/^(text=([^\\]|\\[^rn])*(\\r)?\\n).*/\1/')
-  seen=$(LC_ALL=C sed -E -e 's/\\n[0-9A-F]{8} /\\nXXXXXXXX /' "${first[@]}" \
+  seen=$(LC_ALL=C sed -E -e 's/(\\n| at )[0-9A-F]{8}([ .])/\1XXXXXXXX\2/' \
+    "${first[@]}" \
     "$folder/seen" |
     LC_ALL=C tr '\n' '|')
   seen=${seen%|}

@@ -103,9 +103,10 @@ TEST(ScrollingTextTest, WrapsAParagraphOfManyPiecesAsOne) {
     // The first row that differs, then the count.
     const auto differ =
         std::mismatch(shown.begin(), shown.end(), rows.begin(), rows.end());
-    if (differ.first != shown.end() && differ.second != rows.end())
+    if (differ.first != shown.end() && differ.second != rows.end()) {
       EXPECT_EQ(*differ.first, *differ.second)
           << "row " << differ.first - shown.begin();
+    }
     EXPECT_EQ(shown.size(), rows.size());
   }
 }

@@ -156,12 +156,12 @@ row() {
 
 #   name                   folder  locale       args           keys    status title  text  buttons
 row "no arguments, no VOSPERIN.TXT" \
-                            empty   C.UTF-8      ""             Return  0 "ｴﾗｰ" "$not_found"$'\r'VOSPERIN.TXT "OK   "
+                            empty   ja_JP.UTF-8  ""             Return  0 "ｴﾗｰ" "$not_found"$'\r'VOSPERIN.TXT "OK   "
 row "no arguments, VOSPERIN.TXT" \
                             default C.UTF-8      ""             Return  0 VOSPERIN $'Default text\r\nline 2\r\n' "OK   "
 row "stray argument, missing file" \
-                            files   C.UTF-8      "stray gone.txt" Escape 0 "ｴﾗｰ" "$bad_option" "OK   "
-row "style not a number"    files   C.UTF-8      "/F=abc notes.txt" Return 1 "ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ" \
+                            files   ja_JP.UTF-8  "stray gone.txt" Escape 0 "ｴﾗｰ" "$bad_option" "OK   "
+row "style not a number"    files   ja_JP.UTF-8  "/F=abc notes.txt" Return 1 "ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ" \
     "EConvertErrorがﾓｼﾞｭｰﾙ vosperin の"$'\n'"* で発生しました。"$'\n'"'abc' は整数ではありません."$'\n' "OK   "
 row "Yes No, pressing Yes"  files   C.UTF-8      "/F=4 notes.txt" y     0 notes $'Hello\r\nworld & <b>\r\n' "Yes   No   "
 row "Yes No, pressing No"   files   C.UTF-8      "/F=4 /T=Ask notes.txt" n 0 Ask $'Hello\r\nworld & <b>\r\n' "Yes   No   "
@@ -173,7 +173,9 @@ row "UTF-8 file, UTF-8 locale" \
 row "Shift_JIS file, UTF-8 locale" \
                             files   ja_JP.UTF-8  "sjis.txt"     Return  0 sjis $'日本語のテキスト\r\n２行目\r\n' "OK   "
 row "UTF-16 file"           files   C.UTF-8      "utf16.txt"    Return  0 utf16 $'日本語のテキスト\r\n２行目\r\n' "OK   "
-row "R&D.txt missing"       files   C.UTF-8      "R&D.txt"      Return  0 "ｴﾗｰ" "$not_found"$'\r'"R&D.txt" "OK   "
+row "R&D.txt missing"       files   ja_JP.UTF-8  "R&D.txt"      Return  0 "ｴﾗｰ" "$not_found"$'\r'"R&D.txt" "OK   "
+row "missing file, in English" \
+                            files   C.UTF-8      "gone.txt"     Return  0 Error "Vosperin: this file cannot be found."$'\r'"gone.txt" "OK   "
 row "more lines than the screen holds" \
                             files   C.UTF-8      "/F=1 long.txt" Escape 0 long $'line 1 of a long text\r\n'*$'line 20000 of a long text\r\n' "OK   Cancel   "
 row "empty caption"         files   C.UTF-8      ".txt"         Return  0 "" $'x\r\n' "OK   "
@@ -188,17 +190,17 @@ row "one line of 4 MB in 300 MB of address space" \
 # The box holds the reader's text once: 50 MB needs Qt's own space and
 # little more, so the space left is cut below that.
 row "50 MB in too little memory for it" \
-                            files   C.UTF-8      "short-lines.txt" Return 1 "ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ" "EOutOfMemory*" "OK   " limit=185000
+                            files   ja_JP.UTF-8  "short-lines.txt" Return 1 "ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ" "EOutOfMemory*" "OK   " limit=185000
 row "four buttons on a 320x240 screen" \
                             files   C.UTF-8      "/F=16438 notes.txt" Escape 0 notes $'Hello\r\nworld & <b>\r\n' "Cancel   Try Again   Continue   Help   " screen=1
 row "button set Windows refuses" \
-                            files   C.UTF-8      "/F=7 notes.txt" Return 0 "ｴﾗｰ" "$no_memory" "OK   "
+                            files   ja_JP.UTF-8  "/F=7 notes.txt" Return 0 "ｴﾗｰ" "$no_memory" "OK   "
 
 # VOSPERIN_EXIT=button: the status is the button that closed the box.
 row "Yes No Cancel, No as the status" \
                             files   "C.UTF-8 VOSPERIN_EXIT=button" "/F=3 notes.txt" n 7 notes $'Hello\r\nworld & <b>\r\n' "Yes   No   Cancel   "
 row "failure report as the status" \
-                            files   "C.UTF-8 VOSPERIN_EXIT=button" "/F=abc notes.txt" Return 255 "ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ" \
+                            files   "ja_JP.UTF-8 VOSPERIN_EXIT=button" "/F=abc notes.txt" Return 255 "ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ" \
     "EConvertErrorがﾓｼﾞｭｰﾙ vosperin の"$'\n'"* で発生しました。"$'\n'"'abc' は整数ではありません."$'\n' "OK   "
 # The focus goes round the buttons as in the Windows box: Left or Shift+Tab
 # on OK reaches the last button; Enter on Help leaves the box open.

@@ -110,7 +110,7 @@ row "Yes No: no close answer"     C.UTF-8      "/F=4 notes.txt"        notes   0
 row "OK Cancel: closed as Cancel" C.UTF-8      "/F=1 notes.txt"        notes   2
 row "empty caption"               C.UTF-8      ".txt"                  ""      1
 row "Japanese caption"            ja_JP.UTF-8  "/T=挨拶 utf8.txt"      "挨拶"  1
-row "missing file: error dialog"  C.UTF-8      "gone.txt"              "ｴﾗｰ"   0
+row "missing file: error dialog"  C.UTF-8      "gone.txt"              "Error" 0
 
 echo "$((rows - failures)) of $rows rows passed"
 [ "$failures" -eq 0 ]

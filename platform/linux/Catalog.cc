@@ -1,0 +1,68 @@
+#include "platform/linux/Catalog.h"
+
+#include <libintl.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <cstring>
+
+#include "platform/linux/ProgramFolder.h"
+
+namespace vosperin {
+namespace {
+
+constexpr char kDomain[] = "vosperin";
+
+// The build gives where the catalogs are installed, relative to the
+// program's folder.
+#ifndef VOSPERIN_LOCALE_FOLDER
+#define VOSPERIN_LOCALE_FOLDER "../share/locale"
+#endif
+
+// Every language has a Japanese catalog beside it, so its presence tells a
+// folder that holds the program's catalogs from one that does not.
+bool HoldsCatalogs(const std::string& folder) {
+  return access((folder + "/ja/LC_MESSAGES/vosperin.mo").c_str(), R_OK) == 0;
+}
+
+void BindCatalogs(CodePage code_page) {
+  static const bool bound = [] {
+    bindtextdomain(kDomain, CatalogFolder().c_str());
+    return true;
+  }();
+  static_cast<void>(bound);
+  // The texts come in the encoding of the user's bytes, whatever the
+  // catalog is written in.
+  bind_textdomain_codeset(kDomain,
+                          code_page == CodePage::kShiftJis ? "CP932" : "UTF-8");
+}
+
+}  // namespace
+
+std::string CatalogFolder() {
+  const std::string program = ProgramFolder();
+  const std::string installed = program + VOSPERIN_LOCALE_FOLDER;
+  return HoldsCatalogs(installed) ? installed : program + "locale";
+}
+
+std::string CatalogText(MessageId id, CodePage code_page) {
+  BindCatalogs(code_page);
+  return dgettext(kDomain, EnglishText(id));
+}
+
+std::string MessagesLanguage() {
+  BindCatalogs(CodePage::kUtf8);
+  // The header of the catalog gettext picked names its language; with no
+  // catalog the empty text comes back.
+  const std::string header = dgettext(kDomain, "");
+  constexpr char kField[] = "Language: ";
+  const std::size_t field = header.find(kField);
+  if (!header.empty() && field != std::string::npos) {
+    const std::size_t start = field + std::strlen(kField);
+    return header.substr(start, header.find('\n', start) - start);
+  }
+  const char* locale = std::setlocale(LC_MESSAGES, nullptr);
+  return locale != nullptr ? locale : "C";
+}
+
+}  // namespace vosperin

@@ -1,0 +1,30 @@
+// The program's own texts on Linux: gettext catalogs compiled from po/*.po
+// by msgfmt, looked up as gettext looks (LANGUAGE, then the locale in
+// effect for messages), English where no catalog answers.
+#ifndef VOSPERIN_PLATFORM_LINUX_CATALOG_H_
+#define VOSPERIN_PLATFORM_LINUX_CATALOG_H_
+
+#include <string>
+
+#include "platform/MessageIds.h"
+#include "platform/linux/CodePage.h"
+
+namespace vosperin {
+
+/// The text of `id` in the user's language, in `code_page` (the locale's):
+/// code-page-932 bytes in a Shift_JIS locale, else UTF-8.
+std::string CatalogText(MessageId id, CodePage code_page);
+
+/// The language of the catalog the texts come from ("ja", "de", "zh_CN"),
+/// else the locale in effect for messages ("nl_NL.UTF-8", "C"): the
+/// language the buttons speak too.
+std::string MessagesLanguage();
+
+/// The folder the catalogs are read from: installed (VOSPERIN_LOCALE_FOLDER
+/// relative to the program's folder), else locale/ beside the program, as
+/// in the build tree.
+std::string CatalogFolder();
+
+}  // namespace vosperin
+
+#endif  // VOSPERIN_PLATFORM_LINUX_CATALOG_H_

@@ -1,0 +1,126 @@
+#include "platform/linux/Catalog.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdlib>
+
+#include "platform/fake/FakePlatform.h"
+#include "platform/linux/BoxModel.h"
+#include "platform/linux/ButtonTranslations.h"
+
+namespace vosperin {
+namespace {
+
+// Starts the locale as the program does: LC_ALL and LANGUAGE from the
+// environment (unset when empty), then setlocale. Put back to "C" after.
+class LocaleScope {
+ public:
+  LocaleScope(const char* lc_all, const char* language) {
+    std::setlocale(LC_ALL, "C");
+    setenv("LC_ALL", lc_all, 1);
+    if (*language != '\0')
+      setenv("LANGUAGE", language, 1);
+    else
+      unsetenv("LANGUAGE");
+    std::setlocale(LC_ALL, "");
+  }
+  ~LocaleScope() {
+    unsetenv("LC_ALL");
+    unsetenv("LANGUAGE");
+    std::setlocale(LC_ALL, "C");
+  }
+};
+
+// The Japanese texts as they read, in the order of MessageId.
+const char* const kJapaneseReadable[kMessageCount] = {
+    "Vosperin：起動時オプションが不正です。",
+    "Vosperin：この ﾌｧｲﾙ が見つかりません。",
+    "Vosperin：ﾒｯｾｰｼﾞﾎﾞｯｸｽ を作成する ﾒﾓﾘ が足りません。",
+    "Vosperin：ボタンを尋ねる画面も端末もありません。",
+    "ｴﾗｰ",
+    "OK",
+    "%sがﾓｼﾞｭｰﾙ %s の\n%p で発生しました。\n%s%s\n",
+    "ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ",
+    "'%s' は整数ではありません",
+    "ﾌｧｲﾙが見つかりません",
+    "不正なﾌｧｲﾙ名です",
+    "ｵｰﾌﾟﾝしたﾌｧｲﾙが多すぎます",
+    "ﾌｧｲﾙへのｱｸｾｽが拒否されました",
+    "ﾌｧｲﾙの末尾以降を読み込みました",
+    "ﾃﾞｨｽｸがいっぱいです",
+    "入力値が数値ではありません",
+    "I/O ｴﾗｰ (%d)",
+    "ﾒﾓﾘが足りません",
+};
+
+// In a Japanese locale every text is the Japanese one, byte for byte: the
+// code-page-932 bytes in a Shift_JIS locale (those the core's tests read),
+// UTF-8 in a UTF-8 one.
+TEST(CatalogTest, JapaneseTextsAreExactInBothJapaneseLocales) {
+  {
+    LocaleScope locale("ja_JP.SJIS", "");
+    for (int id = 0; id < kMessageCount; ++id)
+      EXPECT_EQ(CatalogText(MessageId(id), CodePage::kShiftJis),
+                JapaneseText(MessageId(id)))
+          << "ja_JP.SJIS, message " << id;
+  }
+  LocaleScope locale("ja_JP.UTF-8", "");
+  for (int id = 0; id < kMessageCount; ++id)
+    EXPECT_EQ(CatalogText(MessageId(id), CodePage::kUtf8),
+              kJapaneseReadable[id])
+        << "ja_JP.UTF-8, message " << id;
+}
+
+// The locale, LANGUAGE as gettext reads it, and the language that speaks.
+struct LanguageCase {
+  const char* lc_all;
+  const char* language;  // LANGUAGE; "" for unset.
+  const char* failure_caption;
+  const char* messages_language;
+};
+
+const LanguageCase kLanguageCases[] = {
+    {"de_DE.UTF-8", "", "Anwendungsfehler", "de"},
+    {"fr_FR.UTF-8", "", "Erreur d'application", "fr"},
+    {"en_US.UTF-8", "", "Application Error", "en_US.UTF-8"},
+    {"C.UTF-8", "", "Application Error", "C.UTF-8"},
+    // A locale that is not installed leaves the program in "C".
+    {"xx_YY.UTF-8", "", "Application Error", "C"},
+    // LANGUAGE comes before the locale, its first known language first.
+    {"fr_FR.UTF-8", "de", "Anwendungsfehler", "de"},
+    {"de_DE.UTF-8", "nl:fr", "Erreur d'application", "fr"},
+    {"de_DE.UTF-8", "ja", "ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ", "ja"},
+    {"de_DE.UTF-8", "es", "Error de la aplicación", "es"},
+    {"de_DE.UTF-8", "it", "Errore dell'applicazione", "it"},
+    {"de_DE.UTF-8", "pt_BR", "Erro do aplicativo", "pt"},
+    {"de_DE.UTF-8", "ru", "Ошибка приложения", "ru"},
+    {"de_DE.UTF-8", "zh_CN", "应用程序错误", "zh_CN"},
+    {"de_DE.UTF-8", "ko", "응용 프로그램 오류", "ko"},
+    // A language without a catalog: English, the buttons the locale's.
+    {"de_DE.UTF-8", "nl", "Application Error", "de_DE.UTF-8"},
+};
+
+TEST(CatalogTest, TextsSpeakTheUsersLanguageElseEnglish) {
+  for (const LanguageCase& c : kLanguageCases) {
+    LocaleScope locale(c.lc_all, c.language);
+    EXPECT_EQ(CatalogText(SFailureCaption, CodePage::kUtf8), c.failure_caption)
+        << "LC_ALL=" << c.lc_all << " LANGUAGE=" << c.language;
+    EXPECT_EQ(MessagesLanguage(), c.messages_language)
+        << "LC_ALL=" << c.lc_all << " LANGUAGE=" << c.language;
+  }
+}
+
+// The buttons speak the texts' language, LANGUAGE included.
+TEST(CatalogTest, ButtonsFollowLanguageToo) {
+  {
+    LocaleScope locale("fr_FR.UTF-8", "de");
+    EXPECT_EQ(UserButtonCaptions().at(kIdCancel), "Abbrechen");
+  }
+  LocaleScope locale("de_DE.UTF-8", "ja");
+  EXPECT_EQ(UserButtonLanguage(), ButtonLanguage::kJapanese);
+  EXPECT_EQ(UserButtonCaptions(), CaptionsIn(ButtonLanguage::kJapanese));
+}
+
+}  // namespace
+}  // namespace vosperin
