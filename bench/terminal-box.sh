@@ -16,7 +16,10 @@ runs=$2
 watch=${3:-}
 [ -n "${DISPLAY:-}" ] || watch=
 work=$(mktemp -d)
-socket="vosperin-terminal-bench-$$"
+# A server of its own for each run: a new one on a socket whose server is
+# still ending would fail to start.
+runs_done=0
+socket="vosperin-terminal-bench-$$-0"
 tmux_() { tmux -L "$socket" -f /dev/null "$@"; }
 trap 'tmux_ kill-server 2>/dev/null; rm -rf "$work"' EXIT
 
@@ -49,12 +52,16 @@ run_once() {
   local file=$1 locale=$2 start shown end lines
   lines=$(awk 'END { print NR }' "$work/$file.txt")
   rm -f "$work/time" "$work/start"
-  tmux_ kill-server 2>/dev/null || true
   # The clock starts in the pane, as the program does: the terminal's own
   # start is not the box's.
   LC_ALL=$locale tmux_ new-session -d -s bench -x 80 -y 24 \
     "date +%s.%N >$work/start; env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=$locale /usr/bin/time -f %M -o $work/time $vosperin $work/$file.txt; sleep 60"
-  wait_for '\[ OK \]'
+  # A run whose box never came counts for nothing.
+  if ! wait_for '\[ OK \]'; then
+    tmux_ kill-server 2>/dev/null || true
+    echo "- - -"
+    return
+  fi
   shown=$(elapsed "$(cat "$work/start")")
   # The 1 KB text fits: End moves nothing, and there is nothing to time.
   end=-
@@ -69,12 +76,15 @@ run_once() {
     [ -s "$work/time" ] && break
     sleep 0.01
   done
+  tmux_ kill-server 2>/dev/null || true
   echo "$shown $end $(tail -1 "$work/time")"
 }
 
 for run in $(seq "$runs"); do
   for locale in C.UTF-8 ja_JP.UTF-8; do
     for file in 1KB 10MB 100MB; do
+      runs_done=$((runs_done + 1))
+      socket="vosperin-terminal-bench-$$-$runs_done"
       read -r shown end peak <<<"$(run_once "$file" "$locale")"
       desktop=-
       if [ "$file" = 100MB ] && [ -n "$watch" ]; then
@@ -83,7 +93,7 @@ for run in $(seq "$runs"); do
           2>/dev/null) && desktop=$(awk '{ print $1 / 1000 }' <<<"$timing")
       fi
       echo "$locale $file $shown $end $peak $desktop" >>"$work/times"
-      printf 'round %d/%d  %-11s %-5s first screen %6.3f s  End %6s s  peak %7d KB\n' \
+      printf 'round %d/%d  %-11s %-5s first screen %.5s s  End %.5s s  peak %7s KB\n' \
         "$run" "$runs" "$locale" "$file" "$shown" "$end" "$peak" >&2
     done
   done
