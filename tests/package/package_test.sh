@@ -151,10 +151,13 @@ tmux_ kill-server 2>/dev/null
 
 # The headless table (tests/terminal/headless_test.sh) on the installed
 # program: its folders are made under the root's /tmp, and the program runs
-# inside the root, in the folder of the same name there.
+# inside the root, in the folder of the same name there, with /proc mounted
+# as on any system (the program finds its catalogs from its own path).
 cat >"$work/installed-vosperin" <<EOF
 #!/bin/sh
-exec chroot "$root" /usr/bin/env --chdir="\${PWD#"$root"}" vosperin "\$@"
+exec unshare --mount --propagation private -- sh -c \\
+  'mount -t proc proc "\$0/proc" && exec chroot "\$0" "\$@"' "$root" \\
+  /usr/bin/env --chdir="\${PWD#"$root"}" vosperin "\$@"
 EOF
 chmod +x "$work/installed-vosperin"
 # The version the program prints: the package's, without epoch or revision.
