@@ -20,6 +20,9 @@
 #    worse of the two. Peak memory of each run from /usr/bin/time -v.
 # 3. One long line (bench/long-line.sh): 10 MB as one line against 10 MB of
 #    short lines, the time to the box and until the program is idle.
+# 4. The terminal box (bench/terminal-box.sh): 1 KB, 10 MB and 100 MB in a
+#    tmux pane, time to the first screen, End, peak memory, each beside its
+#    target; the first screen against the desktop box on the same 100 MB.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 runs=${RUNS:-7}
@@ -375,6 +378,16 @@ echo "== One long line ($runs rounds)"
   cat "$work/long-line.md"
 } >>"$results"
 cat "$work/long-line.md"
+
+# ---------------------------------------------------------------- terminal
+echo
+echo "== Terminal box ($runs rounds)"
+"$here/bench/terminal-box.sh" "$vosperin" "$runs" "$watch" >"$work/terminal.md"
+{
+  echo
+  cat "$work/terminal.md"
+} >>"$results"
+cat "$work/terminal.md"
 
 # ---------------------------------------------------------------- plot
 {

@@ -30,11 +30,12 @@ test_packages=(
   qt6-translations-l10n dbus at-spi2-core python3-pyatspi
 )
 # For ./bench.sh only (never CI): Google Benchmark, the window watcher, the
-# peers the box is timed against, peak memory, the profiler and the plot.
+# peers the box is timed against, peak memory, the profiler, the plot and the
+# terminal the terminal box is timed in.
 bench_packages=(
   "${run_packages[@]}"
   libbenchmark-dev libx11-dev xvfb x11-utils gxmessage zenity yad
-  time valgrind gnuplot-nox dbus
+  time valgrind gnuplot-nox dbus tmux
 )
 # For icons/make-icon.sh only: the icon drawn from its SVG.
 icon_packages=(librsvg2-bin icoutils)

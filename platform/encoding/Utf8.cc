@@ -42,6 +42,34 @@ std::size_t Utf8SequenceLength(const unsigned char* p, std::size_t left) {
   return length;
 }
 
+std::size_t InvalidUtf8At(std::string_view bytes, std::size_t from) {
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  const std::size_t size = bytes.size();
+  std::size_t i = from;
+  while (i < size) {
+    i = AsciiRunEnd(p, i, size);
+    if (i == size) break;
+    const std::size_t length = Utf8SequenceLength(p + i, size - i);
+    if (length == 0) return i;
+    i += length;
+  }
+  return size;
+}
+
+char32_t DecodeUtf8(const unsigned char* p, std::size_t left,
+                    std::size_t* length) {
+  *length = Utf8SequenceLength(p, left);
+  if (*length == 0) {
+    *length = 1;
+    return 0xFFFD;
+  }
+  if (*length == 1) return p[0];
+  char32_t value = p[0] & (0x3F >> (*length - 1));
+  for (std::size_t i = 1; i < *length; ++i)
+    value = (value << 6) | (p[i] & 0x3F);
+  return value;
+}
+
 void AppendUtf8(char32_t code_point, std::string& out) {
   const auto c = static_cast<std::uint32_t>(code_point);
   if (c < 0x80) {

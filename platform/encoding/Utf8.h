@@ -22,6 +22,16 @@ std::size_t AsciiRunEnd(const unsigned char* bytes, std::size_t from,
 /// above U+10FFFF.
 std::size_t Utf8SequenceLength(const unsigned char* p, std::size_t left);
 
+/// Where the first byte from `from` on that begins no valid UTF-8 sequence
+/// is, or `bytes`' size when there is none.
+std::size_t InvalidUtf8At(std::string_view bytes, std::size_t from = 0);
+
+/// The character at `p` (with `left` bytes from there on, at least one),
+/// and in `length` how many bytes it takes. Bytes that are not a valid
+/// UTF-8 sequence read as U+FFFD, one byte at a time.
+char32_t DecodeUtf8(const unsigned char* p, std::size_t left,
+                    std::size_t* length);
+
 /// Appends `code_point` to `out` as UTF-8.
 void AppendUtf8(char32_t code_point, std::string& out);
 

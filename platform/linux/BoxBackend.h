@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/Platform.h"
 
@@ -25,7 +26,9 @@ class BoxBackend {
   /// box cannot be created (a style Windows refuses), or kNobodyToAsk. With
   /// `timeout_seconds` other than 0 it closes by itself after that time and
   /// returns kIdTimedOut.
-  virtual std::int32_t ShowMessageBox(const std::string& text,
+  /// `text` is a view of the reader's text where that already is UTF-8:
+  /// it lives until the call returns, and is not copied whole.
+  virtual std::int32_t ShowMessageBox(std::string_view text,
                                       const std::string& caption,
                                       std::uint32_t style,
                                       std::uint32_t timeout_seconds) = 0;

@@ -134,10 +134,11 @@ std::size_t BoxModel::ButtonForKey(char32_t key) const {
 }
 
 std::string BoxModel::ClipboardText(const std::string& caption,
-                                    const std::string& text) const {
+                                    std::string_view text) const {
   const std::string dashes = std::string(27, '-') + "\r\n";
-  std::string clip =
-      dashes + caption + "\r\n" + dashes + text + "\r\n" + dashes;
+  std::string clip = dashes + caption + "\r\n" + dashes;
+  clip.append(text);
+  clip += "\r\n" + dashes;
   for (const BoxButton& button : buttons)
     clip += WithoutAccelerator(button.caption) + "   ";
   clip += "\r\n" + dashes;

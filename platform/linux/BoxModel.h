@@ -94,7 +94,7 @@ struct BoxModel {
   /// caption, text, the buttons each followed by three spaces; CR LF
   /// endings.
   std::string ClipboardText(const std::string& caption,
-                            const std::string& text) const;
+                            std::string_view text) const;
 };
 
 /// Reads a style (its low 16 bits count) the way the Windows message box

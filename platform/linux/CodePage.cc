@@ -17,24 +17,14 @@ std::string ValidUtf8(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size());
   AdviseLargePages(out.data(), out.capacity());
-  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-  const std::size_t size = bytes.size();
   // Valid bytes are copied a whole span at a time, up to the next bad one.
-  std::size_t valid_from = 0;
-  std::size_t i = 0;
-  while (i < size) {
-    i = AsciiRunEnd(p, i, size);
-    if (i == size) break;
-    const std::size_t length = Utf8SequenceLength(p + i, size - i);
-    if (length != 0) {
-      i += length;
-      continue;
-    }
-    out.append(bytes.data() + valid_from, i - valid_from);
+  std::size_t from = 0;
+  for (std::size_t bad; (bad = InvalidUtf8At(bytes, from)) < bytes.size();
+       from = bad + 1) {
+    out.append(bytes.data() + from, bad - from);
     out += kUtf8Replacement;
-    valid_from = ++i;
   }
-  out.append(bytes.data() + valid_from, size - valid_from);
+  out.append(bytes.data() + from, bytes.size() - from);
   return out;
 }
 

@@ -161,11 +161,23 @@ std::string Utf8ToLocale(std::string_view utf8, CodePage locale) {
 
 namespace vosperin {
 
-std::string TextInLocale(std::string_view text, CodePageId code_page,
-                         CodePage locale) {
+std::string_view Utf8View(std::string_view text, CodePageId code_page,
+                          std::string& converted) {
+  if (code_page == kCodePageUtf8 && InvalidUtf8At(text) == text.size())
+    return text;
+  converted = CodePageToUtf8(text, code_page);
+  return converted;
+}
+
+std::string_view TextInLocale(std::string_view text, CodePageId code_page,
+                              CodePage locale, std::string& converted) {
   if (locale == CodePage::kShiftJis && code_page == kCodePageShiftJis)
-    return std::string(text);
-  return Utf8ToLocale(CodePageToUtf8(text, code_page), locale);
+    return text;
+  const std::string_view utf8 = Utf8View(text, code_page, converted);
+  if (locale == CodePage::kUtf8) return utf8;
+  std::string in_locale = Utf8ToLocale(utf8, locale);
+  converted = std::move(in_locale);
+  return converted;
 }
 
 }  // namespace vosperin

@@ -38,11 +38,19 @@ CodePageId DecideFileEncoding(std::string_view text, CodePageId settled,
 /// becomes "?".
 std::string Utf8ToLocale(std::string_view utf8, CodePage locale);
 
+/// `text` in `code_page` as UTF-8, copied only where it must change: a text
+/// that already is valid UTF-8 comes back as it is (a large file is then
+/// held once); any other is converted into `converted`, which the result
+/// shows.
+std::string_view Utf8View(std::string_view text, CodePageId code_page,
+                          std::string& converted);
+
 /// `text` in `code_page` as standard error takes it, in the locale's
 /// character set: a text in the locale's own goes as it is, in a Shift_JIS
-/// locale even where it is no valid character.
-std::string TextInLocale(std::string_view text, CodePageId code_page,
-                         CodePage locale);
+/// locale even where it is no valid character. As Utf8View, it is copied
+/// into `converted` only where it must change.
+std::string_view TextInLocale(std::string_view text, CodePageId code_page,
+                              CodePage locale, std::string& converted);
 
 }  // namespace vosperin
 

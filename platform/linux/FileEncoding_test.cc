@@ -22,9 +22,9 @@ class RecordingBackend : public BoxBackend {
  public:
   explicit RecordingBackend(std::vector<std::string>* shown) : shown_(shown) {}
   void SetApplicationTitle(const std::string&) override {}
-  std::int32_t ShowMessageBox(const std::string& text, const std::string&,
+  std::int32_t ShowMessageBox(std::string_view text, const std::string&,
                               std::uint32_t, std::uint32_t) override {
-    shown_->push_back(text);
+    shown_->emplace_back(text);
     return 1;
   }
   void ShowErrorForm(const std::string&, const std::string&,
@@ -354,6 +354,31 @@ TEST(FileEncodingTest, StandardErrorGetsTheLocalesCharacterSet) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(Utf8ToLocale(c.utf8, c.locale), c.written) << c.utf8;
+}
+
+// A text that already is UTF-8 is shown where it lies: a file of 100 MB
+// is then held once. Any other is converted, once, and shown from the
+// copy; so is UTF-8 with a byte that is not.
+TEST(FileEncodingTest, ValidUtf8IsHandedOverWhereItLies) {
+  const struct {
+    std::string text;
+    CodePageId code_page;
+    std::string shown;
+    bool copied;
+  } cases[] = {
+      {"日本語のテキスト\r\n", kCodePageUtf8, "日本語のテキスト\r\n", false},
+      {"", kCodePageUtf8, "", false},
+      {"a\xff"
+       "b",
+       kCodePageUtf8, "a\uFFFDb", true},
+      {kShiftJis, kCodePageShiftJis, "日本語のテキスト", true},
+  };
+  for (const auto& c : cases) {
+    std::string converted;
+    const std::string_view shown = Utf8View(c.text, c.code_page, converted);
+    EXPECT_EQ(shown, c.shown) << c.text;
+    EXPECT_EQ(shown.data() != c.text.data(), c.copied) << c.text;
+  }
 }
 
 }  // namespace

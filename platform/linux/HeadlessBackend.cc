@@ -10,7 +10,7 @@ class HeadlessBackend : public BoxBackend {
   // The text has gone to standard error: a box with nothing to ask but OK
   // has done its job. A question cannot be answered, and a box that Windows
   // refuses is not created here either.
-  std::int32_t ShowMessageBox(const std::string&, const std::string&,
+  std::int32_t ShowMessageBox(std::string_view, const std::string&,
                               std::uint32_t style, std::uint32_t) override {
     const BoxModel model = MessageBoxModel(style, ButtonLanguage::kEnglish);
     if (!model.valid) return 0;

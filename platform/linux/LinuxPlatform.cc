@@ -146,21 +146,19 @@ bool WildcardMatches(std::string_view pattern, std::string_view name) {
   return p == pattern.size();
 }
 
-std::string TextForStandardError(std::string_view text, bool to_terminal,
-                                 CodePage code_page) {
-  std::string out;
-  out.reserve(text.size() + 1);
+void WriteForStandardError(std::string_view text, bool to_terminal,
+                           CodePage code_page, const TextSink& write) {
   if (!to_terminal) {
-    // To a stream only the line ends change: copy the spans between CRs.
+    // To a stream only the line ends change: the spans between CRs go as
+    // they are.
     std::size_t from = 0;
     for (std::size_t cr; (cr = text.find('\r', from)) != text.npos;
          from = cr + 1) {
-      out.append(text, from, cr - from);
-      if (cr + 1 == text.size() || text[cr + 1] != '\n') out += '\n';
+      write(text.substr(from, cr - from));
+      if (cr + 1 == text.size() || text[cr + 1] != '\n') write("\n");
     }
-    out.append(text, from);
-    if (out.empty() || out.back() != '\n') out += '\n';
-    return out;
+    write(text.substr(from));
+    return;
   }
   // A file's bytes must not drive the terminal: "^[" for ESC, between the
   // line ends and tabs, which stay.
@@ -169,17 +167,25 @@ std::string TextForStandardError(std::string_view text, bool to_terminal,
     if (i < text.size() && text[i] != '\r' && text[i] != '\n' &&
         text[i] != '\t')
       continue;
-    out += SpelledControls(text.substr(from, i - from),
-                           code_page == CodePage::kUtf8);
+    write(SpelledControls(text.substr(from, i - from),
+                          code_page == CodePage::kUtf8));
     from = i + 1;
     if (i == text.size()) break;
     if (text[i] != '\r') {
-      out += text[i];
+      write(text.substr(i, 1));
     } else if (i + 1 == text.size() || text[i + 1] != '\n') {
       // Lines end at CR, CR LF or LF on the screen; one LF each on a stream.
-      out += '\n';
+      write("\n");
     }
   }
+}
+
+std::string TextForStandardError(std::string_view text, bool to_terminal,
+                                 CodePage code_page) {
+  std::string out;
+  out.reserve(text.size() + 1);
+  WriteForStandardError(text, to_terminal, code_page,
+                        [&](std::string_view piece) { out += piece; });
   if (out.empty() || out.back() != '\n') out += '\n';
   return out;
 }
@@ -329,7 +335,9 @@ std::int32_t LinuxPlatform::ShowMessageBox(const char* text,
     return Backend().ShowMessageBox(std::string(), std::string(), style,
                                     timeout_seconds);
   }
-  return Backend().ShowMessageBox(CodePageToUtf8(text, code_page),
+  // A text that already is UTF-8 is shown where it lies, not copied.
+  std::string converted;
+  return Backend().ShowMessageBox(Utf8View(text, code_page, converted),
                                   Shown(caption), style, timeout_seconds);
 }
 
@@ -346,12 +354,24 @@ void LinuxPlatform::ShowFailureBox(const char* text, const char* caption) {
 
 void LinuxPlatform::ToStandardError(const char* caption, const char* text,
                                     CodePageId text_code_page) const {
-  const std::string line =
-      TextInLocale(caption, CodePageIdOf(code_page_), code_page_) + ": " +
-      TextInLocale(text, text_code_page, code_page_);
-  const std::string out =
-      TextForStandardError(line, isatty(STDERR_FILENO) == 1, code_page_);
-  std::fwrite(out.data(), 1, out.size(), stderr);
+  // Written a piece at a time, so that a large text is not copied whole
+  // again on its way out.
+  const bool to_terminal = isatty(STDERR_FILENO) == 1;
+  char last = 0;
+  const TextSink write = [&](std::string_view piece) {
+    if (piece.empty()) return;
+    std::fwrite(piece.data(), 1, piece.size(), stderr);
+    last = piece.back();
+  };
+  std::string converted;
+  WriteForStandardError(
+      TextInLocale(caption, CodePageIdOf(code_page_), code_page_, converted),
+      to_terminal, code_page_, write);
+  write(": ");
+  WriteForStandardError(
+      TextInLocale(text, text_code_page, code_page_, converted), to_terminal,
+      code_page_, write);
+  if (last != '\n') write("\n");
   std::fflush(stderr);
 }
 

@@ -40,6 +40,14 @@ bool WildcardMatches(std::string_view pattern, std::string_view name);
 std::string TextForStandardError(std::string_view text, bool to_terminal,
                                  CodePage code_page);
 
+/// Takes the pieces of a text as they are written.
+using TextSink = std::function<void(std::string_view)>;
+
+/// TextForStandardError's text given to `write` a piece at a time, with no
+/// copy of the whole, and without the LF that ends it.
+void WriteForStandardError(std::string_view text, bool to_terminal,
+                           CodePage code_page, const TextSink& write);
+
 class LinuxPlatform : public Platform {
  public:
   /// Chooses the box backend; called once, when it is first needed.

@@ -243,11 +243,13 @@ yes "$(head -c 62 /dev/zero | tr '\0' y)"$'\r' | head -c 104857600 >big.txt
 check 'a 100 MB file' 0 $((5 + 1638400 * 63)) \
   'big: yyyyyyyy' $'yyyyyyyy\n' --seconds 120 -- big.txt
 # A file larger than the memory left ends in the failure report, as every
-# error that nothing catches does. A sanitizer build keeps memory of its own
-# and cannot run under a memory limit, so it leaves this row out.
+# error that nothing catches does: 100 MB where the process may have less
+# than 98 MB in all (the program holds a text once, so any more would let it
+# show the file). A sanitizer build keeps memory of its own and cannot run
+# under a memory limit, so it leaves this row out.
 if [ -z "${VOSPERIN_SANITIZED:-}" ]; then
   check 'a file larger than the memory left' 1 - 'Application Error: ' \
-    $'\nOut of memory.\n' --memory 250000 -- big.txt
+    $'\nOut of memory.\n' --memory 100000 -- big.txt
 fi
 rm big.txt
 # The writer stops by itself if the program never opens the FIFO.

@@ -48,7 +48,9 @@ class AccessibleText : public QAccessibleWidget,
   // The text as a reader takes it: CR LF and CR become LF.
   const QString& Whole() const {
     if (!made_) {
-      whole_ = QString::fromStdString(view_->WholeText());
+      const std::string_view text = view_->WholeText();
+      whole_ =
+          QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
       whole_.replace(QLatin1String("\r\n"), QLatin1String("\n"));
       whole_.replace(QLatin1Char('\r'), QLatin1Char('\n'));
       made_ = true;

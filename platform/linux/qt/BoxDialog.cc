@@ -92,8 +92,8 @@ QIcon ProgramIcon() {
 }  // namespace
 
 BoxDialog::BoxDialog(const BoxModel& layout, const std::string& caption,
-                     const std::string& copied_text)
-    : layout_(layout), caption_(caption), copied_text_(&copied_text) {
+                     std::string_view copied_text)
+    : layout_(layout), caption_(caption), copied_text_(copied_text) {
   // Before the box has an accessible interface, so that the first is ours.
   InstallAccessibleFactory();
   Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint |
@@ -245,9 +245,12 @@ void BoxDialog::CenterOnScreen() {
 }
 
 QString BoxDialog::SpokenDescription() const {
-  QString text = QString::fromStdString(layout_.text_rule == TextRule::kLabel
-                                            ? WithoutAccelerator(*copied_text_)
-                                            : *copied_text_);
+  QString text =
+      layout_.text_rule == TextRule::kLabel
+          ? QString::fromStdString(
+                WithoutAccelerator(std::string(copied_text_)))
+          : QString::fromUtf8(copied_text_.data(),
+                              static_cast<qsizetype>(copied_text_.size()));
   text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   const QString meaning = MeaningOf(layout_.icon);
@@ -299,7 +302,7 @@ void BoxDialog::CopyToClipboard() const {
   // A copy of a large text needs memory the box may not have: the copy is
   // then not made, and the box stays as it is.
   try {
-    const std::string text = layout_.ClipboardText(caption_, *copied_text_);
+    const std::string text = layout_.ClipboardText(caption_, copied_text_);
     QGuiApplication::clipboard()->setText(QString::fromStdString(text));
   } catch (const std::bad_alloc&) {
     QApplication::beep();

@@ -30,9 +30,7 @@ class BoxDialog : public QDialog {
   /// copy a text of megabytes, so `copied_text` must outlive it: the
   /// backend builds and destroys its boxes within the call that passes it.
   BoxDialog(const BoxModel& layout, const std::string& caption,
-            const std::string& copied_text);
-  BoxDialog(const BoxModel& layout, const std::string& caption,
-            std::string&& copied_text) = delete;
+            std::string_view copied_text);
 
   /// Puts the widget that shows the text beside the icon. The caller sizes
   /// it; the box takes the size its parts need and cannot be resized.
@@ -79,7 +77,7 @@ class BoxDialog : public QDialog {
 
   BoxModel layout_;
   std::string caption_;
-  const std::string* copied_text_;  // Not owned; see the constructor.
+  std::string_view copied_text_;  // Not owned; see the constructor.
   std::vector<QPushButton*> buttons_;
   QLabel* icon_ = nullptr;
   QHBoxLayout* text_row_ = nullptr;

@@ -126,8 +126,8 @@ class DesktopBackend : public BoxBackend {
     title_ = QString::fromStdString(title);
   }
 
-  std::int32_t ShowMessageBox(const std::string& text,
-                              const std::string& caption, std::uint32_t style,
+  std::int32_t ShowMessageBox(std::string_view text, const std::string& caption,
+                              std::uint32_t style,
                               std::uint32_t timeout_seconds) override {
     const BoxModel layout = MessageBoxModel(style, UserButtonCaptions());
     // Windows refuses the box for a set it does not know.

@@ -20,11 +20,8 @@ namespace vosperin {
 /// up), so `text` must outlive it. The text is shown in the font family
 /// `font_family` (VOSPERIN_FONT) where one is named, at the box's size.
 std::unique_ptr<BoxDialog> BuildMessageBox(
-    const std::string& text, const std::string& caption, const BoxModel& layout,
+    std::string_view text, const std::string& caption, const BoxModel& layout,
     const std::string& font_family = std::string());
-std::unique_ptr<BoxDialog> BuildMessageBox(
-    std::string&& text, const std::string& caption, const BoxModel& layout,
-    const std::string& font_family = std::string()) = delete;
 
 /// The error dialog: error icon, `message` with "&" as accelerator mark,
 /// its lines broken at half the screen's width (scrolling, should it be

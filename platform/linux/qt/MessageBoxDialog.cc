@@ -46,7 +46,7 @@ void PlaceText(BoxDialog& dialog, ScrollingText* view, std::size_t bytes,
   dialog.CenterOnScreen();
 }
 
-std::unique_ptr<BoxDialog> BuildMessageBox(const std::string& text,
+std::unique_ptr<BoxDialog> BuildMessageBox(std::string_view text,
                                            const std::string& caption,
                                            const BoxModel& layout,
                                            const std::string& font_family) {

@@ -46,7 +46,7 @@ int Utf16Index(QStringView units, std::size_t offset) {
 
 }  // namespace
 
-ScrollingText::ScrollingText(const std::string& text, QWidget* parent)
+ScrollingText::ScrollingText(std::string_view text, QWidget* parent)
     : QAbstractScrollArea(parent), pieces_(text) {
   bytes_per_step_ = text.size() / INT_MAX + 1;
   Start();

@@ -32,15 +32,13 @@ class ScrollingText : public QAbstractScrollArea {
   /// outlive the call that shows them. Finding the lines is the memory the
   /// text costs beyond its bytes; std::bad_alloc comes from here, before
   /// the box is shown, when that memory is not there.
-  explicit ScrollingText(const std::string& text, QWidget* parent = nullptr);
-  explicit ScrollingText(std::string&& text,
-                         QWidget* parent = nullptr) = delete;
+  explicit ScrollingText(std::string_view text, QWidget* parent = nullptr);
   /// A view of a short text made for it, which it keeps.
   static ScrollingText* Keeping(std::string text);
   ~ScrollingText() override;
 
   /// The text shown, all of it.
-  const std::string& WholeText() const { return pieces_.WholeText(); }
+  std::string_view WholeText() const { return pieces_.WholeText(); }
 
   /// Underlines the characters that begin at these bytes of the text.
   void SetUnderlined(std::vector<std::size_t> offsets);

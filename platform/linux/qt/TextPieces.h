@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/linux/LineIndex.h"
+
 namespace vosperin {
 
 /// The longest piece, in bytes.
@@ -37,20 +39,18 @@ class TextPieces {
  public:
   /// Finds the lines of `text`, which must outlive this object. Holds one
   /// offset per line: this is the memory the text costs beyond its bytes.
-  explicit TextPieces(const std::string& text);
-  explicit TextPieces(std::string&& text) = delete;
+  explicit TextPieces(std::string_view text);
 
   /// The bytes of `piece`.
   /// The whole text the pieces are of.
-  const std::string& WholeText() const { return *text_; }
+  std::string_view WholeText() const { return text_; }
 
   std::string_view TextOf(const TextPiece& piece) const {
-    return std::string_view(*text_).substr(piece.begin,
-                                           piece.end - piece.begin);
+    return text_.substr(piece.begin, piece.end - piece.begin);
   }
 
   /// The number of lines: one more than the line breaks.
-  std::size_t LineCount() const { return starts_.size(); }
+  std::size_t LineCount() const { return lines_.Count(); }
 
   TextPiece First() const { return PieceOf(0, 0); }
   TextPiece Last() const;
@@ -75,8 +75,8 @@ class TextPieces {
   // Where piece `index` of line `line` begins.
   std::size_t CutAt(std::size_t line, std::size_t index) const;
 
-  const std::string* text_;
-  std::vector<std::size_t> starts_;  // Where each line begins.
+  std::string_view text_;
+  LineIndex lines_;
 };
 
 }  // namespace vosperin

@@ -30,8 +30,8 @@ class TerminalBackend : public BoxBackend {
   // user's shell: the title is not shown.
   void SetApplicationTitle(const std::string&) override {}
 
-  std::int32_t ShowMessageBox(const std::string& text,
-                              const std::string& caption, std::uint32_t style,
+  std::int32_t ShowMessageBox(std::string_view text, const std::string& caption,
+                              std::uint32_t style,
                               std::uint32_t timeout_seconds) override {
     return Run({caption, text, MessageBoxModel(style, UserButtonCaptions()),
                 timeout_seconds});

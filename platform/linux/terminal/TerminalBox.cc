@@ -61,59 +61,72 @@ constexpr IconMark kIconMarks[] = {
 
 // The box's text laid out at the box's width, and the part of it in view.
 // Laid out again when the width changes, keeping the same text at the top.
+// Only the rows in view are laid out: the top row is held as a place in the
+// text, so that no move needs the rows before it counted.
 class TextView {
  public:
-  TextView(const std::wstring& text, AmpersandRule rule)
-      : text_(text), rule_(rule), lines_(CountLines(text)) {}
+  TextView(std::string_view text, AmpersandRule rule)
+      : lines_(text), rule_(rule), shown_lines_(lines_.ShownCount()) {}
 
   // Lays the text out `width` columns wide for a view `room` rows high.
   void Fit(int width, int room) {
+    const std::size_t new_room = static_cast<std::size_t>(std::max(room, 1));
     if (!layout_ || width != width_) {
-      const std::size_t offset = layout_ ? layout_->RowStart(top_).offset : 0;
-      layout_ = std::make_unique<TextLayout>(text_, rule_, width);
+      const std::size_t offset = layout_ ? top_.offset : 0;
+      layout_ = std::make_unique<TextLayout>(lines_, rule_, width);
       width_ = width;
       top_ = layout_->RowAt(offset);
+      room_ = 0;
     }
-    room_ = static_cast<std::size_t>(std::max(room, 1));
+    if (new_room != room_) {
+      room_ = new_room;
+      TextPosition probe;
+      scrolls_ = layout_->Forward(probe, room_) == room_;
+    }
     top_ = ClampTop(*layout_, top_, room_);
   }
 
   // True when the text has more rows than the view.
-  bool Scrolls() { return layout_->HasRow(room_); }
+  bool Scrolls() const { return scrolls_; }
 
   void Scroll(ScrollMove move) {
     top_ = ScrollTop(*layout_, top_, room_, move);
   }
 
-  std::vector<GlyphRow> Rows() { return layout_->Rows(top_, room_); }
+  // The rows in view, and the start of the row after them when there is
+  // one.
+  std::vector<PlacedRow> Rows() const { return layout_->Rows(top_, room_ + 1); }
 
   // Which of the text's lines are in view, of how many: "25-48/200". The
   // empty row after a break at the end is no line of its own.
-  std::wstring Mark() {
-    const std::size_t first =
-        std::min(layout_->RowStart(top_).line + 1, lines_);
+  std::wstring Mark(const std::vector<PlacedRow>& rows) const {
+    const std::size_t shown = std::min(rows.size(), room_);
+    const std::size_t first = std::min(top_.line + 1, shown_lines_);
     const std::size_t last =
-        std::min(layout_->RowStart(top_ + room_ - 1).line + 1, lines_);
+        shown == 0 ? first
+                   : std::min(rows[shown - 1].start.line + 1, shown_lines_);
     std::wstring mark = std::to_wstring(first);
     if (last != first) mark += L"-" + std::to_wstring(last);
-    return mark + L"/" + std::to_wstring(lines_);
+    return mark + L"/" + std::to_wstring(shown_lines_);
   }
 
   // The scroll bar's thumb on a track of `track` cells.
-  ScrollThumb Thumb(int track) {
-    return ThumbFor(layout_->RowStart(top_).offset,
-                    layout_->RowStart(top_ + room_).offset, text_.size(),
-                    track);
+  ScrollThumb Thumb(const std::vector<PlacedRow>& rows, int track) const {
+    const std::size_t size = lines_.Text().size();
+    const std::size_t last =
+        rows.size() > room_ ? rows[room_].start.offset : size;
+    return ThumbFor(top_.offset, last, size, track);
   }
 
  private:
-  const std::wstring& text_;
+  const LineIndex lines_;
   const AmpersandRule rule_;
-  const std::size_t lines_;
+  const std::size_t shown_lines_;
   std::unique_ptr<TextLayout> layout_;
   int width_ = 0;
-  std::size_t top_ = 0;  // The row shown first.
-  std::size_t room_ = 1;
+  TextPosition top_;  // Where the row shown first begins.
+  std::size_t room_ = 0;
+  bool scrolls_ = false;
 };
 
 // Where things go on the screen for the current size.
@@ -172,8 +185,7 @@ int DrawRow(int y, int x, const GlyphRow& row, attr_t attributes, int limit,
 // The caption on one row: its lines joined by a space.
 GlyphRow CaptionRow(const std::string& caption) {
   GlyphRow row;
-  for (const GlyphRow& line :
-       TextLines(WideFromUtf8(caption), AmpersandRule::kAsItStands)) {
+  for (const GlyphRow& line : TextLines(caption, AmpersandRule::kAsItStands)) {
     if (!row.empty()) row.push_back({L" ", 1, false, false});
     row.insert(row.end(), line.begin(), line.end());
   }
@@ -200,22 +212,25 @@ Placement Place(const TerminalBoxContent& content, TextView& view,
   const int chrome_rows = tight ? kTightChromeRows : kChromeRows;
   const int room = std::max(screen_height - chrome_rows, 1);
   view.Fit(wrap_width, room);
-  std::vector<GlyphRow> rows = view.Rows();
+  std::vector<PlacedRow> placed = view.Rows();
   place.scrolls = view.Scrolls();
+  std::vector<GlyphRow> rows;
+  for (std::size_t i = 0;
+       i < placed.size() && i < static_cast<std::size_t>(room); ++i)
+    rows.push_back(std::move(placed[i].glyphs));
+  if (place.scrolls) place.mark = view.Mark(placed);
   // A text that scrolls keeps the box at its widest, whatever is in view.
   int text_width = place.scrolls ? wrap_width : 0;
   for (const GlyphRow& row : rows)
     text_width = std::max(text_width, RowWidth(row));
-  if (place.scrolls) {
-    place.thumb = view.Thumb(static_cast<int>(rows.size()));
-    place.mark = view.Mark();
-  }
+  if (place.scrolls)
+    place.thumb = view.Thumb(placed, static_cast<int>(rows.size()));
 
   place.caption = CaptionRow(content.caption);
   int caption_width = 0;
   for (const BoxButton& button : content.model.buttons) {
-    place.button_captions.push_back(TextLines(WideFromUtf8(button.caption),
-                                              AmpersandRule::kAccelerator)[0]);
+    place.button_captions.push_back(
+        TextLines(button.caption, AmpersandRule::kAccelerator)[0]);
     caption_width =
         std::max(caption_width, RowWidth(place.button_captions.back()));
   }
@@ -427,10 +442,9 @@ std::int32_t RunTerminalBox(const TerminalBoxContent& content) {
   std::size_t selected =
       content.model.default_index < count ? content.model.default_index : 0;
   auto press = [&](std::size_t index) { return content.model.ResultOf(index); };
-  const std::wstring text = WideFromUtf8(content.text);
-  TextView view(text, content.model.text_rule == TextRule::kLabel
-                          ? AmpersandRule::kAccelerator
-                          : AmpersandRule::kAsItStands);
+  TextView view(content.text, content.model.text_rule == TextRule::kLabel
+                                  ? AmpersandRule::kAccelerator
+                                  : AmpersandRule::kAsItStands);
   // A signal that came while the session started (stopped in the
   // background until then) ends the box before anything is drawn.
   if (TerminalSession::Interrupted()) return 0;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/linux/BoxModel.h"
@@ -17,7 +18,8 @@ namespace vosperin {
 /// Everything one box shows and how its keys answer.
 struct TerminalBoxContent {
   std::string caption;  ///< UTF-8, shown as it stands.
-  std::string text;     ///< UTF-8.
+  /// UTF-8; a view of the text, which lives until the box is closed.
+  std::string_view text;
   /// The buttons, icon and keys. The error dialog's label (TextRule::kLabel)
   /// breaks its lines at half the screen's width; the message box uses the
   /// whole width.

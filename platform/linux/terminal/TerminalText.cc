@@ -1,11 +1,10 @@
 #include "platform/linux/terminal/TerminalText.h"
 
-#include <iconv.h>
 #include <wchar.h>
 
 #include <algorithm>
-#include <cerrno>
 
+#include "platform/encoding/Utf8.h"
 #include "platform/linux/BoxModel.h"
 
 namespace vosperin {
@@ -31,12 +30,12 @@ void TrimTrailingSpaces(GlyphRow& row) {
   while (!row.empty() && IsSpace(row.back())) row.pop_back();
 }
 
-// Reads a text a glyph at a time from a known place, a line at a time: the
-// one reading of characters, tabs, controls, "&" marks and combining marks
-// that every layout of the text shares.
+// Reads a UTF-8 text a glyph at a time from a known place, a line at a
+// time: the one reading of characters, tabs, controls, "&" marks and
+// combining marks that every layout of the text shares.
 class GlyphReader {
  public:
-  GlyphReader(const std::wstring& text, AmpersandRule rule, TextPosition from)
+  GlyphReader(std::string_view text, AmpersandRule rule, TextPosition from)
       : text_(text),
         rule_(rule),
         next_(from),
@@ -56,12 +55,14 @@ class GlyphReader {
     bool underlined = false;
     std::size_t& i = next_.offset;
     while (i < text_.size()) {
-      wchar_t c = text_[i];
+      std::size_t length = 0;
+      wchar_t c = CharAt(i, &length);
       if (IsLineBreak(c)) return false;
       if (rule_ == AmpersandRule::kAccelerator && c == L'&') {
         const bool has_next = i + 1 < text_.size();
+        std::size_t next_length = 0;
         const Ampersand mark =
-            ReadAmpersand(has_next, has_next ? text_[i + 1] : 0);
+            ReadAmpersand(has_next, has_next ? CharAt(i + 1, &next_length) : 0);
         if (mark == Ampersand::kMarksNext) {
           underlined = true;
           ++i;
@@ -69,7 +70,7 @@ class GlyphReader {
         }
         if (mark == Ampersand::kDoubled) ++i;  // "&&" shows as one "&".
       }
-      ++i;
+      i += length;
       if (at) *at = start;
       if (c == L'\t') {
         // Spaces up to the next tab stop, the first one now.
@@ -118,7 +119,10 @@ class GlyphReader {
   bool NextLine() {
     std::size_t& i = next_.offset;
     if (i >= text_.size()) return false;
-    if (i + 1 < text_.size() && IsBreakPair(text_[i], text_[i + 1])) ++i;
+    if (i + 1 < text_.size() &&
+        IsBreakPair(static_cast<unsigned char>(text_[i]),
+                    static_cast<unsigned char>(text_[i + 1])))
+      ++i;
     ++i;
     next_.column = 0;
     ++next_.line;
@@ -129,14 +133,25 @@ class GlyphReader {
   TextPosition Position() const { return next_; }
 
  private:
+  // The character at byte `offset`, and its `length` in bytes.
+  wchar_t CharAt(std::size_t offset, std::size_t* length) const {
+    return static_cast<wchar_t>(DecodeUtf8(
+        reinterpret_cast<const unsigned char*>(text_.data()) + offset,
+        text_.size() - offset, length));
+  }
+
   // The combining marks after a character join its `glyph`, up to what a
   // cell holds; the rest, and any after a tab or a visible control (no
   // `glyph`), are dropped.
   void TakeMarks(Glyph* glyph) {
     std::size_t& i = next_.offset;
-    for (; i < text_.size() && IsMark(text_[i]); ++i)
-      if (glyph && glyph->chars.size() <= kMaxCombining)
-        glyph->chars += text_[i];
+    while (i < text_.size()) {
+      std::size_t length = 0;
+      const wchar_t c = CharAt(i, &length);
+      if (!IsMark(c)) return;
+      if (glyph && glyph->chars.size() <= kMaxCombining) glyph->chars += c;
+      i += length;
+    }
   }
 
   bool IsMark(wchar_t c) const {
@@ -145,19 +160,13 @@ class GlyphReader {
            wcwidth(c) == 0;
   }
 
-  const std::wstring& text_;
+  const std::string_view text_;
   const AmpersandRule rule_;
   TextPosition next_;
   const wchar_t replacement_;
   int tab_spaces_left_ = 0;  // Of a tab whose first space was read.
   Glyph tab_space_;
   TextPosition tab_at_;
-};
-
-// A row of a wrapped line and where in the text it begins.
-struct PlacedRow {
-  GlyphRow glyphs;
-  TextPosition start;
 };
 
 // Wraps one line's glyphs into rows as they come. Lines break after spaces
@@ -239,34 +248,8 @@ class LineWrapper {
 
 }  // namespace
 
-std::wstring WideFromUtf8(const std::string& utf8) {
-  std::wstring wide;
-  iconv_t converter = iconv_open("WCHAR_T", "UTF-8");
-  if (converter == reinterpret_cast<iconv_t>(-1)) {
-    for (unsigned char c : utf8) wide += c < 0x80 ? c : kReplacement;
-    return wide;
-  }
-  char* in = const_cast<char*>(utf8.data());
-  std::size_t in_left = utf8.size();
-  wchar_t buffer[256];
-  while (in_left > 0) {
-    char* out = reinterpret_cast<char*>(buffer);
-    std::size_t out_left = sizeof buffer;
-    const std::size_t done = iconv(converter, &in, &in_left, &out, &out_left);
-    wide.append(buffer, (sizeof buffer - out_left) / sizeof(wchar_t));
-    if (done != static_cast<std::size_t>(-1) || errno == E2BIG) continue;
-    // A byte that starts no UTF-8 character, or a cut-off sequence at the
-    // end: one replacement character for it, then go on after it.
-    wide += kReplacement;
-    ++in;
-    --in_left;
-  }
-  iconv_close(converter);
-  return wide;
-}
-
-std::vector<GlyphRow> TextLines(const std::wstring& text, AmpersandRule rule) {
-  GlyphReader reader(text, rule, TextPosition());
+std::vector<GlyphRow> TextLines(std::string_view utf8, AmpersandRule rule) {
+  GlyphReader reader(utf8, rule, TextPosition());
   std::vector<GlyphRow> lines(1);
   for (;;) {
     Glyph glyph;
@@ -309,139 +292,189 @@ std::wstring RowText(const GlyphRow& row) {
 
 namespace vosperin {
 
-std::size_t CountLines(const std::wstring& text) {
-  std::size_t lines = 1;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (!IsLineBreak(text[i])) continue;
-    if (i + 1 < text.size() && IsBreakPair(text[i], text[i + 1])) ++i;
-    if (i + 1 < text.size()) ++lines;
-  }
-  return lines;
+TextLayout::TextLayout(const LineIndex& lines, AmpersandRule rule, int width)
+    : lines_(lines), rule_(rule), width_(std::max(width, 1)) {}
+
+std::size_t TextLayout::SegmentCount(std::size_t line) const {
+  const std::size_t length = lines_.End(line) - lines_.Start(line);
+  return length == 0 ? 1 : (length - 1) / kSegmentBytes + 1;
 }
 
-TextLayout::TextLayout(const std::wstring& text, AmpersandRule rule, int width,
-                       std::size_t checkpoint_rows)
-    : text_(text),
-      rule_(rule),
-      width_(std::max(width, 1)),
-      checkpoint_rows_(std::max<std::size_t>(checkpoint_rows, 1)),
-      checkpoints_(1) {}
-
-// Lays the text out from the start of checkpoint `checkpoint`'s row, giving
-// each row and its number to `visit` until it returns false or the text
-// ends; notes every row start met on the way.
-template <typename Visit>
-void TextLayout::LayOutFrom(std::size_t checkpoint, Visit visit) {
-  std::size_t number = checkpoint * checkpoint_rows_;
-  GlyphReader reader(text_, rule_, checkpoints_[checkpoint]);
-  LineWrapper wrapper(width_, checkpoints_[checkpoint]);
-  std::vector<PlacedRow> done;
-  auto hand_over = [&] {
-    for (PlacedRow& row : done) {
-      if (number % checkpoint_rows_ == 0 &&
-          number / checkpoint_rows_ == checkpoints_.size())
-        checkpoints_.push_back(row.start);
-      rows_known_ = std::max(rows_known_, number + 1);
-      if (!visit(number++, row)) return false;
-    }
-    done.clear();
-    return true;
-  };
-  for (;;) {
-    Glyph glyph;
-    TextPosition at;
-    while (reader.Next(glyph, &at)) {
-      wrapper.Add(glyph, at, done);
-      if (!hand_over()) return;
-    }
-    done.push_back(wrapper.Finish(reader.Position()));
-    if (!hand_over()) return;
-    if (!reader.NextLine()) break;
-    wrapper = LineWrapper(width_, reader.Position());
-  }
-  complete_ = true;
-  end_ = reader.Position();
+std::size_t TextLayout::CutAt(std::size_t line, std::size_t index) const {
+  const std::size_t start = lines_.Start(line);
+  if (index == 0) return start;
+  // On a grid of kSegmentBytes from the line's start, moved back to just
+  // after a space in the half segment before, or else to the start of a
+  // character: cuts keep their order, and no segment is empty.
+  return lines_.CutBefore(start + index * kSegmentBytes, kSegmentBytes / 2);
 }
 
-void TextLayout::Reach(std::size_t rows) {
-  if (complete_ || rows_known_ >= rows) return;
-  LayOutFrom(checkpoints_.size() - 1,
-             [&](std::size_t, PlacedRow&) { return rows_known_ < rows; });
-}
-
-std::vector<GlyphRow> TextLayout::Rows(std::size_t first, std::size_t count) {
-  std::vector<GlyphRow> rows;
-  if (count == 0 || !HasRow(first)) return rows;
-  LayOutFrom(first / checkpoint_rows_, [&](std::size_t number, PlacedRow& row) {
-    if (number >= first) rows.push_back(std::move(row.glyphs));
-    return rows.size() < count;
-  });
-  return rows;
-}
-
-bool TextLayout::HasRow(std::size_t row) {
-  Reach(row + 1);
-  return row < rows_known_;
-}
-
-TextPosition TextLayout::RowStart(std::size_t row) {
-  if (!HasRow(row)) return end_;
+TextPosition TextLayout::SegmentStart(std::size_t line,
+                                      std::size_t index) const {
   TextPosition start;
-  LayOutFrom(row / checkpoint_rows_, [&](std::size_t number, PlacedRow& found) {
-    start = found.start;
-    return number < row;
-  });
+  start.offset = CutAt(line, index);
+  start.line = line;
   return start;
 }
 
-std::size_t TextLayout::RowAt(std::size_t offset) {
-  // Lay out until a checkpoint lies past the offset, then search from the
-  // last one before it.
-  while (!complete_ && checkpoints_.back().offset <= offset)
-    Reach(rows_known_ + checkpoint_rows_);
-  std::size_t checkpoint = checkpoints_.size() - 1;
-  while (checkpoint > 0 && checkpoints_[checkpoint].offset > offset)
-    --checkpoint;
-  std::size_t found = checkpoint * checkpoint_rows_;
-  LayOutFrom(checkpoint, [&](std::size_t number, PlacedRow& row) {
+std::size_t TextLayout::SegmentAt(std::size_t line, std::size_t offset) const {
+  const std::size_t count = SegmentCount(line);
+  const std::size_t start = lines_.Start(line);
+  std::size_t index =
+      std::min((std::max(offset, start) - start) / kSegmentBytes, count - 1);
+  // The cut may lie a little before its place on the grid.
+  if (index + 1 < count && offset >= CutAt(line, index + 1)) ++index;
+  return index;
+}
+
+template <typename Visit>
+void TextLayout::LayOutSegment(TextPosition from, Visit visit) const {
+  const std::size_t index = SegmentAt(from.line, from.offset);
+  const bool at_cut = index + 1 < SegmentCount(from.line);
+  const std::size_t end =
+      at_cut ? CutAt(from.line, index + 1) : lines_.End(from.line);
+  GlyphReader reader(lines_.Text().substr(0, end), rule_, from);
+  LineWrapper wrapper(width_, from);
+  std::vector<PlacedRow> done;
+  Glyph glyph;
+  TextPosition at;
+  bool any = false;
+  while (reader.Next(glyph, &at)) {
+    wrapper.Add(glyph, at, done);
+    for (PlacedRow& row : done)
+      if (!visit(row)) return;
+    any = any || !done.empty();
+    done.clear();
+  }
+  PlacedRow last = wrapper.Finish(reader.Position());
+  // A space before a cut that wrapped leaves an empty row: the next row
+  // begins at the cut, in the next segment.
+  if (at_cut && any && last.glyphs.empty()) return;
+  visit(last);
+}
+
+bool TextLayout::NextSegment(TextPosition& at) const {
+  const std::size_t index = SegmentAt(at.line, at.offset);
+  if (index + 1 < SegmentCount(at.line)) {
+    at = SegmentStart(at.line, index + 1);
+  } else if (at.line + 1 < lines_.Count()) {
+    at = SegmentStart(at.line + 1, 0);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+std::vector<PlacedRow> TextLayout::Rows(TextPosition from,
+                                        std::size_t count) const {
+  std::vector<PlacedRow> rows;
+  while (rows.size() < count) {
+    LayOutSegment(from, [&](PlacedRow& row) {
+      rows.push_back(std::move(row));
+      return rows.size() < count;
+    });
+    if (!NextSegment(from)) break;
+  }
+  return rows;
+}
+
+std::size_t TextLayout::Forward(TextPosition& row, std::size_t count) const {
+  std::size_t moved = 0;
+  while (moved < count) {
+    bool first = true;
+    LayOutSegment(row, [&](PlacedRow& next) {
+      if (first) {
+        first = false;
+        return true;
+      }
+      row = next.start;
+      return ++moved < count;
+    });
+    if (moved == count || !NextSegment(row)) break;
+    ++moved;
+  }
+  return moved;
+}
+
+std::size_t TextLayout::Back(TextPosition& row, std::size_t count) const {
+  std::size_t moved = 0;
+  // The starts of the rows of `row`'s segment before it, then of the
+  // segments before, one at a time.
+  std::vector<TextPosition> before;
+  std::size_t line = row.line;
+  std::size_t index = SegmentAt(line, row.offset);
+  const std::size_t limit = row.offset;
+  LayOutSegment(SegmentStart(line, index), [&](PlacedRow& placed) {
+    if (placed.start.offset >= limit) return false;
+    before.push_back(placed.start);
+    return true;
+  });
+  while (moved < count) {
+    if (before.empty()) {
+      if (index > 0) {
+        --index;
+      } else if (line > 0) {
+        --line;
+        index = SegmentCount(line) - 1;
+      } else {
+        break;
+      }
+      LayOutSegment(SegmentStart(line, index), [&](PlacedRow& placed) {
+        before.push_back(placed.start);
+        return true;
+      });
+    }
+    row = before.back();
+    before.pop_back();
+    ++moved;
+  }
+  return moved;
+}
+
+TextPosition TextLayout::RowAt(std::size_t offset) const {
+  const std::size_t line = lines_.LineAt(offset);
+  TextPosition found = SegmentStart(line, SegmentAt(line, offset));
+  LayOutSegment(found, [&](PlacedRow& row) {
     if (row.start.offset > offset) return false;
-    found = number;
+    found = row.start;
     return true;
   });
   return found;
 }
 
-std::size_t TextLayout::RowCount() {
-  Reach(static_cast<std::size_t>(-1));
-  return rows_known_;
+TextPosition TextLayout::LastRow() const { return RowAt(lines_.Text().size()); }
+
+TextPosition ClampTop(const TextLayout& layout, TextPosition top,
+                      std::size_t room) {
+  if (room == 0) return top;
+  TextPosition last = top;
+  if (layout.Forward(last, room - 1) == room - 1) return top;
+  // Fewer than `room` rows from `top`: the last screenful.
+  last = layout.LastRow();
+  layout.Back(last, room - 1);
+  return last;
 }
 
-std::size_t ClampTop(TextLayout& layout, std::size_t top, std::size_t room) {
-  if (room == 0 || layout.HasRow(top + room - 1)) return top;
-  const std::size_t rows = layout.RowCount();
-  return rows > room ? rows - room : 0;
-}
-
-std::size_t ScrollTop(TextLayout& layout, std::size_t top, std::size_t room,
-                      ScrollMove move) {
+TextPosition ScrollTop(const TextLayout& layout, TextPosition top,
+                       std::size_t room, ScrollMove move) {
   switch (move) {
     case ScrollMove::kLineUp:
-      top = top > 0 ? top - 1 : 0;
+      layout.Back(top, 1);
       break;
     case ScrollMove::kLineDown:
-      ++top;
+      layout.Forward(top, 1);
       break;
     case ScrollMove::kPageUp:
-      top = top > room ? top - room : 0;
+      layout.Back(top, room);
       break;
     case ScrollMove::kPageDown:
-      top += room;
+      layout.Forward(top, room);
       break;
     case ScrollMove::kHome:
-      top = 0;
+      top = TextPosition();
       break;
     case ScrollMove::kEnd:
-      top = layout.RowCount();
+      top = layout.LastRow();
       break;
   }
   return ClampTop(layout, top, room);

@@ -8,7 +8,10 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "platform/linux/LineIndex.h"
 
 namespace vosperin {
 
@@ -31,16 +34,14 @@ enum class AmpersandRule {
   kAccelerator,  ///< The error dialog's label: "&x" underlines x, "&&" is "&".
 };
 
-/// UTF-8 as wide characters. Bytes that are not UTF-8 become U+FFFD (the
-/// platform layer has already replaced them, so this is a safety net).
-std::wstring WideFromUtf8(const std::string& utf8);
-
-/// The text split into its lines. Tabs become spaces up to the next multiple
+/// The UTF-8 text split into its lines. Bytes that are not UTF-8 show as
+/// U+FFFD (the platform layer has already replaced them, so this is a
+/// safety net). Tabs become spaces up to the next multiple
 /// of eight columns; a character the terminal's character set cannot show
 /// becomes U+FFFD, or "?" where even that cannot be shown. Uses the
 /// locale's wcwidth, so call setlocale first. For short texts (captions,
 /// buttons); a box's text goes through TextLayout.
-std::vector<GlyphRow> TextLines(const std::wstring& text, AmpersandRule rule);
+std::vector<GlyphRow> TextLines(std::string_view utf8, AmpersandRule rule);
 
 /// Columns that `row` takes.
 int RowWidth(const GlyphRow& row);
@@ -57,57 +58,69 @@ std::vector<GlyphRow> WrapLine(const GlyphRow& line, int width);
 /// Every line of `lines` wrapped to `width` columns, in order.
 std::vector<GlyphRow> WrapLines(const std::vector<GlyphRow>& lines, int width);
 
-/// A place in a wide text where a row can begin: laying the text out from
+/// A place in a text where a row can begin: laying the text out from
 /// there gives the same rows as laying it out from its start.
 struct TextPosition {
-  std::size_t offset = 0;  ///< Wide characters before it.
+  std::size_t offset = 0;  ///< Bytes before it.
   int column = 0;          ///< Its column in its line, for tab stops.
   std::size_t line = 0;    ///< Its line, counted from 0.
 };
 
-/// The number of lines in `text`, as an editor counts them: a break at the
-/// very end ends the last line rather than starting one.
-std::size_t CountLines(const std::wstring& text);
+/// A row of the text and where it begins.
+struct PlacedRow {
+  GlyphRow glyphs;
+  TextPosition start;
+};
 
-/// The text wrapped to `width` columns, as rows numbered from 0, read only
-/// as far as asked: showing a screenful anywhere in it costs a screenful
-/// and at most `checkpoint_rows` rows more, since the start of every
-/// `checkpoint_rows`-th row met is kept. Only counting all rows reads the
-/// whole text, once. The text must outlive the layout. Rows are those of
-/// WrapLines(TextLines(text, rule), width).
+/// The text of `lines` wrapped to `width` columns, laid out only where
+/// asked and a segment at a time: a move costs the segments it passes
+/// over, whatever the length of the text. A segment is a line, or a part
+/// of a line longer than kSegmentBytes: such a line is cut on a grid of
+/// kSegmentBytes, each cut moved back to just after a space in the half
+/// segment before it, or else to the start of a character. A row begins at
+/// each cut, and tab stops count from it, so that a row near the end of a
+/// line of megabytes is found without reading the line from its start.
+/// Elsewhere rows are those of WrapLines(TextLines(text, rule), width).
+/// The index must outlive the layout.
 class TextLayout {
  public:
-  TextLayout(const std::wstring& text, AmpersandRule rule, int width,
-             std::size_t checkpoint_rows = 64);
+  /// The longest segment, in bytes.
+  static constexpr std::size_t kSegmentBytes = 64 * 1024;
 
-  /// Up to `count` rows from row `first`; fewer at the end of the text.
-  std::vector<GlyphRow> Rows(std::size_t first, std::size_t count);
+  TextLayout(const LineIndex& lines, AmpersandRule rule, int width);
 
-  /// True when the text has a row numbered `row`.
-  bool HasRow(std::size_t row);
+  /// Up to `count` rows from the row that starts at `from`; fewer at the
+  /// end of the text.
+  std::vector<PlacedRow> Rows(TextPosition from, std::size_t count) const;
 
-  /// Where row `row` begins; past the last row, where the text ends.
-  TextPosition RowStart(std::size_t row);
+  /// Moves `row` (a row start) `count` rows on, or back; stops at the last
+  /// (the first) row. Returns how many rows it moved.
+  std::size_t Forward(TextPosition& row, std::size_t count) const;
+  std::size_t Back(TextPosition& row, std::size_t count) const;
 
-  /// The row that holds the character at `offset`.
-  std::size_t RowAt(std::size_t offset);
+  /// The row that holds byte `offset`.
+  TextPosition RowAt(std::size_t offset) const;
 
-  /// How many rows the whole text takes.
-  std::size_t RowCount();
+  /// The text's last row.
+  TextPosition LastRow() const;
 
  private:
+  // Lays out from `from` (a row start) to the end of its segment, giving
+  // each row to `visit` until it returns false.
   template <typename Visit>
-  void LayOutFrom(std::size_t checkpoint, Visit visit);
-  void Reach(std::size_t rows);
+  void LayOutSegment(TextPosition from, Visit visit) const;
+  // Moves `at` to the start of the next segment; false at the last.
+  bool NextSegment(TextPosition& at) const;
+  std::size_t SegmentCount(std::size_t line) const;
+  // Where segment `index` of line `line` begins.
+  std::size_t CutAt(std::size_t line, std::size_t index) const;
+  TextPosition SegmentStart(std::size_t line, std::size_t index) const;
+  // The segment of line `line` that holds byte `offset`.
+  std::size_t SegmentAt(std::size_t line, std::size_t offset) const;
 
-  const std::wstring& text_;
+  const LineIndex& lines_;
   const AmpersandRule rule_;
   const int width_;
-  const std::size_t checkpoint_rows_;
-  std::vector<TextPosition> checkpoints_;  ///< Of rows 0, n, 2n, ...
-  std::size_t rows_known_ = 0;
-  bool complete_ = false;  ///< rows_known_ is every row.
-  TextPosition end_;       ///< Where the text ends, once complete.
 };
 
 /// How a key moves the view of a text that does not fit.
@@ -115,11 +128,12 @@ enum class ScrollMove { kLineUp, kLineDown, kPageUp, kPageDown, kHome, kEnd };
 
 /// `top` kept within the text: no further than where the last `room` rows
 /// fill the view.
-std::size_t ClampTop(TextLayout& layout, std::size_t top, std::size_t room);
+TextPosition ClampTop(const TextLayout& layout, TextPosition top,
+                      std::size_t room);
 
 /// The first row shown after `move`, when `room` rows are shown from `top`.
-std::size_t ScrollTop(TextLayout& layout, std::size_t top, std::size_t room,
-                      ScrollMove move);
+TextPosition ScrollTop(const TextLayout& layout, TextPosition top,
+                       std::size_t room, ScrollMove move);
 
 /// The cells [begin, end) of a scroll bar `track` cells long that stand for
 /// the part of a text of `size` characters from offset `first` to `last`.

@@ -44,7 +44,7 @@ std::vector<std::string> RenderAll(const std::vector<GlyphRow>& rows) {
 
 std::vector<GlyphRow> Lines(const std::string& utf8,
                             AmpersandRule rule = AmpersandRule::kAsItStands) {
-  return TextLines(WideFromUtf8(utf8), rule);
+  return TextLines(utf8, rule);
 }
 
 struct LinesCase {
@@ -125,11 +125,12 @@ TEST(TerminalTextTest, MeasuresByDisplayWidth) {
 }
 
 TEST(TerminalTextTest, DecodesUtf8AndReplacesWhatIsNot) {
-  EXPECT_EQ(WideFromUtf8("a\xc3\xa9z"), L"a\u00e9z");
-  EXPECT_EQ(WideFromUtf8("a\xff"
-                         "b"),
+  ASSERT_TRUE(kUtf8Locale);
+  EXPECT_EQ(RowText(Lines("a\xc3\xa9z")[0]), L"a\u00e9z");
+  EXPECT_EQ(RowText(Lines("a\xff"
+                          "b")[0]),
             L"a\ufffdb");
-  EXPECT_EQ(WideFromUtf8("\xe6\x97"), L"\ufffd\ufffd");
+  EXPECT_EQ(RowText(Lines("\xe6\x97")[0]), L"\ufffd\ufffd");
 }
 
 struct WrapCase {
@@ -210,54 +211,119 @@ const LayoutCase kLayoutCases[] = {
     {"a\x1b[2J&&b &File &x\tend&", AmpersandRule::kAccelerator, 3},
 };
 
-// Laid out a screenful at a time from any row, in any order, the text has
-// the rows it has when wrapped whole; each row is found again from where it
-// starts.
+// Laid out a few rows at a time from any row, going forward or back, the
+// text has the rows it has when wrapped whole; each row is found again from
+// any byte in it.
 TEST(TerminalTextTest, LaysOutFromAnyRowAsWhole) {
   ASSERT_TRUE(kUtf8Locale);
   for (const LayoutCase& c : kLayoutCases) {
-    const std::wstring text = WideFromUtf8(c.text);
+    SCOPED_TRACE(testing::Message() << "text " << testing::PrintToString(c.text)
+                                    << " width " << c.width);
     const std::vector<std::string> whole =
-        RenderAll(WrapLines(TextLines(text, c.rule), c.width));
+        RenderAll(WrapLines(TextLines(c.text, c.rule), c.width));
     const std::size_t count = whole.size();
-    ASSERT_GT(count, 3u) << c.text;
-    // Every row its own checkpoint, a few, or all in one stretch.
-    for (std::size_t checkpoint_rows : {1, 2, 3, 64}) {
-      SCOPED_TRACE(testing::Message()
-                   << "text " << testing::PrintToString(c.text) << " width "
-                   << c.width << " checkpoint every " << checkpoint_rows);
-      TextLayout forward(text, c.rule, c.width, checkpoint_rows);
-      for (std::size_t row = 0; row < count; ++row)
-        EXPECT_EQ(RenderAll(forward.Rows(row, 1)),
-                  std::vector<std::string>{whole[row]})
-            << "row " << row;
-      EXPECT_FALSE(forward.HasRow(count));
+    ASSERT_GT(count, 3u);
+    const LineIndex lines(c.text);
+    const TextLayout layout(lines, c.rule, c.width);
+    auto render = [](const std::vector<PlacedRow>& placed) {
+      std::vector<std::string> out;
+      for (const PlacedRow& row : placed) out.push_back(Render(row.glyphs));
+      return out;
+    };
 
-      TextLayout backward(text, c.rule, c.width, checkpoint_rows);
-      EXPECT_EQ(backward.RowCount(), count);
-      for (std::size_t row = count; row-- > 0;) {
-        const std::vector<std::string> expected(
-            whole.begin() + row, whole.begin() + std::min(row + 2, count));
-        EXPECT_EQ(RenderAll(backward.Rows(row, 2)), expected) << "row " << row;
-      }
+    std::vector<TextPosition> starts;
+    TextPosition row;
+    for (std::size_t number = 0; number < count; ++number) {
+      starts.push_back(row);
+      const std::vector<std::string> expected(
+          whole.begin() + number, whole.begin() + std::min(number + 2, count));
+      EXPECT_EQ(render(layout.Rows(row, 2)), expected) << "row " << number;
+      EXPECT_EQ(layout.Forward(row, 1), number + 1 < count ? 1u : 0u)
+          << "row " << number;
+    }
+    EXPECT_EQ(row.offset, layout.LastRow().offset);
 
-      TextLayout found(text, c.rule, c.width, checkpoint_rows);
-      for (std::size_t row = count; row-- > 0;)
-        EXPECT_EQ(found.RowAt(found.RowStart(row).offset), row);
+    for (std::size_t number = count; number-- > 0;) {
+      EXPECT_EQ(row.offset, starts[number].offset) << "row " << number;
+      EXPECT_EQ(row.line, starts[number].line) << "row " << number;
+      EXPECT_EQ(layout.Back(row, 1), number > 0 ? 1u : 0u) << "row " << number;
+    }
+
+    for (std::size_t number = 0; number < count; ++number) {
+      const std::size_t end =
+          number + 1 < count ? starts[number + 1].offset : c.text.size();
+      for (std::size_t offset = starts[number].offset; offset < end; ++offset)
+        EXPECT_EQ(layout.RowAt(offset).offset, starts[number].offset)
+            << "byte " << offset;
     }
   }
 }
 
+// A line longer than a segment is cut; walked forward from its start or
+// back from its end, or found from any byte, it has the same rows, each
+// within the width, and together they hold every character once.
+TEST(TerminalTextTest, LaysOutLongLinesInSegments) {
+  ASSERT_TRUE(kUtf8Locale);
+  std::string words, wide;
+  for (int i = 0; words.size() < 3 * TextLayout::kSegmentBytes; ++i)
+    words += "word" + std::to_string(i % 97) + (i % 7 ? " " : "\t");
+  // No space to cut after: cut between two characters.
+  while (wide.size() < 2 * TextLayout::kSegmentBytes) wide += "日本語";
+  for (const std::string& text :
+       {words, wide, "short\r\n" + wide + "\n" + words + "\r\nend"}) {
+    SCOPED_TRACE(testing::Message() << "text of " << text.size() << " bytes");
+    const LineIndex lines(text);
+    const TextLayout layout(lines, AmpersandRule::kAsItStands, 13);
+    std::vector<TextPosition> starts;
+    std::wstring shown;
+    TextPosition row;
+    do {
+      starts.push_back(row);
+      const std::vector<PlacedRow> placed = layout.Rows(row, 1);
+      ASSERT_EQ(placed.size(), 1u);
+      EXPECT_LE(RowWidth(placed[0].glyphs), 13);
+      shown += RowText(placed[0].glyphs);
+    } while (layout.Forward(row, 1) == 1);
+    EXPECT_EQ(row.offset, layout.LastRow().offset);
+    // Back a row from the rows near either end, near the cuts, and every
+    // 500th; each found again from a byte in it. (Back from a row lays out
+    // its segment up to it: every row would take long.)
+    auto near_cut = [&](std::size_t offset) {
+      return offset % TextLayout::kSegmentBytes < 200 ||
+             offset % TextLayout::kSegmentBytes >
+                 TextLayout::kSegmentBytes - 200;
+    };
+    for (std::size_t number = 1; number < starts.size(); ++number) {
+      if (number > 20 && number + 50 < starts.size() && number % 500 != 0 &&
+          !near_cut(starts[number].offset))
+        continue;
+      TextPosition back = starts[number];
+      ASSERT_EQ(layout.Back(back, 1), 1u);
+      EXPECT_EQ(back.offset, starts[number - 1].offset) << "row " << number;
+      EXPECT_EQ(back.column, starts[number - 1].column) << "row " << number;
+      EXPECT_EQ(layout.RowAt(starts[number].offset + 1).offset,
+                starts[number].offset);
+    }
+    std::wstring expected;
+    for (const GlyphRow& line : TextLines(text, AmpersandRule::kAsItStands))
+      expected += RowText(line);
+    shown.erase(std::remove(shown.begin(), shown.end(), L' '), shown.end());
+    expected.erase(std::remove(expected.begin(), expected.end(), L' '),
+                   expected.end());
+    EXPECT_EQ(shown, expected);
+  }
+}
+
 TEST(TerminalTextTest, CountsLinesAsTheyBreak) {
-  EXPECT_EQ(CountLines(L""), 1u);
-  EXPECT_EQ(CountLines(L"a\r\nb\n\rc\rd\ne"), 5u);
+  EXPECT_EQ(LineIndex("").ShownCount(), 1u);
+  EXPECT_EQ(LineIndex("a\r\nb\n\rc\rd\ne").ShownCount(), 5u);
   // A break at the end ends the last line; the empty lines before count.
-  EXPECT_EQ(CountLines(L"a\r\n"), 1u);
-  EXPECT_EQ(CountLines(L"a\r\r\n\nb\r\n"), 4u);
+  EXPECT_EQ(LineIndex("a\r\n").ShownCount(), 1u);
+  EXPECT_EQ(LineIndex("a\r\r\n\nb\r\n").ShownCount(), 4u);
 }
 
 struct ScrollCase {
-  std::wstring text;
+  std::string text;
   std::size_t room;  // Rows in view.
   std::size_t top;   // Shown first before the move.
   ScrollMove move;
@@ -265,7 +331,7 @@ struct ScrollCase {
 };
 
 // Ten rows "1" to "10" and two rows "1", "2".
-const std::wstring kTen = L"1\n2\n3\n4\n5\n6\n7\n8\n9\n10";
+const std::string kTen = "1\n2\n3\n4\n5\n6\n7\n8\n9\n10";
 const ScrollCase kScrollCases[] = {
     {kTen, 4, 0, ScrollMove::kLineDown, 1},
     {kTen, 4, 3, ScrollMove::kLineUp, 2},
@@ -280,7 +346,7 @@ const ScrollCase kScrollCases[] = {
     {kTen, 4, 0, ScrollMove::kEnd, 6},
     // A view as high as the text, or higher, stays at its start.
     {kTen, 10, 0, ScrollMove::kEnd, 0},
-    {L"1\n2", 4, 0, ScrollMove::kPageDown, 0},
+    {"1\n2", 4, 0, ScrollMove::kPageDown, 0},
     // Past the end after the screen grew: back to the last screenful.
     {kTen, 8, 6, ScrollMove::kLineUp, 2},
 };
@@ -289,8 +355,13 @@ TEST(TerminalTextTest, ScrollsWithinTheText) {
   for (const ScrollCase& c : kScrollCases) {
     SCOPED_TRACE(testing::Message() << "room " << c.room << " top " << c.top
                                     << " move " << static_cast<int>(c.move));
-    TextLayout layout(c.text, AmpersandRule::kAsItStands, 10, 3);
-    EXPECT_EQ(ScrollTop(layout, c.top, c.room, c.move), c.expected);
+    const LineIndex lines(c.text);
+    const TextLayout layout(lines, AmpersandRule::kAsItStands, 10);
+    TextPosition top;
+    ASSERT_EQ(layout.Forward(top, c.top), c.top);
+    TextPosition moved = ScrollTop(layout, top, c.room, c.move);
+    // Its row number: the rows before it.
+    EXPECT_EQ(layout.Back(moved, c.text.size()), c.expected);
   }
 }
 

@@ -187,8 +187,10 @@ row "50 MB of short lines in 600 MB of address space" \
                             files   C.UTF-8      "short-lines.txt" Return 0 short-lines - "OK   " limit=600000
 row "one line of 4 MB in 300 MB of address space" \
                             files   C.UTF-8      "one-line.txt" Return 0 one-line - "OK   " limit=300000
+# The box holds the reader's text once: 50 MB needs Qt's own space and
+# little more, so the space left is cut below that.
 row "50 MB in too little memory for it" \
-                            files   ja_JP.UTF-8  "short-lines.txt" Return 1 "ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ" "EOutOfMemory*" "OK   " limit=230000
+                            files   ja_JP.UTF-8  "short-lines.txt" Return 1 "ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ" "EOutOfMemory*" "OK   " limit=185000
 row "four buttons on a 320x240 screen" \
                             files   C.UTF-8      "/F=16438 notes.txt" Escape 0 notes $'Hello\r\nworld & <b>\r\n' "Cancel   Try Again   Continue   Help   " screen=1
 row "button set Windows refuses" \

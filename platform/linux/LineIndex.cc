@@ -1,0 +1,80 @@
+#include "platform/linux/LineIndex.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/linux/BoxModel.h"
+
+namespace vosperin {
+namespace {
+
+bool IsBreak(char byte) {
+  return IsLineBreak(static_cast<unsigned char>(byte));
+}
+
+// Where in `text` the next `byte` from `from` on is, or its size.
+std::size_t Find(std::string_view text, std::size_t from, char byte) {
+  const void* found = std::memchr(text.data() + from, byte, text.size() - from);
+  return found != nullptr ? static_cast<std::size_t>(
+                                static_cast<const char*>(found) - text.data())
+                          : text.size();
+}
+
+}  // namespace
+
+LineIndex::LineIndex(std::string_view text) : text_(text) {
+  starts_.push_back(0);
+  const std::size_t size = text.size();
+  // The next CR and the next LF, each found with memchr once.
+  std::size_t cr = Find(text, 0, '\r');
+  std::size_t lf = Find(text, 0, '\n');
+  while (cr < size || lf < size) {
+    std::size_t next = std::min(cr, lf);
+    if (next + 1 < size &&
+        IsBreakPair(static_cast<unsigned char>(text[next]),
+                    static_cast<unsigned char>(text[next + 1])))
+      ++next;
+    starts_.push_back(next + 1);
+    if (cr <= next) cr = Find(text, next + 1, '\r');
+    if (lf <= next) lf = Find(text, next + 1, '\n');
+  }
+}
+
+std::size_t LineIndex::End(std::size_t line) const {
+  if (line + 1 == starts_.size()) return text_.size();
+  std::size_t end = starts_[line + 1];
+  // A line holds no CR or LF: what ends it is its break, of one or two.
+  while (end > starts_[line] && IsBreak(text_[end - 1])) --end;
+  return end;
+}
+
+std::size_t LineIndex::LineAt(std::size_t offset) const {
+  return static_cast<std::size_t>(
+             std::upper_bound(starts_.begin(), starts_.end(), offset) -
+             starts_.begin()) -
+         1;
+}
+
+std::size_t LineIndex::CutBefore(std::size_t grid, std::size_t reach) const {
+  const std::size_t from = grid - std::min(grid, reach);
+  const void* space = memrchr(text_.data() + from, ' ', grid - from);
+  if (space != nullptr)
+    return static_cast<std::size_t>(static_cast<const char*>(space) -
+                                    text_.data()) +
+           1;
+  // A UTF-8 sequence has at most three bytes after its first, 10xxxxxx.
+  std::size_t cut = grid;
+  for (int i = 0; i < 3 && cut > from &&
+                  (static_cast<unsigned char>(text_[cut]) & 0xC0) == 0x80;
+       ++i)
+    --cut;
+  return cut;
+}
+
+std::size_t LineIndex::ShownCount() const {
+  const bool ends_in_break = !text_.empty() && IsBreak(text_.back());
+  return starts_.size() > 1 && ends_in_break ? starts_.size() - 1
+                                             : starts_.size();
+}
+
+}  // namespace vosperin
