@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QDir>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -79,13 +80,15 @@ std::optional<FocusKey> FocusKeyOf(const QKeyEvent& event) {
   }
 }
 
-// The program's icon, drawn at each size, from the resources built into the
-// module: an icon file installed beside it may be missing.
+// The program's icon, drawn at each size the module holds (the sizes a
+// window's icon is drawn at), from the resources built into the module: an
+// icon file installed beside it may be missing. Each is decoded as the box
+// is built, so a larger one would delay every box.
 QIcon ProgramIcon() {
   QIcon icon;
-  for (int size : {16, 24, 32, 48, 256})
-    icon.addFile(QStringLiteral(":/vosperin/vosperin-%1.png").arg(size),
-                 QSize(size, size));
+  const QDir sizes(QStringLiteral(":/vosperin"));
+  for (const QString& file : sizes.entryList(QDir::Files))
+    icon.addFile(sizes.filePath(file));
   return icon;
 }
 

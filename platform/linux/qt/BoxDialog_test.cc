@@ -599,8 +599,8 @@ TEST(BoxDialogTest, EveryBoxCarriesTheProgramsIcon) {
       BuildErrorForm(message, "Caption", "OK")};
   for (const auto& box : boxes) {
     const QList<QSize> sizes = box->windowIcon().availableSizes();
-    EXPECT_TRUE(sizes.contains(QSize(32, 32)));
-    EXPECT_TRUE(sizes.contains(QSize(256, 256)));
+    for (const QSize size : {QSize(16, 16), QSize(32, 32), QSize(48, 48)})
+      EXPECT_TRUE(sizes.contains(size)) << size.width();
   }
 }
 
