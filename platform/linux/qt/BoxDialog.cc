@@ -9,10 +9,8 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
-#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -89,10 +87,8 @@ std::optional<FocusKey> FocusKeyOf(const QKeyEvent& event) {
 QIcon ProgramIcon() {
   QIcon icon;
   const QDir sizes(QStringLiteral(":/vosperin"));
-  // Read as PNG outright: asking each image plugin what a file holds costs
-  // more than reading the small drawings themselves.
   for (const QString& file : sizes.entryList(QDir::Files))
-    icon.addPixmap(QPixmap::fromImage(QImage(sizes.filePath(file), "PNG")));
+    icon.addFile(sizes.filePath(file));
   return icon;
 }
 
