@@ -10,10 +10,10 @@
 #include <cstring>
 #include <string>
 
+#include "encoding/FileText.h"
+#include "encoding/TextEncoding.h"
+#include "encoding/Utf8.h"
 #include "fuzz/FuzzCheck.h"
-#include "platform/encoding/FileText.h"
-#include "platform/encoding/TextEncoding.h"
-#include "platform/encoding/Utf8.h"
 
 using namespace vosperin;
 using namespace vosperin::fuzz;

@@ -14,7 +14,7 @@
 #include <vector>
 
 // IsControl and ControlSpelling: how the boxes show a control character.
-#include "platform/encoding/ControlSpelling.h"
+#include "encoding/ControlSpelling.h"
 
 namespace vosperin {
 

@@ -7,8 +7,8 @@
 #include <cerrno>
 #include <clocale>
 
-#include "platform/encoding/TextEncoding.h"
-#include "platform/encoding/Utf8.h"
+#include "encoding/TextEncoding.h"
+#include "encoding/Utf8.h"
 #include "platform/linux/LargePages.h"
 
 namespace vosperin {

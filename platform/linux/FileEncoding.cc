@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/encoding/Utf8.h"
+#include "encoding/Utf8.h"
 
 namespace vosperin {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/encoding/TextEncoding.h"
+#include "encoding/TextEncoding.h"
 #include "platform/linux/CodePage.h"
 
 namespace vosperin {

@@ -16,9 +16,9 @@
 #include <new>
 
 #include "app/StartupPass.h"
+#include "encoding/ControlSpelling.h"
+#include "encoding/Utf8.h"
 #include "platform/ProgramName.h"
-#include "platform/encoding/ControlSpelling.h"
-#include "platform/encoding/Utf8.h"
 #include "platform/linux/Catalog.h"
 #include "platform/linux/FileEncoding.h"
 #include "platform/linux/LargePages.h"

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "encoding/FileText.h"
+#include "encoding/TextEncoding.h"
 #include "platform/Platform.h"
-#include "platform/encoding/FileText.h"
-#include "platform/encoding/TextEncoding.h"
 #include "platform/linux/BoxBackend.h"
 #include "platform/linux/CodePage.h"
 #include "platform/linux/FileEncoding.h"

@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "platform/encoding/Utf8.h"
+#include "encoding/Utf8.h"
 
 namespace vosperin {
 namespace {

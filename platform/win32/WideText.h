@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/encoding/TextEncoding.h"
+#include "encoding/TextEncoding.h"
 
 namespace vosperin {
 

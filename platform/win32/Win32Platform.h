@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "encoding/FileText.h"
+#include "encoding/TextEncoding.h"
 #include "platform/Platform.h"
-#include "platform/encoding/FileText.h"
-#include "platform/encoding/TextEncoding.h"
 #include "platform/win32/ApplicationWindow.h"
 #include "platform/win32/WideText.h"
 

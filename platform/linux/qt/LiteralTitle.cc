@@ -1,6 +1,6 @@
 #include "platform/linux/qt/LiteralTitle.h"
 
-#include "platform/encoding/ControlSpelling.h"
+#include "encoding/ControlSpelling.h"
 
 namespace vosperin {
 

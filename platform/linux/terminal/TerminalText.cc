@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/encoding/Utf8.h"
+#include "encoding/Utf8.h"
 #include "platform/linux/BoxModel.h"
 
 namespace vosperin {

@@ -1,6 +1,6 @@
 // UTF-8 as both platform layers read and write it.
-#ifndef VOSPERIN_PLATFORM_ENCODING_UTF8_H_
-#define VOSPERIN_PLATFORM_ENCODING_UTF8_H_
+#ifndef VOSPERIN_ENCODING_UTF8_H_
+#define VOSPERIN_ENCODING_UTF8_H_
 
 #include <cstddef>
 #include <cstdint>
@@ -37,4 +37,4 @@ void AppendUtf8(char32_t code_point, std::string& out);
 
 }  // namespace vosperin
 
-#endif  // VOSPERIN_PLATFORM_ENCODING_UTF8_H_
+#endif  // VOSPERIN_ENCODING_UTF8_H_

@@ -9,8 +9,8 @@
 // user's code page, the legacy code page of the locale's language, UTF-8,
 // Shift_JIS, EUC-JP) and the likeliest reading wins, the user's code page
 // whenever it is about as likely as the best, then the rest in that order.
-#ifndef VOSPERIN_PLATFORM_ENCODING_TEXTENCODING_H_
-#define VOSPERIN_PLATFORM_ENCODING_TEXTENCODING_H_
+#ifndef VOSPERIN_ENCODING_TEXTENCODING_H_
+#define VOSPERIN_ENCODING_TEXTENCODING_H_
 
 #include <string>
 #include <string_view>
@@ -83,4 +83,4 @@ CodePageId CodePageFromEnvironment(CodePageLookup lookup);
 
 }  // namespace vosperin
 
-#endif  // VOSPERIN_PLATFORM_ENCODING_TEXTENCODING_H_
+#endif  // VOSPERIN_ENCODING_TEXTENCODING_H_

@@ -2,8 +2,8 @@
 // or caption, a window title, a line on a terminal. A file's bytes (or a
 // variable's) must never move the cursor, retitle the terminal or break a
 // title, so each control is spelled as "cat -v" spells it.
-#ifndef VOSPERIN_PLATFORM_ENCODING_CONTROLSPELLING_H_
-#define VOSPERIN_PLATFORM_ENCODING_CONTROLSPELLING_H_
+#ifndef VOSPERIN_ENCODING_CONTROLSPELLING_H_
+#define VOSPERIN_ENCODING_CONTROLSPELLING_H_
 
 #include <string>
 #include <string_view>
@@ -27,4 +27,4 @@ std::string SpelledControls(std::string_view text, bool utf8);
 
 }  // namespace vosperin
 
-#endif  // VOSPERIN_PLATFORM_ENCODING_CONTROLSPELLING_H_
+#endif  // VOSPERIN_ENCODING_CONTROLSPELLING_H_

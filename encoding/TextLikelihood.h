@@ -10,13 +10,13 @@
 //
 // The code pages are known here by their bytes alone, the same on every
 // platform, so that Linux and Windows decide alike.
-#ifndef VOSPERIN_PLATFORM_ENCODING_TEXTLIKELIHOOD_H_
-#define VOSPERIN_PLATFORM_ENCODING_TEXTLIKELIHOOD_H_
+#ifndef VOSPERIN_ENCODING_TEXTLIKELIHOOD_H_
+#define VOSPERIN_ENCODING_TEXTLIKELIHOOD_H_
 
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/encoding/TextEncoding.h"
+#include "encoding/TextEncoding.h"
 
 namespace vosperin {
 
@@ -95,4 +95,4 @@ class TextReading {
 
 }  // namespace vosperin
 
-#endif  // VOSPERIN_PLATFORM_ENCODING_TEXTLIKELIHOOD_H_
+#endif  // VOSPERIN_ENCODING_TEXTLIKELIHOOD_H_

@@ -1,4 +1,4 @@
-#include "platform/encoding/ControlSpelling.h"
+#include "encoding/ControlSpelling.h"
 
 namespace vosperin {
 

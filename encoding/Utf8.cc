@@ -1,4 +1,4 @@
-#include "platform/encoding/Utf8.h"
+#include "encoding/Utf8.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "platform/encoding/TextEncoding.h"
+#include "encoding/TextEncoding.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/encoding/ControlSpelling.h"
-#include "platform/encoding/TextLikelihood.h"
-#include "platform/encoding/Utf8.h"
+#include "encoding/ControlSpelling.h"
+#include "encoding/TextLikelihood.h"
+#include "encoding/Utf8.h"
 
 namespace vosperin {
 namespace {

@@ -1,9 +1,9 @@
-#include "platform/encoding/FileText.h"
+#include "encoding/FileText.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "platform/encoding/Utf8.h"
+#include "encoding/Utf8.h"
 
 namespace vosperin {
 namespace {

@@ -1,6 +1,6 @@
-#include "platform/encoding/TextLikelihood.h"
+#include "encoding/TextLikelihood.h"
 
-#include "platform/encoding/Utf8.h"
+#include "encoding/Utf8.h"
 
 namespace vosperin {
 namespace {

@@ -2,8 +2,8 @@
 // without a byte-order mark, and a UTF-16 file's text as UTF-8, so that the
 // reader's rules (CR, CR LF, Ctrl-Z, the NUL that ends the text) apply to
 // its characters as they apply to the bytes of any other file.
-#ifndef VOSPERIN_PLATFORM_ENCODING_FILETEXT_H_
-#define VOSPERIN_PLATFORM_ENCODING_FILETEXT_H_
+#ifndef VOSPERIN_ENCODING_FILETEXT_H_
+#define VOSPERIN_ENCODING_FILETEXT_H_
 
 #include <cstddef>
 #include <functional>
@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "encoding/TextEncoding.h"
 #include "platform/Platform.h"
-#include "platform/encoding/TextEncoding.h"
 
 namespace vosperin {
 
@@ -108,4 +108,4 @@ class TextFiles {
 
 }  // namespace vosperin
 
-#endif  // VOSPERIN_PLATFORM_ENCODING_FILETEXT_H_
+#endif  // VOSPERIN_ENCODING_FILETEXT_H_
