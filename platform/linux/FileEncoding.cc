@@ -1,12 +1,10 @@
 #include "platform/linux/FileEncoding.h"
 
-#include <iconv.h>
-
-#include <cerrno>
 #include <string>
 #include <vector>
 
 #include "encoding/Utf8.h"
+#include "platform/linux/Iconv.h"
 
 namespace vosperin {
 namespace {
@@ -57,50 +55,10 @@ std::string IconvCharsetOf(CodePageId code_page) {
   return "CP" + std::to_string(code_page);
 }
 
-bool IconvKnows(const std::string& charset) {
-  const iconv_t converter = iconv_open("UTF-8", charset.c_str());
-  if (converter == reinterpret_cast<iconv_t>(-1)) return false;
-  iconv_close(converter);
-  return true;
-}
-
-// One iconv converter, closed by its owner.
-class Converter {
- public:
-  Converter(const char* to, const char* from)
-      : converter_(iconv_open(to, from)) {}
-  ~Converter() {
-    if (Opened()) iconv_close(converter_);
-  }
-  Converter(const Converter&) = delete;
-  Converter& operator=(const Converter&) = delete;
-
-  bool Opened() const { return converter_ != reinterpret_cast<iconv_t>(-1); }
-
-  // Converts from `*in` on into `out`, appending; stops at the end of the
-  // input (true) or at a sequence it cannot convert (false), `*in` and
-  // `*in_left` then pointing at it.
-  bool Convert(char** in, std::size_t* in_left, std::string& out) {
-    char buffer[4096];
-    for (;;) {
-      char* out_at = buffer;
-      std::size_t out_left = sizeof buffer;
-      const std::size_t done =
-          iconv(converter_, in, in_left, &out_at, &out_left);
-      out.append(buffer, static_cast<std::size_t>(out_at - buffer));
-      if (done != static_cast<std::size_t>(-1)) return true;
-      if (errno != E2BIG) return false;
-    }
-  }
-
- private:
-  iconv_t converter_;
-};
-
 }  // namespace
 
 bool IconvCheck::IsValidIn(CodePageId code_page, std::string_view bytes) const {
-  Converter converter("UTF-8", IconvCharsetOf(code_page).c_str());
+  IconvConverter converter("UTF-8", IconvCharsetOf(code_page).c_str());
   if (!converter.Opened()) return false;
   char* in = const_cast<char*>(bytes.data());
   std::size_t in_left = bytes.size();
@@ -112,9 +70,10 @@ bool IconvCheck::IsValidIn(CodePageId code_page, std::string_view bytes) const {
 CodePageId IconvCodePageNamed(std::string_view name) {
   const CodePageId code_page = CodePageNamed(name);
   if (code_page != kUndecided)
-    return IconvKnows(IconvCharsetOf(code_page)) ? code_page : kUndecided;
+    return IconvKnows(IconvCharsetOf(code_page).c_str()) ? code_page
+                                                         : kUndecided;
   const std::string charset(name);
-  if (!IconvKnows(charset)) return kUndecided;
+  if (!IconvKnows(charset.c_str())) return kUndecided;
   std::vector<std::string>& named = NamedOnly();
   for (std::size_t i = 0; i < named.size(); ++i)
     if (named[i] == charset) return kFirstNamedOnly + i;
@@ -140,21 +99,16 @@ CodePageId DecideFileEncoding(std::string_view text, CodePageId settled,
 
 std::string Utf8ToLocale(std::string_view utf8, CodePage locale) {
   if (locale == CodePage::kUtf8) return std::string(utf8);
-  Converter converter(IconvCharsetOf(CodePageIdOf(locale)).c_str(), "UTF-8");
+  IconvConverter converter(IconvCharsetOf(CodePageIdOf(locale)).c_str(),
+                           "UTF-8");
   if (!converter.Opened()) return std::string(utf8);
-  std::string out;
-  char* in = const_cast<char*>(utf8.data());
-  std::size_t in_left = utf8.size();
-  while (!converter.Convert(&in, &in_left, out)) {
-    // A character the set lacks: one "?" for all of its bytes.
-    out += '?';
-    const std::size_t length =
-        Utf8SequenceLength(reinterpret_cast<const unsigned char*>(in), in_left);
-    const std::size_t skipped = length == 0 ? 1 : length;
-    in += skipped;
-    in_left -= skipped;
-  }
-  return out;
+  // A character the set lacks: one "?" for all of its bytes.
+  return converter.ConvertAll(
+      utf8, [](std::string_view rest, std::string& out) {
+        out += '?';
+        return Utf8SequenceLength(
+            reinterpret_cast<const unsigned char*>(rest.data()), rest.size());
+      });
 }
 
 }  // namespace vosperin

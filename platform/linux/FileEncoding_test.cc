@@ -1,7 +1,6 @@
 #include "platform/linux/FileEncoding.h"
 
 #include <gtest/gtest.h>
-#include <iconv.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "app/StartupPass.h"
+#include "platform/linux/Iconv.h"
 #include "platform/linux/LinuxPlatform.h"
 #include "text/TextFile.h"
 #include "ui/MessageBox.h"
@@ -210,16 +210,11 @@ TEST(FileEncodingTest, EachFileIsShownAsItsAuthorWroteIt) {
 
 // `utf8` in the iconv character set `charset`.
 std::string Encoded(const std::string& utf8, const char* charset) {
-  const iconv_t converter = iconv_open(charset, "UTF-8");
-  std::string out(utf8.size() * 4, '\0');
+  IconvConverter converter(charset, "UTF-8");
   char* in = const_cast<char*>(utf8.data());
   std::size_t in_left = utf8.size();
-  char* out_at = out.data();
-  std::size_t out_left = out.size();
-  const std::size_t done = iconv(converter, &in, &in_left, &out_at, &out_left);
-  iconv_close(converter);
-  EXPECT_NE(done, static_cast<std::size_t>(-1)) << charset << ": " << utf8;
-  out.resize(out.size() - out_left);
+  std::string out;
+  EXPECT_TRUE(converter.Convert(&in, &in_left, out)) << charset << ": " << utf8;
   return out;
 }
 

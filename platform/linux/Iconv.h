@@ -1,0 +1,52 @@
+// The one way the Linux layer converts text between character sets: an
+// iconv converter owned by an object, and the loop that converts a whole
+// text, whatever stands for the sequences it cannot convert.
+#ifndef VOSPERIN_PLATFORM_LINUX_ICONV_H_
+#define VOSPERIN_PLATFORM_LINUX_ICONV_H_
+
+#include <iconv.h>
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace vosperin {
+
+/// An iconv converter from the character set `from` to `to`, closed by its
+/// owner.
+class IconvConverter {
+ public:
+  IconvConverter(const char* to, const char* from);
+  ~IconvConverter();
+  IconvConverter(const IconvConverter&) = delete;
+  IconvConverter& operator=(const IconvConverter&) = delete;
+
+  /// False when iconv knows either set by no such name.
+  bool Opened() const { return converter_ != reinterpret_cast<iconv_t>(-1); }
+
+  /// Converts from `*in` on into `out`, appending; stops at the end of the
+  /// input (true) or at a sequence it cannot convert (false), `*in` and
+  /// `*in_left` then pointing at it.
+  bool Convert(char** in, std::size_t* in_left, std::string& out);
+
+  /// What stands for a sequence that cannot be converted at the start of
+  /// `rest`: appends it to `out` and returns how many bytes of `rest` it
+  /// takes the place of, at least one.
+  using Replace =
+      std::function<std::size_t(std::string_view rest, std::string& out)>;
+
+  /// All of `bytes` converted, each sequence that cannot be converted
+  /// replaced by `replace`. The converter must be open.
+  std::string ConvertAll(std::string_view bytes, const Replace& replace);
+
+ private:
+  iconv_t converter_;
+};
+
+/// Whether iconv converts from the character set `charset` to UTF-8.
+bool IconvKnows(const char* charset);
+
+}  // namespace vosperin
+
+#endif  // VOSPERIN_PLATFORM_LINUX_ICONV_H_
