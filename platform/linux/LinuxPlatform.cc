@@ -22,6 +22,7 @@
 #include "platform/linux/Catalog.h"
 #include "platform/linux/FileEncoding.h"
 #include "platform/linux/LargePages.h"
+#include "platform/linux/ProgramFolder.h"
 
 namespace vosperin {
 namespace {
@@ -378,11 +379,9 @@ void LinuxPlatform::ToStandardError(const char* caption, const char* text,
 std::string LinuxPlatform::ModuleFileName() {
   // The failure report names the program file by what follows the last
   // backslash; a Linux path has none, so the name alone is handed over.
-  char path[4096];
-  const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-  if (length <= 0) return "vosperin";
-  const std::string full(path, static_cast<std::size_t>(length));
-  return full.substr(full.rfind('/') + 1);
+  const std::string path = ProgramPath();
+  if (path.empty()) return "vosperin";
+  return path.substr(path.rfind('/') + 1);
 }
 
 bool LinuxPlatform::ShowUsage(const std::string& text) {
