@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "encoding/ControlSpelling.h"
 #include "encoding/TextLikelihood.h"
+#include "encoding/TextRules.h"
 #include "encoding/Utf8.h"
 
 namespace vosperin {

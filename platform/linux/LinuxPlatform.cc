@@ -16,7 +16,7 @@
 #include <new>
 
 #include "app/StartupPass.h"
-#include "encoding/ControlSpelling.h"
+#include "encoding/TextRules.h"
 #include "encoding/Utf8.h"
 #include "platform/ProgramName.h"
 #include "platform/linux/Catalog.h"
@@ -165,7 +165,7 @@ void WriteForStandardError(std::string_view text, bool to_terminal,
   // line ends and tabs, which stay.
   std::size_t from = 0;
   for (std::size_t i = 0; i <= text.size(); ++i) {
-    if (i < text.size() && text[i] != '\r' && text[i] != '\n' &&
+    if (i < text.size() && !IsLineBreak(static_cast<unsigned char>(text[i])) &&
         text[i] != '\t')
       continue;
     write(SpelledControls(text.substr(from, i - from),

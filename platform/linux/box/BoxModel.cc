@@ -59,17 +59,11 @@ std::string CaptionOf(ButtonId id, const ButtonCaptions& captions) {
 
 // The letter a single "&" of `caption` marks, in upper case, or 0.
 char LetterOf(const std::string& caption) {
-  for (std::size_t i = 0; i < caption.size(); ++i) {
-    if (caption[i] != '&') continue;
-    const bool has_next = i + 1 < caption.size();
-    const Ampersand mark =
-        ReadAmpersand(has_next, has_next ? caption[i + 1] : 0);
-    if (mark == Ampersand::kMarksNext) {
-      const unsigned char c = static_cast<unsigned char>(caption[i + 1]);
-      return std::isalnum(c) && c < 0x80 ? static_cast<char>(std::toupper(c))
-                                         : 0;
-    }
-    if (mark == Ampersand::kDoubled) ++i;
+  ShownCharacters characters(caption, AmpersandRule::kAccelerator);
+  for (ShownCharacter shown; characters.Next(shown);) {
+    if (!shown.underlined) continue;
+    const unsigned char c = static_cast<unsigned char>(caption[shown.at]);
+    return std::isalnum(c) && c < 0x80 ? static_cast<char>(std::toupper(c)) : 0;
   }
   return 0;
 }
@@ -210,20 +204,6 @@ BoxModel FailureBoxModel(ButtonLanguage language) {
 
 BoxModel FailureBoxModel(const ButtonCaptions& captions) {
   return MessageBoxModel(kFailureStyle, captions);
-}
-
-std::string WithoutAccelerator(const std::string& label) {
-  std::string plain;
-  for (std::size_t i = 0; i < label.size(); ++i) {
-    if (label[i] == '&') {
-      const bool has_next = i + 1 < label.size();
-      if (ReadAmpersand(has_next, has_next ? label[i + 1] : 0) !=
-          Ampersand::kShown)
-        ++i;
-    }
-    plain += label[i];
-  }
-  return plain;
 }
 
 }  // namespace vosperin

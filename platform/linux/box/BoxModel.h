@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-// IsControl and ControlSpelling: how the boxes show a control character.
-#include "encoding/ControlSpelling.h"
+// How the text's lines, control characters and "&" marks read.
+#include "encoding/TextRules.h"
 
 namespace vosperin {
 
@@ -116,32 +116,6 @@ BoxModel ErrorFormModel(const std::string& button);
 /// modality.
 BoxModel FailureBoxModel(ButtonLanguage language);
 BoxModel FailureBoxModel(const ButtonCaptions& captions);
-
-/// A label's text without its "&" marks, as it is shown and copied.
-std::string WithoutAccelerator(const std::string& label);
-
-/// What a "&" in a label does.
-enum class Ampersand {
-  kShown,      ///< The last character of the text: it marks nothing.
-  kDoubled,    ///< "&&": one "&" is shown.
-  kMarksNext,  ///< Not shown; the character after it is underlined.
-};
-
-/// How a "&" reads, given whether a character follows it and which. As the
-/// Windows box draws a label, a "&" needs a character after it to mark, so
-/// the last "&" of a text is shown as it stands.
-constexpr Ampersand ReadAmpersand(bool has_next, char32_t next) {
-  if (!has_next) return Ampersand::kShown;
-  return next == U'&' ? Ampersand::kDoubled : Ampersand::kMarksNext;
-}
-
-/// CR and LF break a line.
-constexpr bool IsLineBreak(char32_t c) { return c == U'\r' || c == U'\n'; }
-
-/// CR LF and LF CR are one break; CR CR and LF LF are two.
-constexpr bool IsBreakPair(char32_t first, char32_t second) {
-  return IsLineBreak(first) && IsLineBreak(second) && first != second;
-}
 
 }  // namespace vosperin
 

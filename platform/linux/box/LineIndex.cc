@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/linux/box/BoxModel.h"
+#include "encoding/TextRules.h"
 
 namespace vosperin {
 namespace {

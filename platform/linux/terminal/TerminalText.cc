@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "encoding/Utf8.h"
-#include "platform/linux/box/BoxModel.h"
 
 namespace vosperin {
 namespace {
@@ -52,66 +51,56 @@ class GlyphReader {
       return true;
     }
     const TextPosition start = next_;
-    bool underlined = false;
     std::size_t& i = next_.offset;
-    while (i < text_.size()) {
-      std::size_t length = 0;
-      wchar_t c = CharAt(i, &length);
-      if (IsLineBreak(c)) return false;
-      if (rule_ == AmpersandRule::kAccelerator && c == L'&') {
-        const bool has_next = i + 1 < text_.size();
-        std::size_t next_length = 0;
-        const Ampersand mark =
-            ReadAmpersand(has_next, has_next ? CharAt(i + 1, &next_length) : 0);
-        if (mark == Ampersand::kMarksNext) {
-          underlined = true;
-          ++i;
-          continue;
-        }
-        if (mark == Ampersand::kDoubled) ++i;  // "&&" shows as one "&".
-      }
-      i += length;
-      if (at) *at = start;
-      if (c == L'\t') {
-        // Spaces up to the next tab stop, the first one now.
-        glyph = {L" ", 1, false, underlined};
-        tab_spaces_left_ = kTabStop - next_.column % kTabStop - 1;
-        ++next_.column;
-        tab_space_ = glyph;
-        tab_at_ = start;
-        // A tab's spaces stay plain spaces, so that a row never begins
-        // inside a tab.
-        TakeMarks(nullptr);
-        return true;
-      }
-      if (IsControl(c)) {
-        const std::string ascii = ControlSpelling(c);
-        const std::wstring spelling(ascii.begin(), ascii.end());
-        const int width = static_cast<int>(spelling.size());
-        glyph = {spelling, width, true, underlined};
-        next_.column += width;
-        TakeMarks(nullptr);
-        return true;
-      }
-      int width = wcwidth(c);
-      if (width == 0) {
-        // A combining mark with no character before it (at the start of a
-        // line) is shown on a space, as a lone mark is printed.
-        glyph = {std::wstring(1, L' ') + c, 1, false, underlined};
-        next_.column += 1;
-        TakeMarks(&glyph);
-        return true;
-      }
-      if (width < 0) {
-        c = replacement_;
-        width = wcwidth(c) > 0 ? wcwidth(c) : 1;
-      }
-      glyph = {std::wstring(1, c), width, false, underlined};
+    ShownCharacter shown;
+    if (!ShownCharacters(text_, rule_, i).Next(shown)) return false;
+    wchar_t c = static_cast<wchar_t>(shown.code_point);
+    const bool underlined = shown.underlined;
+    // A line break ends the line, a "&" before it gone.
+    if (IsLineBreak(c)) {
+      i = shown.at;
+      return false;
+    }
+    i = shown.at + shown.length;
+    if (at) *at = start;
+    if (c == L'\t') {
+      // Spaces up to the next tab stop, the first one now.
+      glyph = {L" ", 1, false, underlined};
+      tab_spaces_left_ = kTabStop - next_.column % kTabStop - 1;
+      ++next_.column;
+      tab_space_ = glyph;
+      tab_at_ = start;
+      // A tab's spaces stay plain spaces, so that a row never begins
+      // inside a tab.
+      TakeMarks(nullptr);
+      return true;
+    }
+    if (IsControl(c)) {
+      const std::string ascii = ControlSpelling(c);
+      const std::wstring spelling(ascii.begin(), ascii.end());
+      const int width = static_cast<int>(spelling.size());
+      glyph = {spelling, width, true, underlined};
       next_.column += width;
+      TakeMarks(nullptr);
+      return true;
+    }
+    int width = wcwidth(c);
+    if (width == 0) {
+      // A combining mark with no character before it (at the start of a
+      // line) is shown on a space, as a lone mark is printed.
+      glyph = {std::wstring(1, L' ') + c, 1, false, underlined};
+      next_.column += 1;
       TakeMarks(&glyph);
       return true;
     }
-    return false;
+    if (width < 0) {
+      c = replacement_;
+      width = wcwidth(c) > 0 ? wcwidth(c) : 1;
+    }
+    glyph = {std::wstring(1, c), width, false, underlined};
+    next_.column += width;
+    TakeMarks(&glyph);
+    return true;
   }
 
   // Goes past the break that ends the current line; false at the end of the

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "encoding/TextRules.h"
 #include "platform/linux/box/LineIndex.h"
 
 namespace vosperin {
@@ -27,12 +28,6 @@ struct Glyph {
 };
 
 using GlyphRow = std::vector<Glyph>;
-
-/// How "&" in a text is shown.
-enum class AmpersandRule {
-  kAsItStands,   ///< The message box: "&" is an ordinary character.
-  kAccelerator,  ///< The error dialog's label: "&x" underlines x, "&&" is "&".
-};
 
 /// The UTF-8 text split into its lines. Bytes that are not UTF-8 show as
 /// U+FFFD (the platform layer has already replaced them, so this is a
