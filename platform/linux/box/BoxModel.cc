@@ -14,25 +14,6 @@ constexpr std::uint32_t kHelpButton = 0x4000;
 // What the failure report asks for: error icon, OK, task-modal.
 constexpr std::uint32_t kFailureStyle = 0x2010;
 
-struct WindowsCaptions {
-  ButtonId id;
-  const char* english;
-  const char* japanese;
-};
-
-constexpr WindowsCaptions kCaptions[] = {
-    {kIdOk, "OK", "OK"},
-    {kIdCancel, "Cancel", "キャンセル"},
-    {kIdAbort, "&Abort", "中止(&A)"},
-    {kIdRetry, "&Retry", "再試行(&R)"},
-    {kIdIgnore, "&Ignore", "無視(&I)"},
-    {kIdYes, "&Yes", "はい(&Y)"},
-    {kIdNo, "&No", "いいえ(&N)"},
-    {kIdHelp, "Help", "ヘルプ"},
-    {kIdTryAgain, "&Try Again", "再試行(&T)"},
-    {kIdContinue, "&Continue", "続ける(&C)"},
-};
-
 struct ButtonSet {
   std::vector<ButtonId> buttons;
   std::int32_t escape_result;  // 0: Escape ignored, close button disabled.
@@ -52,7 +33,7 @@ const ButtonSet kButtonSets[] = {
 std::string CaptionOf(ButtonId id, const ButtonCaptions& captions) {
   const auto found = captions.find(id);
   if (found != captions.end()) return found->second;
-  for (const WindowsCaptions& row : kCaptions)
+  for (const ButtonWording& row : kButtonWordings)
     if (row.id == id) return row.english;
   return std::string();
 }
@@ -139,7 +120,7 @@ std::string BoxModel::ClipboardText(const std::string& caption,
 
 ButtonCaptions CaptionsIn(ButtonLanguage language) {
   ButtonCaptions captions;
-  for (const WindowsCaptions& row : kCaptions)
+  for (const ButtonWording& row : kButtonWordings)
     captions[row.id] =
         language == ButtonLanguage::kJapanese ? row.japanese : row.english;
   return captions;

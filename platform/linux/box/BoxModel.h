@@ -36,6 +36,32 @@ enum class BoxIcon { kNone, kError, kQuestion, kWarning, kInformation };
 
 enum class ButtonLanguage { kEnglish, kJapanese };
 
+/// What a button is called, in the Windows message box and in Qt.
+struct ButtonWording {
+  ButtonId id;
+  const char* english;   ///< The Windows box's caption in English.
+  const char* japanese;  ///< The Japanese Windows box's caption.
+  /// Where Qt's own translations word it: a context and a source text.
+  const char* qt_context;
+  const char* qt_source;
+};
+
+/// One row per button. Qt words most of them as its standard buttons; it
+/// has no "Try Again", which Windows words as Retry in many languages
+/// (Japanese 再試行), and so that is taken; "Continue" is the wizard's.
+inline constexpr ButtonWording kButtonWordings[] = {
+    {kIdOk, "OK", "OK", "QPlatformTheme", "OK"},
+    {kIdCancel, "Cancel", "キャンセル", "QPlatformTheme", "Cancel"},
+    {kIdAbort, "&Abort", "中止(&A)", "QPlatformTheme", "Abort"},
+    {kIdRetry, "&Retry", "再試行(&R)", "QPlatformTheme", "Retry"},
+    {kIdIgnore, "&Ignore", "無視(&I)", "QPlatformTheme", "Ignore"},
+    {kIdYes, "&Yes", "はい(&Y)", "QPlatformTheme", "&Yes"},
+    {kIdNo, "&No", "いいえ(&N)", "QPlatformTheme", "&No"},
+    {kIdHelp, "Help", "ヘルプ", "QPlatformTheme", "Help"},
+    {kIdTryAgain, "&Try Again", "再試行(&T)", "QPlatformTheme", "Retry"},
+    {kIdContinue, "&Continue", "続ける(&C)", "QWizard", "Continue"},
+};
+
 /// Each button's caption, UTF-8, "&" marking its accelerator letter.
 using ButtonCaptions = std::map<ButtonId, std::string>;
 

@@ -15,28 +15,6 @@ namespace {
 #define VOSPERIN_QT_TRANSLATIONS "/usr/share/qt6/translations"
 #endif
 
-// Where Qt words each button: its standard-button texts. Qt has no "Try
-// Again"; Windows words it as Retry in many languages (Japanese 再試行), and
-// so it is taken from there. "Continue" is the wizard's.
-struct QtSource {
-  ButtonId id;
-  const char* context;
-  const char* source;
-};
-
-constexpr QtSource kQtSources[] = {
-    {kIdOk, "QPlatformTheme", "OK"},
-    {kIdCancel, "QPlatformTheme", "Cancel"},
-    {kIdAbort, "QPlatformTheme", "Abort"},
-    {kIdRetry, "QPlatformTheme", "Retry"},
-    {kIdIgnore, "QPlatformTheme", "Ignore"},
-    {kIdYes, "QPlatformTheme", "&Yes"},
-    {kIdNo, "QPlatformTheme", "&No"},
-    {kIdHelp, "QPlatformTheme", "Help"},
-    {kIdTryAgain, "QPlatformTheme", "Retry"},
-    {kIdContinue, "QWizard", "Continue"},
-};
-
 // The layout of a .qm file: a magic number, then sections of a tag byte
 // and a 32-bit big-endian length; the messages section holds records of
 // tagged fields, each record closed by kEnd.
@@ -175,8 +153,8 @@ ButtonCaptions ButtonCaptionsFor(std::string_view locale,
                              {"QPlatformTheme", "QWizard"});
     if (!messages.empty()) break;
   }
-  for (const QtSource& row : kQtSources) {
-    const auto found = messages.find({row.context, row.source});
+  for (const ButtonWording& row : kButtonWordings) {
+    const auto found = messages.find({row.qt_context, row.qt_source});
     if (found != messages.end() && !found->second.empty())
       captions[row.id] = found->second;
   }
