@@ -20,39 +20,13 @@ std::vector<std::string>& NamedOnly() {
   return names;
 }
 
-// The iconv name of a code page.
+// The iconv name of a code page: the name it goes by, or the name of a
+// set that only iconv knows.
 std::string IconvCharsetOf(CodePageId code_page) {
-  switch (code_page) {
-    case kCodePageUtf8:
-      return "UTF-8";
-    case kCodePageEucJp:
-    case kCodePageEucJpWindows:
-      return "EUC-JP";
-    case kCodePageUtf16Le:
-      return "UTF-16LE";
-    case kCodePageUtf16Be:
-      return "UTF-16BE";
-    case kCodePageUtf32Le:
-      return "UTF-32LE";
-    case kCodePageUtf32Be:
-      return "UTF-32BE";
-    case 20127:
-      return "ASCII";
-    case 20866:
-      return "KOI8-R";
-    case 21866:
-      return "KOI8-U";
-    case 54936:
-      return "GB18030";
-    default:
-      break;
-  }
-  if (code_page > 28590 && code_page <= 28605)
-    return "ISO-8859-" + std::to_string(code_page - 28590);
   if (code_page >= kFirstNamedOnly &&
       code_page - kFirstNamedOnly < NamedOnly().size())
     return NamedOnly()[code_page - kFirstNamedOnly];
-  return "CP" + std::to_string(code_page);
+  return NameOfCodePage(code_page);
 }
 
 }  // namespace
