@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/linux/box/BoxModel.h"
-#include "platform/linux/terminal/TerminalText.h"
+#include "platform/linux/terminal/Scrolling.h"
 
 namespace vosperin {
 
