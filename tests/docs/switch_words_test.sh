@@ -4,14 +4,17 @@
 # page's synopsis, and each entry of the usage's list (the file and each
 # switch, as the program's switch table writes them) begins the README's
 # row and the manual page's paragraph of that name, word for word. The
-# README and the manual page may go on after those words.
+# README and the manual page may go on after those words. The Windows
+# archive's README.txt holds the usage's list as it is.
 #
-# Usage: switch_words_test.sh path/to/vosperin path/to/README.md path/to/vosperin.1
+# Usage: switch_words_test.sh path/to/vosperin path/to/README.md \
+#          path/to/vosperin.1 path/to/README.txt
 set -uo pipefail
 
 program=$(realpath "$1")
 readme=$(realpath "$2")
 manual=$(realpath "$3")
+windows_readme=$(realpath "$4")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -67,6 +70,11 @@ while IFS=$'\t' read -r name words; do
     fail "the manual page's paragraph for $name does not begin: $expected" \
       "(it reads: ${text:-nothing})"
 done <"$work/entries"
+
+# The list as the usage prints it, from the file's entry to the blank line.
+list=$(awk '/^  file / { list = 1 } list && /^$/ { exit } list' "$work/usage")
+[[ "$(tr -d '\r' <"$windows_readme")" == *"$list"* ]] ||
+  fail "README.txt does not hold the usage's list of switches as it is"
 
 ((failed)) && exit 1
 echo "the usage, the README and the manual page say the same of $(wc -l <"$work/entries") entries"
