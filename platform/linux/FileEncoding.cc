@@ -77,12 +77,12 @@ std::string Utf8ToLocale(std::string_view utf8, CodePage locale) {
                            "UTF-8");
   if (!converter.Opened()) return std::string(utf8);
   // A character the set lacks: one "?" for all of its bytes.
-  return converter.ConvertAll(
-      utf8, [](std::string_view rest, std::string& out) {
-        out += '?';
-        return Utf8SequenceLength(
-            reinterpret_cast<const unsigned char*>(rest.data()), rest.size());
-      });
+  return converter.ConvertAll(utf8, [](std::string_view rest) {
+    return IconvConverter::Replacement{
+        "?",
+        Utf8SequenceLength(reinterpret_cast<const unsigned char*>(rest.data()),
+                           rest.size())};
+  });
 }
 
 }  // namespace vosperin

@@ -30,11 +30,14 @@ class IconvConverter {
   /// `*in_left` then pointing at it.
   bool Convert(char** in, std::size_t* in_left, std::string& out);
 
-  /// What stands for a sequence that cannot be converted at the start of
-  /// `rest`: appends it to `out` and returns how many bytes of `rest` it
-  /// takes the place of, at least one.
-  using Replace =
-      std::function<std::size_t(std::string_view rest, std::string& out)>;
+  /// What stands for a sequence that cannot be converted: the text put in
+  /// its place, and how many bytes it takes the place of (at least one).
+  struct Replacement {
+    std::string_view text;
+    std::size_t skipped;
+  };
+  /// The replacement for the sequence at the start of `rest`.
+  using Replace = std::function<Replacement(std::string_view rest)>;
 
   /// All of `bytes` converted, each sequence that cannot be converted
   /// replaced by `replace`. The converter must be open.
