@@ -9,8 +9,6 @@
 namespace vosperin {
 namespace {
 
-constexpr char32_t kReplacementCharacter = 0xFFFD;
-
 // A byte-order mark and what it says.
 struct ByteOrderMark {
   std::string_view bytes;

@@ -5,8 +5,6 @@
 namespace vosperin {
 namespace {
 
-constexpr char32_t kReplacementCharacter = 0xFFFD;
-
 char32_t UnitAt(const unsigned char* p, ByteOrder order) {
   return order == ByteOrder::kLittleEndian
              ? static_cast<char32_t>(p[0] | p[1] << 8)

@@ -49,7 +49,7 @@ char32_t DecodeUtf8(const unsigned char* p, std::size_t left,
   *length = Utf8SequenceLength(p, left);
   if (*length == 0) {
     *length = 1;
-    return 0xFFFD;
+    return kReplacementCharacter;
   }
   return Utf8CodePoint(p, *length);
 }

@@ -9,7 +9,9 @@
 
 namespace vosperin {
 
-/// U+FFFD, the replacement character, in UTF-8.
+/// U+FFFD, the replacement character: what stands for what is no text.
+inline constexpr char32_t kReplacementCharacter = 0xFFFD;
+/// The same in UTF-8.
 inline constexpr std::string_view kUtf8Replacement = "\xEF\xBF\xBD";
 
 /// How many bytes a UTF-8 sequence that begins with `lead` takes: 1 for

@@ -7,7 +7,7 @@
 namespace vosperin {
 namespace {
 
-constexpr wchar_t kReplacement = 0xFFFD;
+constexpr wchar_t kReplacement = kReplacementCharacter;
 constexpr int kTabStop = 8;
 // A cell holds a character and at most this many combining marks.
 constexpr std::size_t kMaxCombining = 4;
