@@ -34,6 +34,64 @@ TEST(TextRulesTest, AmpersandMarksTheAcceleratorOfTheErrorMessage) {
   }
 }
 
+// The walk that every reader of a label shares, started anywhere: each
+// character with where its bytes are, so that a reader can stop before a
+// line break and go on from there.
+TEST(TextRulesTest, WalksTheCharactersAsShown) {
+  struct Shown {
+    std::size_t at;
+    std::size_t length;
+    char32_t code_point;
+    bool underlined;
+    bool operator==(const Shown& other) const {
+      return at == other.at && length == other.length &&
+             code_point == other.code_point && underlined == other.underlined;
+    }
+  };
+  const struct {
+    const char* text;
+    AmpersandRule rule;
+    std::size_t from;
+    std::vector<Shown> shown;
+  } cases[] = {
+      // A message: "&" is a character like any other.
+      {"R&D",
+       AmpersandRule::kAsItStands,
+       0,
+       {{0, 1, U'R', false}, {1, 1, U'&', false}, {2, 1, U'D', false}}},
+      // A label: the "&" that marks is passed over, "&&" is its second.
+      {"R&D&&",
+       AmpersandRule::kAccelerator,
+       0,
+       {{0, 1, U'R', false}, {2, 1, U'D', true}, {4, 1, U'&', false}}},
+      // A mark before a line break marks the break.
+      {"a&\r\nb",
+       AmpersandRule::kAccelerator,
+       0,
+       {{0, 1, U'a', false},
+        {2, 1, U'\r', true},
+        {3, 1, U'\n', false},
+        {4, 1, U'b', false}}},
+      // Started after the break.
+      {"a&\r\nb", AmpersandRule::kAccelerator, 4, {{4, 1, U'b', false}}},
+      // A marked Japanese letter; a byte that is no UTF-8 as U+FFFD.
+      {"&\xE6\x97\xA5\xFF",
+       AmpersandRule::kAccelerator,
+       0,
+       {{1, 3, U'\u65E5', true}, {4, 1, 0xFFFD, false}}},
+      {"", AmpersandRule::kAccelerator, 0, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << "text «" << c.text << "» from " << c.from);
+    ShownCharacters characters(c.text, c.rule, c.from);
+    std::vector<Shown> shown;
+    for (ShownCharacter one; characters.Next(one);)
+      shown.push_back({one.at, one.length, one.code_point, one.underlined});
+    EXPECT_TRUE(shown == c.shown);
+  }
+}
+
 TEST(TextRulesTest, AmpersandMarksTheLetterAfterIt) {
   const struct {
     const char* label;
