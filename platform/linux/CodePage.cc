@@ -30,7 +30,7 @@ std::string IconvToUtf8(std::string_view bytes, const char* charset) {
   IconvConverter converter("UTF-8", charset);
   if (!converter.Opened()) return ValidUtf8(bytes);
   // U+FFFD for each byte that starts no valid character.
-  return converter.ConvertAll(bytes, [](std::string_view) {
+  return converter.Convert(bytes, [](std::string_view) {
     return IconvConverter::Replacement{kUtf8Replacement, 1};
   });
 }

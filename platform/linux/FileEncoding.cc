@@ -34,11 +34,13 @@ std::string IconvCharsetOf(CodePageId code_page) {
 bool IconvCheck::IsValidIn(CodePageId code_page, std::string_view bytes) const {
   IconvConverter converter("UTF-8", IconvCharsetOf(code_page).c_str());
   if (!converter.Opened()) return false;
-  char* in = const_cast<char*>(bytes.data());
-  std::size_t in_left = bytes.size();
-  std::string unused;
-  const bool valid = converter.Convert(&in, &in_left, unused);
-  return valid && in_left == 0;
+  bool valid = true;
+  // The first sequence that cannot be converted settles it.
+  converter.Convert(bytes, [&valid](std::string_view rest) {
+    valid = false;
+    return IconvConverter::Replacement{{}, rest.size()};
+  });
+  return valid;
 }
 
 CodePageId IconvCodePageNamed(std::string_view name) {
@@ -77,7 +79,7 @@ std::string Utf8ToLocale(std::string_view utf8, CodePage locale) {
                            "UTF-8");
   if (!converter.Opened()) return std::string(utf8);
   // A character the set lacks: one "?" for all of its bytes.
-  return converter.ConvertAll(utf8, [](std::string_view rest) {
+  return converter.Convert(utf8, [](std::string_view rest) {
     return IconvConverter::Replacement{
         "?",
         Utf8SequenceLength(reinterpret_cast<const unsigned char*>(rest.data()),

@@ -211,11 +211,11 @@ TEST(FileEncodingTest, EachFileIsShownAsItsAuthorWroteIt) {
 // `utf8` in the iconv character set `charset`.
 std::string Encoded(const std::string& utf8, const char* charset) {
   IconvConverter converter(charset, "UTF-8");
-  char* in = const_cast<char*>(utf8.data());
-  std::size_t in_left = utf8.size();
-  std::string out;
-  EXPECT_TRUE(converter.Convert(&in, &in_left, out)) << charset << ": " << utf8;
-  return out;
+  EXPECT_TRUE(converter.Opened()) << charset;
+  return converter.Convert(utf8, [&](std::string_view rest) {
+    ADD_FAILURE() << charset << " lacks a character of " << utf8;
+    return IconvConverter::Replacement{{}, rest.size()};
+  });
 }
 
 // Texts of each language, a word, a line and a page, saved in UTF-8 and in

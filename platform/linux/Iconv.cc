@@ -12,22 +12,8 @@ IconvConverter::~IconvConverter() {
   if (Opened()) iconv_close(converter_);
 }
 
-bool IconvConverter::Convert(char** in, std::size_t* in_left,
-                             std::string& out) {
-  if (!Opened()) return false;
-  char buffer[4096];
-  for (;;) {
-    char* out_at = buffer;
-    std::size_t out_left = sizeof buffer;
-    const std::size_t done = iconv(converter_, in, in_left, &out_at, &out_left);
-    out.append(buffer, static_cast<std::size_t>(out_at - buffer));
-    if (done != static_cast<std::size_t>(-1)) return true;
-    if (errno != E2BIG) return false;
-  }
-}
-
-std::string IconvConverter::ConvertAll(std::string_view bytes,
-                                       const Replace& replace) {
+std::string IconvConverter::Convert(std::string_view bytes,
+                                    const Replace& replace) {
   // One buffer for the whole text, which three bytes out for each byte in
   // fits in any conversion to UTF-8: iconv given little room at a time
   // converts some sets (CP932) several times over.

@@ -25,11 +25,6 @@ class IconvConverter {
   /// False when iconv knows either set by no such name.
   bool Opened() const { return converter_ != reinterpret_cast<iconv_t>(-1); }
 
-  /// Converts from `*in` on into `out`, appending; stops at the end of the
-  /// input (true) or at a sequence it cannot convert (false), `*in` and
-  /// `*in_left` then pointing at it.
-  bool Convert(char** in, std::size_t* in_left, std::string& out);
-
   /// What stands for a sequence that cannot be converted: the text put in
   /// its place, and how many bytes it takes the place of (at least one).
   struct Replacement {
@@ -41,7 +36,7 @@ class IconvConverter {
 
   /// All of `bytes` converted, each sequence that cannot be converted
   /// replaced by `replace`. The converter must be open.
-  std::string ConvertAll(std::string_view bytes, const Replace& replace);
+  std::string Convert(std::string_view bytes, const Replace& replace);
 
  private:
   iconv_t converter_;
