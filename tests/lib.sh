@@ -16,7 +16,6 @@
 #                                 to end, ends it if it has not (TERM, then
 #                                 KILL 5 s later), and returns its status;
 #                                 FINISH_KILLED is 1 when it had to be ended
-#   stop_group PID                ends PID's process group (TERM, then KILL)
 #   xvfb_start SIZE [OPTION...]   a private Xvfb display with one screen of
 #                                 SIZE (1024x768x24), ready; sets DISPLAY
 #   xvfb_stop                     ends it
@@ -75,7 +74,7 @@ wait_until() {
   done
 }
 
-lib_ended() { ! kill -0 "$@" 2>/dev/null; }
+lib_ended() { ! kill -0 "$1" 2>/dev/null; }
 
 FINISH_KILLED=0
 finish() {
@@ -87,12 +86,6 @@ finish() {
     wait_until 5 lib_ended "$pid" || kill -KILL "$pid" 2>/dev/null
   fi
   wait "$pid" 2>/dev/null
-}
-
-stop_group() {
-  kill -- "-$1" 2>/dev/null || return 0
-  wait_until 5 lib_ended -- "-$1" || kill -KILL -- "-$1" 2>/dev/null
-  wait "$1" 2>/dev/null || true
 }
 
 # -displayfd lets Xvfb choose a free display number and write it once the
@@ -117,8 +110,7 @@ xvfb_start() {
 
 xvfb_stop() {
   if [ -n "${XVFB_PID:-}" ]; then
-    kill "$XVFB_PID" 2>/dev/null || true
-    wait "$XVFB_PID" 2>/dev/null || true
+    finish "$XVFB_PID" 0 || true
     XVFB_PID=
   fi
 }

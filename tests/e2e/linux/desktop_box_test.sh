@@ -265,7 +265,7 @@ ends() {
   finish "$pid"
   local got_status=$?
   ((FINISH_KILLED)) && fail+=("still running after 10 s")
-  [ -n "$row_server" ] && { kill "$row_server" 2>/dev/null; wait "$row_server" 2>/dev/null; }
+  [ -n "$row_server" ] && finish "$row_server" 0
   [ "$got_status" = "$status" ] || fail+=("status $got_status, wanted $status")
   # shellcheck disable=SC2053  # the wanted text is a pattern
   [[ $(cat "$work/stderr") == $want_err ]] || fail+=("standard error does not match «$want_err»")
@@ -292,9 +292,9 @@ s.bind("\0/tmp/.X11-unix/X32002")
 s.listen(4)
 time.sleep(600)' &
 mute_socket=$!
-at_exit 'kill "$mute_socket" 2>/dev/null; wait "$mute_socket" 2>/dev/null'
+at_exit 'finish "$mute_socket" 0'
 stopped_server=
-at_exit 'kill -CONT $stopped_server 2>/dev/null; kill $stopped_server 2>/dev/null; wait $stopped_server 2>/dev/null'
+at_exit '[ -n "$stopped_server" ] && kill -CONT "$stopped_server" && finish "$stopped_server" 0'
 # A server that is stopped: it accepts, and answers nothing.
 main_server=$XVFB_PID
 xvfb_start 640x480x24 -noreset || { XVFB_PID=$main_server; exit 1; }

@@ -17,8 +17,7 @@ make_work
 
 weston_pid=
 stop_weston() {
-  [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null &&
-    wait "$weston_pid" 2>/dev/null
+  [ -n "$weston_pid" ] && finish "$weston_pid" 0
   weston_pid=
 }
 at_exit stop_weston
