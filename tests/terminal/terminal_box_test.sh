@@ -17,6 +17,16 @@ readonly kPatience=10
 
 make_work
 make_fixtures "$work"
+# A pane's shell that ignores SIGHUP outlives its tmux server: each row ends
+# its own, and what a row left when the script stops goes at exit.
+end_pane_shells() {
+  local shell
+  for shell in "$work"/run*/shell; do
+    [ -s "$shell" ] && kill "$(cat "$shell")" 2>/dev/null
+    rm -f "$shell"
+  done
+}
+at_exit end_pane_shells
 
 # The table. A row's first line holds three fields separated by "|":
 #   what the row shows
@@ -562,6 +572,7 @@ for row in "${cases[@]}"; do
   # are in place before the program starts.
   {
     echo 'trap : INT'  # Ctrl+C must end the program, not this script.
+    printf 'echo $$ > %q\n' "$run/shell"
     # Ignored here, SIGHUP is ignored in the program too; the script lives
     # on after its terminal to write the program's status.
     ((ignore_hangup)) && echo "trap '' HUP"
@@ -589,6 +600,7 @@ for row in "${cases[@]}"; do
     [ -n "$step" ] && run_step "$step"
     ((row_failed)) && break
   done <<<"$steps"
+  end_pane_shells
   if ((row_failed)); then
     failures=$((failures + 1))
     echo "  arguments: $arguments  settings: $place" >&2
