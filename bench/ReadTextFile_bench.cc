@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/linux/BoxBackend.h"
 #include "platform/linux/LinuxPlatform.h"
+#include "platform/linux/box/BoxBackend.h"
 #include "text/TextFile.h"
 
 namespace vosperin {

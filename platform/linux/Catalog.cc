@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/linux/ProgramFolder.h"
+#include "platform/linux/box/ButtonTranslations.h"
 
 namespace vosperin {
 namespace {
@@ -63,6 +64,22 @@ std::string MessagesLanguage() {
   }
   const char* locale = std::setlocale(LC_MESSAGES, nullptr);
   return locale != nullptr ? locale : "C";
+}
+
+ButtonLanguage UserButtonLanguage() {
+  // The language the program's texts speak: LANGUAGE and the locale in
+  // effect, as gettext reads them, not the variables that asked for a
+  // locale: one that is not installed leaves the program in "C", whose
+  // texts are English.
+  return MessagesLanguage().rfind("ja", 0) == 0 ? ButtonLanguage::kJapanese
+                                                : ButtonLanguage::kEnglish;
+}
+
+ButtonCaptions UserButtonCaptions() {
+  // Japanese keeps the captions, and the letters, of the Windows box.
+  if (UserButtonLanguage() == ButtonLanguage::kJapanese)
+    return CaptionsIn(ButtonLanguage::kJapanese);
+  return ButtonCaptionsFor(MessagesLanguage(), QtTranslationsFolder());
 }
 
 }  // namespace vosperin

@@ -8,6 +8,7 @@
 
 #include "platform/MessageIds.h"
 #include "platform/linux/CodePage.h"
+#include "platform/linux/box/BoxModel.h"
 
 namespace vosperin {
 
@@ -19,6 +20,15 @@ std::string CatalogText(MessageId id, CodePage code_page);
 /// else the locale in effect for messages ("nl_NL.UTF-8", "C"): the
 /// language the buttons speak too.
 std::string MessagesLanguage();
+
+/// The language the user reads: that of the program's texts (LANGUAGE,
+/// then the locale in effect for messages).
+ButtonLanguage UserButtonLanguage();
+
+/// The buttons' captions for the user's language (MessagesLanguage, so
+/// LANGUAGE counts): Japanese as Windows words them, else Qt's from the
+/// folder its translations are installed in.
+ButtonCaptions UserButtonCaptions();
 
 /// The folder the catalogs are read from: installed (VOSPERIN_LOCALE_FOLDER
 /// relative to the program's folder), else locale/ beside the program, as

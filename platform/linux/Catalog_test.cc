@@ -6,8 +6,8 @@
 #include <cstdlib>
 
 #include "platform/fake/FakePlatform.h"
-#include "platform/linux/BoxModel.h"
-#include "platform/linux/ButtonTranslations.h"
+#include "platform/linux/box/BoxModel.h"
+#include "platform/linux/box/ButtonTranslations.h"
 
 namespace vosperin {
 namespace {
@@ -123,4 +123,27 @@ TEST(CatalogTest, ButtonsFollowLanguageToo) {
 }
 
 }  // namespace
+// The locale asked for in LC_ALL, and the language of the buttons: that of
+// the locale the program gets, which is "C" when the one asked for is not
+// installed.
+TEST(CatalogTest, ButtonLanguageOfTheLocaleInEffect) {
+  const struct {
+    const char* lc_all;
+    ButtonLanguage language;
+  } cases[] = {
+      {"ja_JP.UTF-8", ButtonLanguage::kJapanese},
+      {"ja_NOPE.UTF-8", ButtonLanguage::kEnglish},
+      {"C.UTF-8", ButtonLanguage::kEnglish},
+  };
+  for (const auto& c : cases) {
+    // As the program starts: in "C", then the environment's locale.
+    std::setlocale(LC_ALL, "C");
+    setenv("LC_ALL", c.lc_all, 1);
+    std::setlocale(LC_ALL, "");
+    EXPECT_EQ(UserButtonLanguage(), c.language) << "LC_ALL=" << c.lc_all;
+  }
+  unsetenv("LC_ALL");
+  std::setlocale(LC_ALL, "C");
+}
+
 }  // namespace vosperin

@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/linux/BoxBackend.h"
-#include "platform/linux/DesktopModule.h"
 #include "platform/linux/ProgramFolder.h"
+#include "platform/linux/box/BoxBackend.h"
+#include "platform/linux/box/DesktopModule.h"
 
 namespace vosperin {
 namespace {

@@ -14,9 +14,9 @@
 #include "encoding/FileText.h"
 #include "encoding/TextEncoding.h"
 #include "platform/Platform.h"
-#include "platform/linux/BoxBackend.h"
 #include "platform/linux/CodePage.h"
 #include "platform/linux/FileEncoding.h"
+#include "platform/linux/box/BoxBackend.h"
 
 namespace vosperin {
 

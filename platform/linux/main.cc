@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "app/StartupPass.h"
-#include "platform/linux/BoxBackend.h"
 #include "platform/linux/CodePage.h"
 #include "platform/linux/LinuxPlatform.h"
+#include "platform/linux/box/BoxBackend.h"
 
 int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "");

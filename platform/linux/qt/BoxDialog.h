@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/linux/BoxModel.h"
+#include "platform/linux/box/BoxModel.h"
 
 class QHBoxLayout;
 class QLabel;

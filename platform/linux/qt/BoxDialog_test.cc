@@ -14,8 +14,8 @@
 #include <QWheelEvent>
 
 #include "platform/Platform.h"
-#include "platform/linux/BoxBackend.h"
-#include "platform/linux/BoxModel.h"
+#include "platform/linux/box/BoxBackend.h"
+#include "platform/linux/box/BoxModel.h"
 #include "platform/linux/qt/Dialogs.h"
 #include "platform/linux/qt/ScrollingText.h"
 

@@ -1,6 +1,6 @@
 #include "platform/linux/qt/BoxText.h"
 
-#include "platform/linux/BoxModel.h"
+#include "platform/linux/box/BoxModel.h"
 
 namespace vosperin {
 

@@ -17,9 +17,10 @@
 #include <utility>
 
 #include "platform/Platform.h"
-#include "platform/linux/BoxBackend.h"
-#include "platform/linux/BoxModel.h"
-#include "platform/linux/ButtonTranslations.h"
+#include "platform/linux/Catalog.h"
+#include "platform/linux/box/BoxBackend.h"
+#include "platform/linux/box/BoxModel.h"
+#include "platform/linux/box/ButtonTranslations.h"
 #include "platform/linux/qt/Dialogs.h"
 #include "platform/linux/qt/DisplayCheck.h"
 #include "platform/linux/qt/EmptyTitle.h"

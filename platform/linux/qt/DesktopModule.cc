@@ -1,7 +1,7 @@
 // The entry of the desktop box module (see DesktopModule.h).
-#include "platform/linux/DesktopModule.h"
+#include "platform/linux/box/DesktopModule.h"
 
-#include "platform/linux/BoxBackend.h"
+#include "platform/linux/box/BoxBackend.h"
 
 extern "C" __attribute__((visibility("default"))) vosperin::BoxBackend*
 vosperin_make_desktop_backend() {

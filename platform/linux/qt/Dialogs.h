@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/linux/BoxModel.h"
+#include "platform/linux/box/BoxModel.h"
 #include "platform/linux/qt/BoxDialog.h"
 #include "platform/linux/qt/ScrollingText.h"
 

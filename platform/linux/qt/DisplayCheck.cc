@@ -17,7 +17,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "platform/linux/BoxBackend.h"
+#include "platform/linux/box/BoxBackend.h"
 
 namespace vosperin {
 namespace {

@@ -4,9 +4,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "platform/linux/BoxBackend.h"
-#include "platform/linux/BoxModel.h"
-#include "platform/linux/ButtonTranslations.h"
+#include "platform/linux/Catalog.h"
+#include "platform/linux/box/BoxBackend.h"
+#include "platform/linux/box/BoxModel.h"
+#include "platform/linux/box/ButtonTranslations.h"
 #include "platform/linux/terminal/TerminalBox.h"
 #include "platform/linux/terminal/TerminalSession.h"
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/linux/BoxModel.h"
+#include "platform/linux/box/BoxModel.h"
 #include "platform/linux/terminal/TerminalText.h"
 
 namespace vosperin {

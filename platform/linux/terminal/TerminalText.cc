@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "encoding/Utf8.h"
-#include "platform/linux/BoxModel.h"
+#include "platform/linux/box/BoxModel.h"
 
 namespace vosperin {
 namespace {

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/linux/LineIndex.h"
+#include "platform/linux/box/LineIndex.h"
 
 namespace vosperin {
 

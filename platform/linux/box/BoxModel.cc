@@ -1,8 +1,6 @@
-#include "platform/linux/BoxModel.h"
+#include "platform/linux/box/BoxModel.h"
 
 #include <cctype>
-
-#include "platform/linux/Catalog.h"
 
 namespace vosperin {
 namespace {
@@ -226,15 +224,6 @@ std::string WithoutAccelerator(const std::string& label) {
     plain += label[i];
   }
   return plain;
-}
-
-ButtonLanguage UserButtonLanguage() {
-  // The language the program's texts speak: LANGUAGE and the locale in
-  // effect, as gettext reads them, not the variables that asked for a
-  // locale: one that is not installed leaves the program in "C", whose
-  // texts are English.
-  return MessagesLanguage().rfind("ja", 0) == 0 ? ButtonLanguage::kJapanese
-                                                : ButtonLanguage::kEnglish;
 }
 
 }  // namespace vosperin

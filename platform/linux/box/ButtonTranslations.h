@@ -3,8 +3,8 @@
 // Qt's own translations of its standard buttons (qtbase_<language>.qm, the
 // catalogs the Qt box would load), read here without Qt so that the
 // terminal box needs no toolkit. English where no catalog is installed.
-#ifndef VOSPERIN_PLATFORM_LINUX_BUTTONTRANSLATIONS_H_
-#define VOSPERIN_PLATFORM_LINUX_BUTTONTRANSLATIONS_H_
+#ifndef VOSPERIN_PLATFORM_LINUX_BOX_BUTTONTRANSLATIONS_H_
+#define VOSPERIN_PLATFORM_LINUX_BOX_BUTTONTRANSLATIONS_H_
 
 #include <initializer_list>
 #include <map>
@@ -12,14 +12,9 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/linux/BoxModel.h"
+#include "platform/linux/box/BoxModel.h"
 
 namespace vosperin {
-
-/// The captions for the user's language (MessagesLanguage, so LANGUAGE
-/// counts): Japanese as Windows words them, else Qt's from the folder its
-/// translations are installed in.
-ButtonCaptions UserButtonCaptions();
 
 /// The folder Qt's own translations are installed in.
 std::string QtTranslationsFolder();
@@ -41,4 +36,4 @@ std::map<QtMessageKey, std::string> ReadQtCatalog(
 
 }  // namespace vosperin
 
-#endif  // VOSPERIN_PLATFORM_LINUX_BUTTONTRANSLATIONS_H_
+#endif  // VOSPERIN_PLATFORM_LINUX_BOX_BUTTONTRANSLATIONS_H_

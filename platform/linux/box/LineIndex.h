@@ -2,8 +2,8 @@
 // CR, LF, CR LF or LF CR; CR CR and LF LF are two breaks. Both boxes lay out
 // only the lines in sight, and find them here without reading the text
 // before them.
-#ifndef VOSPERIN_PLATFORM_LINUX_LINEINDEX_H_
-#define VOSPERIN_PLATFORM_LINUX_LINEINDEX_H_
+#ifndef VOSPERIN_PLATFORM_LINUX_BOX_LINEINDEX_H_
+#define VOSPERIN_PLATFORM_LINUX_BOX_LINEINDEX_H_
 
 #include <cstddef>
 #include <string_view>
@@ -49,4 +49,4 @@ class LineIndex {
 
 }  // namespace vosperin
 
-#endif  // VOSPERIN_PLATFORM_LINUX_LINEINDEX_H_
+#endif  // VOSPERIN_PLATFORM_LINUX_BOX_LINEINDEX_H_

@@ -5,8 +5,8 @@
 // Ctrl+C copies. The desktop box and the terminal box draw this model and
 // send their keys to it; neither reads a style or a "&" itself. The error
 // dialog is the same model with one button.
-#ifndef VOSPERIN_PLATFORM_LINUX_BOXMODEL_H_
-#define VOSPERIN_PLATFORM_LINUX_BOXMODEL_H_
+#ifndef VOSPERIN_PLATFORM_LINUX_BOX_BOXMODEL_H_
+#define VOSPERIN_PLATFORM_LINUX_BOX_BOXMODEL_H_
 
 #include <cstdint>
 #include <map>
@@ -143,10 +143,6 @@ constexpr bool IsBreakPair(char32_t first, char32_t second) {
   return IsLineBreak(first) && IsLineBreak(second) && first != second;
 }
 
-/// The language the user reads: that of the program's texts (LANGUAGE,
-/// then the locale in effect for messages).
-ButtonLanguage UserButtonLanguage();
-
 }  // namespace vosperin
 
-#endif  // VOSPERIN_PLATFORM_LINUX_BOXMODEL_H_
+#endif  // VOSPERIN_PLATFORM_LINUX_BOX_BOXMODEL_H_

@@ -1,9 +1,9 @@
-#include "platform/linux/LineIndex.h"
+#include "platform/linux/box/LineIndex.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "platform/linux/BoxModel.h"
+#include "platform/linux/box/BoxModel.h"
 
 namespace vosperin {
 namespace {

@@ -1,8 +1,8 @@
 // The desktop box lives in a module of its own (libvosperin_qt.so) that the
 // program loads only when a display may be there, so that the terminal and
 // headless paths never load Qt and the program runs on a machine without it.
-#ifndef VOSPERIN_PLATFORM_LINUX_DESKTOPMODULE_H_
-#define VOSPERIN_PLATFORM_LINUX_DESKTOPMODULE_H_
+#ifndef VOSPERIN_PLATFORM_LINUX_BOX_DESKTOPMODULE_H_
+#define VOSPERIN_PLATFORM_LINUX_BOX_DESKTOPMODULE_H_
 
 namespace vosperin {
 
@@ -18,4 +18,4 @@ using DesktopModuleEntry = BoxBackend* (*)();
 
 }  // namespace vosperin
 
-#endif  // VOSPERIN_PLATFORM_LINUX_DESKTOPMODULE_H_
+#endif  // VOSPERIN_PLATFORM_LINUX_BOX_DESKTOPMODULE_H_

@@ -1,10 +1,8 @@
-#include "platform/linux/ButtonTranslations.h"
+#include "platform/linux/box/ButtonTranslations.h"
 
 #include <cstdint>
 #include <fstream>
 #include <iterator>
-
-#include "platform/linux/Catalog.h"
 
 namespace vosperin {
 namespace {
@@ -219,13 +217,6 @@ ButtonCaptions ButtonCaptionsFor(std::string_view locale,
       captions[row.id] = found->second;
   }
   return captions;
-}
-
-ButtonCaptions UserButtonCaptions() {
-  // Japanese keeps the captions, and the letters, of the Windows box.
-  if (UserButtonLanguage() == ButtonLanguage::kJapanese)
-    return CaptionsIn(ButtonLanguage::kJapanese);
-  return ButtonCaptionsFor(MessagesLanguage(), QtTranslationsFolder());
 }
 
 std::string QtTranslationsFolder() { return VOSPERIN_QT_TRANSLATIONS; }

@@ -1,5 +1,5 @@
-#include "platform/linux/BoxBackend.h"
-#include "platform/linux/BoxModel.h"
+#include "platform/linux/box/BoxBackend.h"
+#include "platform/linux/box/BoxModel.h"
 
 namespace vosperin {
 namespace {

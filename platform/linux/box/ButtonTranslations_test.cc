@@ -1,4 +1,4 @@
-#include "platform/linux/ButtonTranslations.h"
+#include "platform/linux/box/ButtonTranslations.h"
 
 #include <gtest/gtest.h>
 

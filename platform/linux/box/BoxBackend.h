@@ -2,8 +2,8 @@
 // nowhere. It is chosen once at start-up; the rest of the program does not
 // ask again. Every text reaches a backend decoded to UTF-8 (bytes the code
 // page does not know become U+FFFD) and cut at its first NUL.
-#ifndef VOSPERIN_PLATFORM_LINUX_BOXBACKEND_H_
-#define VOSPERIN_PLATFORM_LINUX_BOXBACKEND_H_
+#ifndef VOSPERIN_PLATFORM_LINUX_BOX_BOXBACKEND_H_
+#define VOSPERIN_PLATFORM_LINUX_BOX_BOXBACKEND_H_
 
 #include <cstdint>
 #include <functional>
@@ -78,4 +78,4 @@ std::unique_ptr<BoxBackend> MakeTerminalBackend();
 
 }  // namespace vosperin
 
-#endif  // VOSPERIN_PLATFORM_LINUX_BOXBACKEND_H_
+#endif  // VOSPERIN_PLATFORM_LINUX_BOX_BOXBACKEND_H_
