@@ -13,11 +13,11 @@
 namespace vosperin {
 
 /// Shows the box on the current curses screen until a button closes it;
-/// returns that button's ID. A timeout is counted down in its bottom
-/// border. Help never closes it. Returns 0 when a signal
+/// returns that button's ID. Help never closes it. Returns 0 when a signal
 /// ends the wait (TerminalSession::Interrupted). When the terminal goes
 /// away the box is closed: Escape's answer, or kIdNoAnswer where Escape has
-/// none. When its timeout passes it returns kIdTimedOut.
+/// none. A timeout is counted down in the box's bottom border; when it
+/// passes the box returns kIdTimedOut.
 std::int32_t RunTerminalBox(const BoxRequest& content);
 
 }  // namespace vosperin
