@@ -377,6 +377,20 @@ TEST(UsageTest, NamesTheProjectVersionAndTheLongFormsOnlyWhereTaken) {
             std::string::npos);
 }
 
+// However long a new switch's words, the usage still reads in a terminal
+// of 80 columns.
+TEST(UsageTest, EveryLineFitsEightyColumns) {
+  for (const bool long_help_options : {false, true}) {
+    const std::string usage = UsageText(long_help_options);
+    for (std::size_t start = 0; start < usage.size();) {
+      const std::size_t end = usage.find('\n', start);
+      ASSERT_NE(end, std::string::npos) << "the usage ends in a line break";
+      EXPECT_LT(end - start, 80u) << usage.substr(start, end - start);
+      start = end + 1;
+    }
+  }
+}
+
 // A platform whose reads run out of memory, as a file larger than the memory
 // left does.
 class OutOfMemoryPlatform : public FakePlatform {

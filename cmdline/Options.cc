@@ -4,41 +4,11 @@
 
 #include "cmdline/Arguments.h"
 #include "cmdline/RunSettings.h"
+#include "cmdline/Switches.h"
 #include "errors/Errors.h"
 
 namespace vosperin {
 namespace {
-
-enum class Option {
-  kTitle,
-  kFixedTitle,
-  kTitleWithExtension,
-  kTitleAsPassed,
-  kStyle,
-  kNone
-};
-
-struct OptionHead {
-  std::string_view upper;
-  std::string_view lower;
-  Option option;
-};
-
-// Compared from the top; the first head that matches applies.
-constexpr OptionHead kOptionHeads[] = {
-    {"/T=", "/t=", Option::kTitle},
-    {"/TT", "/tt", Option::kFixedTitle},
-    {"/TE", "/te", Option::kTitleWithExtension},
-    {"/TF", "/tf", Option::kTitleAsPassed},
-    {"/F=", "/f=", Option::kStyle},
-};
-
-Option OptionOf(std::string_view argument) {
-  const std::string_view head = argument.substr(0, 3);
-  for (const OptionHead& row : kOptionHeads)
-    if (head == row.upper || head == row.lower) return row.option;
-  return Option::kNone;
-}
 
 bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 
@@ -55,32 +25,13 @@ void ApplyArguments(Platform& platform, RunSettings& settings) {
   const std::size_t count = ArgumentCount(platform);
   for (std::size_t i = 1; i <= count; ++i) {
     const std::string argument = ArgumentAt(platform, i);
-    const std::string_view value = std::string_view(argument).substr(
-        argument.size() < 3 ? argument.size() : 3);
-    switch (OptionOf(argument)) {
-      case Option::kTitle:
-        settings.BoxTitle = std::string(value);
-        break;
-      case Option::kFixedTitle:
-        settings.BoxTitle = "Vosperin";
-        break;
-      case Option::kTitleWithExtension:
-        settings.TitleSource = kTitleFromNameWithExtension;
-        break;
-      case Option::kTitleAsPassed:
-        settings.TitleSource = kTitleFromFileNameAsPassed;
-        break;
-      case Option::kStyle:
-        settings.BoxStyle = static_cast<std::uint16_t>(
-            static_cast<std::uint32_t>(NumberOf(value)) & 0xFFFFu);
-        break;
-      case Option::kNone:
-        if (i == count)
-          settings.TextFileName = argument;
-        else
-          settings.BadOption = 1;
-        break;
-    }
+    if (const Switch* row = SwitchOf(argument))
+      ApplySwitch(*row, std::string_view(argument).substr(row->head.size()),
+                  settings);
+    else if (i == count)
+      settings.TextFileName = argument;
+    else
+      settings.BadOption = 1;
   }
 }
 

@@ -10,14 +10,11 @@ namespace vosperin {
 class Platform;
 struct RunSettings;
 
-/// Applies every command-line argument to `settings`:
-///   /T=text  caption          /TT  caption "Vosperin"
-///   /TE      caption is the file's name with extension
-///   /TF      caption is the file name as passed
-///   /F=n     message-box style (low 16 bits of n)
-/// and the last argument, when it is no option, names the text file. Any
-/// other argument sets BadOption. Only the first three bytes are compared,
-/// all upper or all lower case. Raises EConvertError for a bad "/F=" number.
+/// Applies every command-line argument to `settings`: a switch (a row of
+/// kSwitches, cmdline/Switches.h) as its row says, and the last argument,
+/// when it is no switch, names the text file. Any other argument sets
+/// BadOption. Raises EConvertError for a bad "/F=" number, and looks at no
+/// argument after it.
 void ApplyArguments(Platform& platform, RunSettings& settings);
 
 /// The integer in `text`: leading spaces, then decimal digits with an

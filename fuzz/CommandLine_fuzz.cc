@@ -1,5 +1,7 @@
 // Fuzzes the command line through splitting and the options: the input is
-// the whole command-line text, program path first.
+// the whole command-line text, program path first. Before the first input,
+// every row of the switch table is tried in both its spellings, so that a
+// switch the reference model does not know fails at once.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -9,6 +11,7 @@
 #include "cmdline/Arguments.h"
 #include "cmdline/Options.h"
 #include "cmdline/RunSettings.h"
+#include "cmdline/Switches.h"
 #include "errors/Errors.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/ReferenceModels.h"
@@ -17,10 +20,12 @@
 using namespace vosperin;
 using namespace vosperin::fuzz;
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
-                                      std::size_t size) {
+namespace {
+
+// Splits `command_line` and applies its arguments, and compares both with
+// the reference models.
+void CheckCommandLine(const std::string& command_line) {
   FakePlatform platform;
-  const std::string command_line(reinterpret_cast<const char*>(data), size);
   platform.arguments = SplitArguments(command_line);
   const std::string shown = "command line: " + Printable(command_line);
 
@@ -81,5 +86,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                  std::to_string(expected.style) + "\nbad option " +
                  std::to_string(settings.BadOption) + " / " +
                  std::to_string(expected.bad_option));
+}
+
+// The reference restates the switches from their rules; the table is what
+// the program applies. A row the reference lacks would otherwise be found
+// only when the fuzzer happens to write its head.
+void CheckEverySwitch() {
+  for (std::size_t i = 0; i < kSwitchCount; ++i) {
+    const std::string upper(kSwitches[i].head);
+    std::string lower = upper;
+    for (char& c : lower)
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    for (const std::string& head : {upper, lower})
+      for (const char* value : {"", "12", "$1f", "x"}) {
+        const std::string argument = head + value;
+        CheckCommandLine("v " + argument);
+        CheckCommandLine("v " + argument + " f.txt");
+        CheckCommandLine("v f.txt " + argument);
+      }
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
+                                      std::size_t size) {
+  static const bool every_switch_checked = (CheckEverySwitch(), true);
+  (void)every_switch_checked;
+  CheckCommandLine(std::string(reinterpret_cast<const char*>(data), size));
   return 0;
 }

@@ -19,14 +19,14 @@ package_packages=(
 # To run every test: unit tests, the Qt layer, the desktop end to end, the
 # terminal box, the Windows builds under Wine, the box on a headless Wayland
 # compositor, and the Debian package checked and installed into a fresh
-# Debian root.
+# Debian root; and the manual page read as text.
 test_packages=(
   "${package_packages[@]}"
   googletest libgtest-dev
   xvfb xdotool xclip x11-utils imagemagick tmux
   g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine wine64 icoutils zip
   clang libclang-rt-14-dev clang-format-14
-  weston lintian debootstrap
+  weston lintian debootstrap groff-base
   qt6-translations-l10n dbus at-spi2-core python3-pyatspi
 )
 # For ./bench.sh only (never CI): Google Benchmark, the window watcher, the

@@ -1,44 +1,97 @@
 #include "ui/Usage.h"
 
+#include <cstddef>
+#include <string_view>
+
+#include "cmdline/Switches.h"
+
 // The build gives the project's version; a build without it says so.
 #ifndef VOSPERIN_VERSION
 #define VOSPERIN_VERSION "unknown"
 #endif
 
 namespace vosperin {
+namespace {
+
+// Where the words of every entry start: after the longest switch and two
+// spaces, so that a new switch moves the column with it.
+std::size_t WordsColumn() {
+  std::size_t longest = std::string_view("file").size();
+  for (std::size_t i = 0; i < kSwitchCount; ++i) {
+    const std::size_t size = kSwitches[i].Spelling().size();
+    if (size > longest) longest = size;
+  }
+  return 2 + longest + 2;
+}
+
+// One entry of a list: its name, then its words from the column, each of
+// their lines indented to it. A name too long for the column stands on a
+// line of its own.
+void AppendEntry(std::string& usage, std::string_view name,
+                 std::string_view words) {
+  const std::size_t column = WordsColumn();
+  usage += "  ";
+  usage += name;
+  if (2 + name.size() + 2 > column) {
+    usage += '\n';
+    usage.append(column, ' ');
+  } else {
+    usage.append(column - 2 - name.size(), ' ');
+  }
+  for (std::size_t start = 0;;) {
+    const std::size_t end = words.find('\n', start);
+    usage += words.substr(start, end - start);
+    usage += '\n';
+    if (end == std::string_view::npos) break;
+    start = end + 1;
+    usage.append(column, ' ');
+  }
+}
+
+// The switches as the first line of the usage gives them: those of one kind
+// as alternatives in one pair of brackets.
+std::string SwitchSynopsis() {
+  std::string synopsis;
+  for (std::size_t i = 0; i < kSwitchCount; ++i) {
+    const bool same_kind = i > 0 && kSwitches[i].SameKindAs(kSwitches[i - 1]);
+    if (same_kind)
+      synopsis += " | ";
+    else
+      synopsis += i == 0 ? "[" : "] [";
+    synopsis += kSwitches[i].Spelling();
+  }
+  return kSwitchCount == 0 ? synopsis : synopsis + "]";
+}
+
+}  // namespace
 
 std::string VersionText() { return "Vosperin " VOSPERIN_VERSION "\n"; }
 
 std::string UsageText(bool long_help_options) {
-  std::string usage =
-      "Vosperin " VOSPERIN_VERSION
-      ": shows a text file in one message box.\n"
-      "\n"
-      "Usage: vosperin [/T=caption | /TT] [/TE | /TF] [/F=style] [file]\n"
-      "       vosperin /?\n";
+  std::string usage = "Vosperin " VOSPERIN_VERSION
+                      ": shows a text file in one message box.\n"
+                      "\n"
+                      "Usage: vosperin " +
+                      SwitchSynopsis() +
+                      " [file]\n"
+                      "       vosperin /?\n";
   if (long_help_options) usage += "       vosperin --help | --version\n";
+  usage += '\n';
+  AppendEntry(usage, "file",
+              "the text file to show; the last argument, default\n"
+              "VOSPERIN.TXT in the current directory");
+  for (std::size_t i = 0; i < kSwitchCount; ++i)
+    AppendEntry(usage, kSwitches[i].Spelling(), kSwitches[i].help);
+  usage += "\nEnvironment:\n";
+  AppendEntry(usage, "VOSPERIN_TIMEOUT=seconds",
+              "the box closes by itself after that many whole seconds\n"
+              "(0: no timeout); the terminal box counts them down in its\n"
+              "bottom border");
+  AppendEntry(usage, "VOSPERIN_FONT=family",
+              "the box's text in that font family on the Linux desktop,\n"
+              "such as monospace, so that the columns of a table line up:\n"
+              "  df -h | VOSPERIN_FONT=monospace vosperin /T=Disks /dev/stdin");
   usage +=
-      "\n"
-      "  file     the text file to show; default VOSPERIN.TXT\n"
-      "  /T=text  the box's caption is text\n"
-      "  /TT      the caption is Vosperin\n"
-      "  /TE      the caption is the file's name with its extension\n"
-      "  /TF      the caption is the file name as passed\n"
-      "  /F=n     the Windows message-box style: decimal, or hexadecimal\n"
-      "           after $ (0 OK, 1 OK Cancel, 3 Yes No Cancel, 4 Yes No;\n"
-      "           add 16 error, 32 question, 48 warning, 64 information)\n"
-      "\n"
-      "Environment:\n"
-      "  VOSPERIN_TIMEOUT=seconds\n"
-      "           the box closes by itself after that many whole seconds\n"
-      "           (0: no timeout); the terminal box counts them down in its\n"
-      "           bottom border\n"
-      "  VOSPERIN_FONT=family\n"
-      "           the box's text in that font family on the Linux desktop, "
-      "such as\n"
-      "           monospace, so that the columns of a table line up:\n"
-      "             df -h | VOSPERIN_FONT=monospace vosperin /T=Disks "
-      "/dev/stdin\n"
       "\n"
       "Exit status: 0, or 1 after the failure report. With "
       "VOSPERIN_EXIT=button\n"
