@@ -31,11 +31,13 @@ test_packages=(
 )
 # For ./bench.sh only (never CI): Google Benchmark, the window watcher, the
 # peers the box is timed against, peak memory, the profiler, the plot and the
-# terminal the terminal box is timed in.
+# terminal the terminal box is timed in, and the Windows build under Wine
+# beside a program that only calls MessageBoxA.
 bench_packages=(
   "${run_packages[@]}"
   libbenchmark-dev libx11-dev xvfb x11-utils gxmessage zenity yad
   time valgrind gnuplot-nox dbus tmux
+  g++-mingw-w64-x86-64 wine wine64
 )
 # For icons/make-icon.sh only: the icon drawn from its SVG.
 icon_packages=(librsvg2-bin icoutils)

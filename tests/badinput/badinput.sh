@@ -10,6 +10,7 @@
 #
 # Usage: tests/badinput/badinput.sh path/to/vosperin
 set -uo pipefail
+source "$(dirname "$0")/../lib.sh"
 export LC_ALL=C.UTF-8
 
 if [ $# -ne 1 ] || [ ! -x "$1" ]; then
@@ -17,14 +18,11 @@ if [ $# -ne 1 ] || [ ! -x "$1" ]; then
   exit 2
 fi
 
-work=$(mktemp -d)
+make_work
+# Removable: one of its files is made unreadable.
+at_exit 'chmod -R u+rwx "$work" 2>/dev/null'
 writer=
-cleanup() {
-  [ -n "$writer" ] && kill "$writer" 2>/dev/null
-  chmod -R u+rwx "$work" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+at_exit '[ -n "$writer" ] && finish "$writer" 0'
 # Another user runs one case, so the folder and the program must be open to
 # everybody; the program's name is what its failure report names.
 chmod 755 "$work"
@@ -257,7 +255,7 @@ timeout 30 sh -c "printf 'through a pipe\r\n' >fifo" &
 writer=$!
 check 'a FIFO is read like a file' 0 = $'fifo: through a pipe\n' '' \
   -- fifo
-wait "$writer" 2>/dev/null
+finish "$writer" 30
 writer=
 
 # A character device is read to its end, as a pipe is: /dev/null is an

@@ -11,12 +11,12 @@
 #          path/to/vosperin.1 path/to/README.txt
 set -uo pipefail
 
-program=$(realpath "$1")
+source "$(dirname "$0")/../lib.sh"
+program=$(find_program "$1")
 readme=$(realpath "$2")
 manual=$(realpath "$3")
 windows_readme=$(realpath "$4")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+make_work
 
 failed=0
 fail() { echo "FAIL: $*" >&2; failed=1; }

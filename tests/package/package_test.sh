@@ -15,14 +15,13 @@
 # (chroot), through sudo when started as another user.
 set -uo pipefail
 [ "$(id -u)" -eq 0 ] || exec sudo -- bash "$0" "$@"
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../lib.sh"
 deb=$(realpath "$1")
 desktop_deb=$(realpath "$2")
 mkdir -p "$3/archives"
 cache=$(realpath "$3")
-for tool in lintian debootstrap chroot unshare tmux Xvfb xdotool xprop; do
-  command -v "$tool" >/dev/null || { echo "missing: $tool" >&2; exit 1; }
-done
-here=$(cd "$(dirname "$0")" && pwd)
+require_tools lintian debootstrap chroot unshare tmux Xvfb xdotool xprop
 
 # Every tag lintian finds is shown; an error fails the test.
 for package in "$deb" "$desktop_deb"; do
@@ -34,7 +33,7 @@ for package in "$deb" "$desktop_deb"; do
 done
 
 work=$(mktemp -d)
-trap 'rm -rf --one-file-system "$work"' EXIT
+at_exit 'rm -rf --one-file-system "$work"'
 
 # The Debian 12 suites apt reads here: "URI suite component" lines.
 debian_suites() {
@@ -105,16 +104,6 @@ apt_install() {
   cp -n "$root/var/cache/apt/archives/"*.deb "$cache/archives/" 2>/dev/null
 }
 
-# Waits up to ten seconds for a command to succeed.
-wait_until() {
-  local _
-  for _ in $(seq 100); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
 # The lean variant: the program alone.
 fresh_root lean
 apt_install --no-install-recommends "./$(basename "$deb")"
@@ -125,8 +114,7 @@ qt=$(find "$root" -xdev -name 'libQt6*' | head -n 3)
 
 # The terminal box in a tmux pane with no display: Y answers Yes, and with
 # VOSPERIN_EXIT=button the status says so.
-socket="vosperin-package-$$"
-tmux_() { tmux -L "$socket" -f /dev/null "$@"; }
+tmux_next package
 pane_shows() { tmux_ capture-pane -p -t box | grep -qF -- "$1"; }
 cat >"$work/box.sh" <<EOF
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
@@ -137,9 +125,9 @@ echo \$? >"$work/box.status"
 exec sleep 60
 EOF
 tmux_ new-session -d -s box -x 80 -y 24 "sh $work/box.sh"
-if wait_until pane_shows '[ Yes ]'; then
+if wait_until 10 pane_shows '[ Yes ]'; then
   tmux_ send-keys -t box y
-  wait_until test -s "$work/box.status"
+  wait_until 10 test -s "$work/box.status"
   box_status=$(cat "$work/box.status" 2>/dev/null)
   [ "$box_status" = 6 ] || fail "the terminal box ended with status «$box_status»"
   echo "lean: the terminal box answered"
@@ -183,32 +171,23 @@ fi
 # The desktop box on a display of this machine, whose X server the root
 # reaches through its abstract socket: it carries the program's icon, and Y
 # answers Yes.
-source "$here/../../scripts/xvfb.sh"
-trap 'xvfb_stop; rm -rf --one-file-system "$work"' EXIT
 xvfb_start 1024x768x24 || exit 1
+at_exit xvfb_stop
 VOSPERIN_EXIT=button in_root /usr/bin/env --chdir=/tmp -u WAYLAND_DISPLAY \
   -u QT_QPA_PLATFORM vosperin /F=4 notes.txt </dev/null \
   >/dev/null 2>"$work/desktop.err" &
 pid=$!
 window=""
-window_found() {
-  window=$(xdotool search --onlyvisible --class vosperin 2>/dev/null | head -n 1)
-  [ -n "$window" ]
-}
-if wait_until window_found; then
+if wait_until 10 box_window; then
   icon=$(xprop -id "$window" _NET_WM_ICON 2>&1)
   [[ $icon == "_NET_WM_ICON(CARDINAL) = "* ]] ||
     fail "the desktop box has no icon: ${icon:0:100}"
   timeout 5 xdotool windowfocus --sync "$window"
   xdotool key --clearmodifiers y
-  wait_until eval '! kill -0 "$pid" 2>/dev/null'
 fi
-if kill -0 "$pid" 2>/dev/null; then
-  fail "no desktop box answered:" "$(cat "$work/desktop.err")"
-  kill "$pid"
-fi
-wait "$pid"
+finish "$pid"
 desktop_status=$?
+((FINISH_KILLED)) && fail "no desktop box answered:" "$(cat "$work/desktop.err")"
 [ "$desktop_status" = 6 ] || fail "the desktop box ended with status $desktop_status"
 [ "$desktop_status" = 6 ] && echo "full: the desktop box answered"
 xvfb_stop

@@ -10,11 +10,11 @@
 # Usage: headless_test.sh path/to/vosperin
 set -uo pipefail
 
-program=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../lib.sh"
 source "$here/fixtures.sh"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+program=$(find_program "$1")
+make_work
 make_fixtures "$work"
 # A file that bears the name of a help option is still a file.
 mkdir "$work/dashes"

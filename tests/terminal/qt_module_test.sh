@@ -9,11 +9,11 @@
 # Usage: qt_module_test.sh path/to/vosperin
 set -uo pipefail
 
-program=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../lib.sh"
 source "$here/fixtures.sh"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+program=$(find_program "$1")
+make_work
 make_fixtures "$work"
 # The program alone in a folder: its module is nowhere to be found.
 mkdir "$work/alone"

@@ -7,10 +7,10 @@
 # Usage: readme_examples_test.sh path/to/vosperin path/to/README.md
 set -uo pipefail
 
-program=$(realpath "$1")
+source "$(dirname "$0")/../lib.sh"
+program=$(find_program "$1")
 readme=$(realpath "$2")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+make_work
 mkdir "$work/bin"
 ln -s "$program" "$work/bin/vosperin"
 

@@ -6,16 +6,12 @@
 #
 # Usage: tests/terminal/screenshot.sh [path/to/vosperin]
 set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
-root=$(cd "$here/../.." && pwd)
-program=$(realpath "${1:-$root/build/platform/linux/vosperin}")
-out="$root/docs/screenshots"
+source "$(dirname "$0")/../lib.sh"
+program=$(find_program "${1:-}")
+out="$repo_root/docs/screenshots"
 mkdir -p "$out"
-
-work=$(mktemp -d)
-socket="vosperin-screenshot-$$"
-tmux_() { tmux -L "$socket" -f /dev/null "$@"; }
-trap 'tmux_ kill-server 2>/dev/null; rm -rf "$work"' EXIT
+make_work
+tmux_next screenshot
 
 printf '%s\r\n' \
   'Vosperin shows a text file in one message box.' \
@@ -26,10 +22,8 @@ printf '%s\r\n' \
 
 LC_ALL=C.UTF-8 tmux_ new-session -d -s shot -x 80 -y 24 \
   "cd $work && env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=C.UTF-8 $program /F=35 notes.txt; sleep 60"
-for _ in $(seq 50); do
-  tmux_ capture-pane -p -t shot | grep -q Cancel && break
-  sleep 0.1
-done
+pane_shows() { tmux_ capture-pane -p -t shot | grep -q "$1"; }
+wait_until 5 pane_shows Cancel || true
 tmux_ capture-pane -p -t shot >"$out/terminal-box.txt"
 tmux_ send-keys -t shot Escape
 

@@ -7,18 +7,26 @@
 # Usage: terminal_box_test.sh path/to/vosperin
 set -uo pipefail
 
-program=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../lib.sh"
 source "$here/fixtures.sh"
+program=$(find_program "$1")
 
-# Every wait ends after this many tenths of a second.
-readonly kPatience=100
+# Every wait ends after this many seconds.
+readonly kPatience=10
 
-socket="vosperin-terminal-$$-0"
-work=$(mktemp -d)
-tmux_() { tmux -L "$socket" -f /dev/null "$@"; }
-trap 'tmux_ kill-server 2>/dev/null; rm -rf "$work"' EXIT
+make_work
 make_fixtures "$work"
+# A pane's shell that ignores SIGHUP outlives its tmux server: each row ends
+# its own, and what a row left when the script stops goes at exit.
+end_pane_shells() {
+  local shell
+  for shell in "$work"/run*/shell; do
+    [ -s "$shell" ] && kill "$(cat "$shell")" 2>/dev/null
+    rm -f "$shell"
+  done
+}
+at_exit end_pane_shells
 
 # The table. A row's first line holds three fields separated by "|":
 #   what the row shows
@@ -460,14 +468,6 @@ selected_buttons() {
     sed 's/\x1b\[[0-9;]*m//g'
 }
 
-wait_until() {  # command...: true once the command succeeds.
-  local tries=0
-  until "$@"; do
-    ((++tries > kPatience)) && return 1
-    sleep 0.1
-  done
-}
-
 pane_shows() { pane | grep -qF -- "$1"; }
 status_written() { [ -e "$run/status" ]; }
 
@@ -496,32 +496,32 @@ run_step() {
   local verb=${1%% *} argument=""
   [[ $1 == *" "* ]] && argument=${1#* }
   case $verb in
-    show) wait_until pane_shows "$argument" ||
+    show) wait_until "$kPatience" pane_shows "$argument" ||
       fail "the pane does not show '$argument':"$'\n'"$(pane)" ;;
     gone) pane_shows "$argument" && fail "the pane shows '$argument'" ;;
-    selected) wait_until eval 'selected_buttons | grep -qF -- "$argument"' ||
+    selected) wait_until "$kPatience" eval 'selected_buttons | grep -qF -- "$argument"' ||
       fail "'$argument' is not selected; selected: $(selected_buttons)" ;;
     key) tmux_ send-keys -t test $argument; sleep 0.1 ;;
     open) sleep 0.3; status_written && fail "the box closed" ;;
     signal) kill -s "$argument" "$(cat "$run/pid")" ;;
     resize) tmux_ resize-window -t test -x "${argument%x*}" -y "${argument#*x}"
       sleep 0.3 ;;
-    centred) wait_until frame_centred ||
+    centred) wait_until "$kPatience" frame_centred ||
       fail "the box is not centred:"$'\n'"$(pane)" ;;
     title) [ "$(tmux_ display -p -t test '#{pane_title}')" = before ] ||
       fail "the pane's title changed to" \
         "'$(tmux_ display -p -t test '#{pane_title}')'" ;;
     raw) local bytes
       bytes=$(printf "$argument")
-      wait_until eval 'LC_ALL=C grep -qaF -- "$bytes" "$run/raw"' ||
+      wait_until "$kPatience" eval 'LC_ALL=C grep -qaF -- "$bytes" "$run/raw"' ||
         fail "the pane was not sent the bytes $argument" ;;
-    exit) if ! wait_until status_written; then
+    exit) if ! wait_until "$kPatience" status_written; then
         fail "the program did not end"
         return
       fi
       [ "$(cat "$run/status")" = "$argument" ] ||
         fail "exit status $(cat "$run/status"), expected $argument"
-      wait_until [ -e "$run/after" ]
+      wait_until "$kPatience" [ -e "$run/after" ]
       cmp -s "$run/before" "$run/after" ||
         fail "terminal modes not restored: $(cat "$run/before") -> $(cat "$run/after")"
       [ "$(tmux_ display -p -t test '#{alternate_on}')" = 0 ] ||
@@ -529,7 +529,7 @@ run_step() {
       [ "$(tmux_ display -p -t test '#{cursor_flag}')" = 1 ] ||
         fail "the cursor is still hidden" ;;
     hangup) tmux_ kill-server ;;
-    ended) if ! wait_until status_written; then
+    ended) if ! wait_until "$kPatience" status_written; then
         fail "the program did not end"
         kill -KILL "$(cat "$run/pid")"
         return
@@ -572,6 +572,7 @@ for row in "${cases[@]}"; do
   # are in place before the program starts.
   {
     echo 'trap : INT'  # Ctrl+C must end the program, not this script.
+    printf 'echo $$ > %q\n' "$run/shell"
     # Ignored here, SIGHUP is ignored in the program too; the script lives
     # on after its terminal to write the program's status.
     ((ignore_hangup)) && echo "trap '' HUP"
@@ -588,8 +589,7 @@ for row in "${cases[@]}"; do
     echo 'exec sleep 600'
   } >"$run/pane.sh"
 
-  tmux_ kill-server 2>/dev/null
-  socket="vosperin-terminal-$$-$number"
+  tmux_next terminal
   LC_ALL=C.UTF-8 tmux_ new-session -d -s test -x 80 -y 24 "bash $run/pane.sh"
   tmux_ select-pane -t test -T before
   tmux_ pipe-pane -t test -o "cat > $run/raw"
@@ -600,6 +600,7 @@ for row in "${cases[@]}"; do
     [ -n "$step" ] && run_step "$step"
     ((row_failed)) && break
   done <<<"$steps"
+  end_pane_shells
   if ((row_failed)); then
     failures=$((failures + 1))
     echo "  arguments: $arguments  settings: $place" >&2
@@ -608,6 +609,5 @@ for row in "${cases[@]}"; do
   fi
 done
 
-tmux_ kill-server 2>/dev/null
 echo "$failures of ${#cases[@]} rows failed"
 ((failures == 0))

@@ -4,6 +4,7 @@
 # the manifest, the version information and the icon group.
 #   check-resources.sh PROGRAM.exe VERSION
 set -euo pipefail
+source "$(dirname "$0")/../lib.sh"
 export LC_ALL=C
 program=$1 version=$2
 status=0
@@ -73,8 +74,8 @@ else
 fi
 
 # The icon group Explorer shows: one image at each size.
-icon=$(mktemp)
-trap 'rm -f "$icon"' EXIT
+make_work
+icon="$work/icon"
 wrestool -x -t 14 -n 1 -o "$icon" "$program" || true
 icon_sizes=$(icotool -l "$icon" 2>/dev/null |
   sed -n 's/.*--width=\([0-9]*\) --height=\([0-9]*\).*/\1x\2/p' | tr '\n' ' ')

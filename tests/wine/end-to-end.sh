@@ -209,7 +209,6 @@ row timeout-pressed-first "$notes" '/F=4 notes.txt' 'press=7 timeout=30 exit=but
 # One prefix, one display and one wineserver for the whole table.
 wine_prefix_ready "$work"
 wine_display_start "$work"
-trap wine_display_stop EXIT
 "$WINESERVER" -p
 # Wine's background processes start now, away from the cases' output.
 timeout 120 "$WINE64" wineboot >/dev/null 2>&1 </dev/null || true

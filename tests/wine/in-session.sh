@@ -9,7 +9,6 @@ dir=$1
 shift
 wine_prefix_ready "$dir"
 wine_display_start "$dir"
-trap wine_display_stop EXIT
 status=0
 timeout 300 "$@" || status=$?
 exit "$status"

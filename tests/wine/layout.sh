@@ -50,7 +50,6 @@ run() {
   done
   wine_display_stop
 }
-trap wine_display_stop EXIT
 run 96 1024x768 "$work"
 run 192 2048x1536 "$work/dpi-192"
 

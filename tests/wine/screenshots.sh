@@ -18,21 +18,18 @@ probe="$build/tests/wine/vosperin_probe.exe"
 # shot NAME ARGUMENTS: starts the program, waits for its box, photographs
 # the box's part of the screen into OUTPUT-DIR/NAME.png, then presses Enter.
 shot() {
-  local name=$1 arguments=$2 hex seen rect i
+  local name=$1 arguments=$2 hex seen rect
   hex=$(printf ' %s' "$arguments" | iconv -f UTF-8 -t CP932 | od -An -v -tx1 | tr -d ' \n')
   seen="$work/$name.seen"
   (cd "$work" && timeout 60 "$WINE64" "$probe" "Z:${program//\//\\}" "$hex" \
     rect "wait-for=$name.done" >"$seen" 2>&1 </dev/null) &
   local probe_pid=$!
-  for i in $(seq 200); do
-    grep -q '^rect=' "$seen" 2>/dev/null && break
-    sleep 0.1
-  done
+  wait_until 20 grep -q '^rect=' "$seen" 2>/dev/null || true
   rect=$(sed -n 's/^rect=//p' "$seen")
   [ -n "$rect" ] || { echo "$name: no box" >&2; cat "$seen" >&2; return 1; }
   import -window root -crop "$rect" +repage "$output/$name.png"
   touch "$work/$name.done"
-  wait "$probe_pid"
+  finish "$probe_pid" 60
   echo "$output/$name.png ($rect)"
 }
 
@@ -62,6 +59,5 @@ session() {
   shot "windows-error$suffix" 'R&D.txt'
   wine_display_stop
 }
-trap wine_display_stop EXIT
 session 96 1024x768 ''
 session 192 2048x1536 -192dpi

@@ -6,6 +6,7 @@
 #                           a free Xvfb display, 1024x768 unless given; sets
 #                           DISPLAY
 #   wine_display_stop       ends the prefix's Wine processes, then the display
+#                           (at exit too)
 # Wine's desktop process keeps the display it started on, so every Wine
 # process ends before its display does: the tests that use these run one at
 # a time (RUN_SERIAL).
@@ -38,8 +39,8 @@ wine_set_dpi() {
   timeout 60 "$WINESERVER" -w
 }
 
-# The display helper, beside the repository's scripts.
-source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
+# The display and the bounded waits.
+source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 
 # wine_display_start DIR [SIZE]: a private display of SIZE (1024x768).
 wine_display_start() {
@@ -48,6 +49,10 @@ wine_display_start() {
   # would keep their desktop: it goes first.
   timeout 30 "$WINESERVER" -k 2>/dev/null || true
   xvfb_start "${size}x24"
+  if [ -z "${wine_display_at_exit:-}" ]; then
+    at_exit wine_display_stop
+    wine_display_at_exit=1
+  fi
 }
 
 wine_display_stop() {

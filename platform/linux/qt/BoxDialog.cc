@@ -9,8 +9,11 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QImage>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -87,8 +90,13 @@ std::optional<FocusKey> FocusKeyOf(const QKeyEvent& event) {
 QIcon ProgramIcon() {
   QIcon icon;
   const QDir sizes(QStringLiteral(":/vosperin"));
-  for (const QString& file : sizes.entryList(QDir::Files))
-    icon.addFile(sizes.filePath(file));
+  for (const QString& file : sizes.entryList(QDir::Files)) {
+    // Read as the PNG files they are: asked what a file holds, Qt loads
+    // every image format plugin it has, which costs more than the drawings.
+    QImageReader reader(sizes.filePath(file), "png");
+    reader.setAutoDetectImageFormat(false);
+    icon.addPixmap(QPixmap::fromImage(reader.read()));
+  }
   return icon;
 }
 

@@ -33,9 +33,10 @@ std::unique_ptr<BoxDialog> BuildErrorForm(std::string_view message,
                                           const std::string& caption,
                                           const BoxModel& layout);
 
-/// Texts up to this many bytes are laid out whole to find the box's size;
-/// longer ones scroll, at the largest size the screen leaves, so that a
-/// text of megabytes is never laid out before the box appears.
+/// Texts up to this many bytes are laid out to find the box's size, until
+/// they are taller than the screen leaves; longer ones scroll, at the
+/// largest size the screen leaves, so that a text of megabytes is never
+/// laid out before the box appears.
 constexpr std::size_t kMeasuredTextBytes = 64 * 1024;
 
 /// Puts `view`, showing a text of `bytes`, beside the icon of `dialog`: at

@@ -36,8 +36,9 @@ void PlaceText(BoxDialog& dialog, ScrollingText* view, std::size_t bytes,
       std::max(area.height() - FrameAllowance(dialog) - dialog.ChromeHeight(),
                dialog.fontMetrics().lineSpacing());
   dialog.SetTextWidget(view);
-  const QSize whole =
-      bytes <= kMeasuredTextBytes ? view->WholeTextSize(max_width) : QSize();
+  const QSize whole = bytes <= kMeasuredTextBytes
+                          ? view->WholeTextSize(max_width, max_height)
+                          : QSize();
   if (whole.isValid() && whole.height() <= max_height) {
     view->SetTextArea(whole.width(), whole.height(), false);
   } else {

@@ -71,6 +71,7 @@ void ScrollingText::Start() {
   viewport()->setBackgroundRole(QPalette::Base);
   top_.piece = FirstShown();
   last_top_ = top_;
+  last_top_found_ = true;
   connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this,
           [this](int action) { OnScrollAction(action); });
 }
@@ -99,6 +100,18 @@ std::unique_ptr<QTextLayout> ScrollingText::LayOut(std::string_view bytes) {
   return layout;
 }
 
+void ScrollingText::BreakRows(QTextLayout& layout) const {
+  layout.beginLayout();
+  qreal y = 0;
+  for (QTextLine line = layout.createLine(); line.isValid();
+       line = layout.createLine()) {
+    line.setLineWidth(width_);
+    line.setPosition(QPointF(0, y));
+    y += line.height();
+  }
+  layout.endLayout();
+}
+
 TextPiece ScrollingText::Shown(const TextPiece& piece) {
   TextPiece shown = pieces_.PieceOf(piece.line, piece.index);
   TextPiece after = shown;
@@ -117,11 +130,7 @@ std::size_t ScrollingText::ShownBegin(const TextPiece& cut) {
   const std::size_t from = ShownBegin(pieces_.PieceOf(cut.line, cut.index - 1));
   const std::unique_ptr<QTextLayout> before =
       LayOut(pieces_.TextOf({0, 0, from, cut.begin}));
-  before->beginLayout();
-  for (QTextLine line = before->createLine(); line.isValid();
-       line = before->createLine())
-    line.setLineWidth(width_);
-  before->endLayout();
+  BreakRows(*before);
   // A piece that is one row wide keeps its cut.
   const int rows = before->lineCount();
   const std::size_t start =
@@ -139,6 +148,9 @@ QTextLayout& ScrollingText::LayoutOf(const TextPiece& piece) {
   const std::string_view bytes = pieces_.TextOf(piece);
   laid_out_bytes_ += bytes.size() + kLayoutOverhead;
   layout = LayOut(bytes);
+  // The glyphs shaped to break the rows are kept to draw them: Qt would
+  // otherwise shape each row again every time it is drawn.
+  layout->setCacheEnabled(true);
   QList<QTextLayout::FormatRange> formats;
   for (auto it = std::lower_bound(underlined_.begin(), underlined_.end(),
                                   piece.begin);
@@ -152,16 +164,8 @@ QTextLayout& ScrollingText::LayoutOf(const TextPiece& piece) {
     range.format.setFontUnderline(true);
     formats.push_back(range);
   }
-  layout->setFormats(formats);
-  layout->beginLayout();
-  qreal y = 0;
-  for (QTextLine line = layout->createLine(); line.isValid();
-       line = layout->createLine()) {
-    line.setLineWidth(width_);
-    line.setPosition(QPointF(0, y));
-    y += line.height();
-  }
-  layout->endLayout();
+  if (!formats.empty()) layout->setFormats(formats);
+  BreakRows(*layout);
   return *layout;
 }
 
@@ -238,7 +242,7 @@ bool ScrollingText::Before(const Position& a, const Position& b) const {
          (a.piece.begin == b.piece.begin && a.row < b.row);
 }
 
-QSize ScrollingText::WholeTextSize(int max_width) {
+QSize ScrollingText::WholeTextSize(int max_width, int max_height) {
   width_ = max_width;
   ForgetRows();
   qreal widest = 0;
@@ -253,16 +257,24 @@ QSize ScrollingText::WholeTextSize(int max_width) {
       height += layout.lineAt(i).height();
     }
     TrimLayouts();
-  } while (pieces_.Next(piece) && (piece = Shown(piece), true));
+  } while (height <= max_height && pieces_.Next(piece) &&
+           (piece = Shown(piece), true));
   // One pixel more than the widest line, so that no line wraps again.
   const int width =
       wrapped ? max_width
               : std::min(max_width, static_cast<int>(std::ceil(widest)) + 1);
+  unwrapped_width_ = wrapped ? 0 : width;
+  measured_width_ = max_width;
   return QSize(width, static_cast<int>(std::ceil(height)));
 }
 
 void ScrollingText::SetTextArea(int width, int height, bool scrolls) {
-  if (width != width_) ForgetRows();
+  const bool same_rows = unwrapped_width_ != 0 && width >= unwrapped_width_ &&
+                         width <= measured_width_;
+  unwrapped_width_ = 0;
+  // Rows are drawn from the left edge at any width they were broken at,
+  // right to left ones too: the rows measured are kept as they are.
+  if (width != width_ && !same_rows) ForgetRows();
   width_ = width;
   height_ = height;
   setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn
@@ -271,12 +283,16 @@ void ScrollingText::SetTextArea(int width, int height, bool scrolls) {
       scrolls ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this)
               : 0;
   setFixedSize(width + bar, height);
-  FindLastTop();
   top_ = Position{FirstShown(), 0};
+  // A text that fits keeps its first row on top.
+  last_top_ = top_;
+  last_top_found_ = !scrolls;
+  SetScrollSteps(scrolls);
   MoveTo(top_);
 }
 
-void ScrollingText::FindLastTop() {
+const ScrollingText::Position& ScrollingText::LastTop() {
+  if (last_top_found_) return last_top_;
   Position position{LastShown(), 0};
   position.row = LayoutOf(position.piece).lineCount() - 1;
   int height = RowHeight(position);
@@ -286,17 +302,29 @@ void ScrollingText::FindLastTop() {
     position = above;
   }
   last_top_ = position;
+  last_top_found_ = true;
+  return last_top_;
+}
 
-  // A page of the scroll bar is about what the first screen holds.
-  Position page{FirstShown(), 0};
-  for (int i = 0; i < RowsPerPage() && Before(page, last_top_); ++i)
-    NextRow(page);
-  const int page_steps =
-      std::max<int>(1, static_cast<int>(RowStart(page) / bytes_per_step_));
+void ScrollingText::SetScrollSteps(bool scrolls) {
   QScrollBar* bar = verticalScrollBar();
-  bar->setRange(0, static_cast<int>(RowStart(last_top_) / bytes_per_step_));
-  bar->setPageStep(page_steps);
-  bar->setSingleStep(std::max(1, page_steps / RowsPerPage()));
+  moving_ = true;
+  if (!scrolls) {
+    bar->setRange(0, 0);
+  } else {
+    // A page of the scroll bar is about what the first screen holds: the
+    // rows that are laid out to draw it.
+    Position page{FirstShown(), 0};
+    for (int i = 0; i < RowsPerPage() && NextRow(page); ++i) {
+    }
+    const int page_steps =
+        std::max<int>(1, static_cast<int>(RowStart(page) / bytes_per_step_));
+    bar->setRange(
+        0, static_cast<int>(pieces_.WholeText().size() / bytes_per_step_));
+    bar->setPageStep(page_steps);
+    bar->setSingleStep(std::max(1, page_steps / RowsPerPage()));
+  }
+  moving_ = false;
 }
 
 int ScrollingText::RowsPerPage() const {
@@ -305,9 +333,13 @@ int ScrollingText::RowsPerPage() const {
 
 void ScrollingText::MoveTo(Position top) {
   top_ = top;
-  const int value = static_cast<int>(RowStart(top_) / bytes_per_step_);
+  QScrollBar* bar = verticalScrollBar();
+  // The last top row stands at the bar's end, the text's end.
+  const int value = last_top_found_ && !Before(top_, last_top_)
+                        ? bar->maximum()
+                        : static_cast<int>(RowStart(top_) / bytes_per_step_);
   moving_ = true;
-  verticalScrollBar()->setValue(value);
+  bar->setValue(value);
   moving_ = false;
   viewport()->update();
 }
@@ -315,7 +347,7 @@ void ScrollingText::MoveTo(Position top) {
 void ScrollingText::ScrollRows(int rows) {
   TrimLayouts();
   Position top = top_;
-  for (; rows > 0 && Before(top, last_top_) && NextRow(top); --rows) {
+  for (; rows > 0 && Before(top, LastTop()) && NextRow(top); --rows) {
   }
   for (; rows < 0 && PreviousRow(top); ++rows) {
   }
@@ -324,7 +356,7 @@ void ScrollingText::ScrollRows(int rows) {
 
 void ScrollingText::ScrollToStart() { MoveTo(Position{FirstShown(), 0}); }
 
-void ScrollingText::ScrollToEnd() { MoveTo(last_top_); }
+void ScrollingText::ScrollToEnd() { MoveTo(LastTop()); }
 
 QStringList ScrollingText::VisibleRows() {
   QStringList rows;
@@ -402,11 +434,13 @@ void ScrollingText::scrollContentsBy(int, int) {
   if (moving_) return;
   try {
     TrimLayouts();
-    const std::size_t offset =
-        static_cast<std::size_t>(verticalScrollBar()->value()) *
-        bytes_per_step_;
-    top_ = RowAt(offset);
-    if (Before(last_top_, top_)) top_ = last_top_;
+    const QScrollBar* bar = verticalScrollBar();
+    if (bar->value() < bar->maximum()) {
+      top_ = RowAt(static_cast<std::size_t>(bar->value()) * bytes_per_step_);
+      if (Before(LastTop(), top_)) top_ = LastTop();
+    } else {
+      top_ = LastTop();
+    }
     viewport()->update();
   } catch (const std::bad_alloc&) {
     OutOfMemory();

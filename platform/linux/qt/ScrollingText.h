@@ -5,13 +5,18 @@
 // longer than a row breaks at the row's end, so every character can be seen.
 //
 // The scroll bar counts the text's bytes: its value is where the top row
-// begins. Lines, pages, the wheel, Home and End move by rows.
+// begins, and its end is the text's end, where the last row is at the
+// bottom. So the bar needs nothing but the text's size: the first paint
+// lays out the rows in sight and no others, and the last screenful is laid
+// out only once the view goes down. Lines, pages, the wheel, Home and End
+// move by rows.
 #ifndef VOSPERIN_PLATFORM_LINUX_QT_SCROLLINGTEXT_H_
 #define VOSPERIN_PLATFORM_LINUX_QT_SCROLLINGTEXT_H_
 
 #include <QAbstractScrollArea>
 #include <QSize>
 #include <QStringList>
+#include <climits>
 #include <cstddef>
 #include <map>
 #include <memory>
@@ -44,9 +49,11 @@ class ScrollingText : public QAbstractScrollArea {
   void SetUnderlined(std::vector<std::size_t> offsets);
 
   /// The size the whole text takes at most `max_width` pixels wide: as wide
-  /// as its widest line, wrapped at `max_width`. Lays out all of it: for
-  /// texts short enough to show without scrolling.
-  QSize WholeTextSize(int max_width);
+  /// as its widest line, wrapped at `max_width`. Lays it out until it is
+  /// taller than `max_height`: a size taller than that says no more than
+  /// that the text does not fit. For texts short enough to show without
+  /// scrolling; the rows laid out are kept for the text area that follows.
+  QSize WholeTextSize(int max_width, int max_height = INT_MAX);
 
   /// Shows the text `width` pixels wide and `height` high, with a scroll bar
   /// beside it (which adds to the width) when `scrolls`.
@@ -89,6 +96,8 @@ class ScrollingText : public QAbstractScrollArea {
   TextPiece LastShown() { return Shown(pieces_.Last()); }
   // A layout of `bytes` at the view's width.
   std::unique_ptr<QTextLayout> LayOut(std::string_view bytes);
+  // Breaks `layout` into rows of the view's width.
+  void BreakRows(QTextLayout& layout) const;
   QTextLayout& LayoutOf(const TextPiece& piece);
   void DropLayouts();
   // Drops the layouts and where the pieces are shown from: the width
@@ -106,8 +115,11 @@ class ScrollingText : public QAbstractScrollArea {
   void ScrollRows(int rows);
   void MoveTo(Position top);
   void OnScrollAction(int action);
-  // The top row that shows the last row at the bottom of the view.
-  void FindLastTop();
+  // The top row that shows the last row at the bottom of the view, found
+  // when first asked for.
+  const Position& LastTop();
+  // The scroll bar's range and steps: the text's bytes when it `scrolls`.
+  void SetScrollSteps(bool scrolls);
   int RowsPerPage() const;
   // Ends the box when memory runs out in an event: the exception must not
   // reach Qt's event loop.
@@ -122,6 +134,12 @@ class ScrollingText : public QAbstractScrollArea {
   std::size_t laid_out_bytes_ = 0;  // Of the text in layouts_.
   Position top_;
   Position last_top_;
+  bool last_top_found_ = false;
+  // The width WholeTextSize found the text to take without wrapping, 0
+  // when a row wrapped: at any width from here to the one measured at, the
+  // rows laid out stay as they are.
+  int unwrapped_width_ = 0;
+  int measured_width_ = 0;
   int width_ = 0;
   int height_ = 0;
   bool moving_ = false;  // The view sets the scroll bar's value itself.

@@ -46,12 +46,17 @@ TEST(ScrollingTextTest, ScrollsAnywhereInOneLineOfMegabytes) {
     EXPECT_EQ(text.compare(0, shown.size(), shown), 0);
 
     QTest::keyClick(&view, Qt::Key_End);
-    shown = Shown(view);
-    ASSERT_GT(shown.size(), 0u);
-    EXPECT_EQ(text.compare(text.size() - shown.size(), shown.size(), shown), 0);
+    const std::string last = Shown(view);
+    ASSERT_GT(last.size(), 0u);
+    EXPECT_EQ(text.compare(text.size() - last.size(), last.size(), last), 0);
+    // The scroll bar's end is the text's end, and back.
+    QScrollBar* bar = view.verticalScrollBar();
+    EXPECT_EQ(bar->value(), bar->maximum());
+    bar->setValue(0);
+    bar->setValue(bar->maximum());
+    EXPECT_EQ(Shown(view), last);
 
     // The scroll bar counts bytes: its middle shows the middle of the text.
-    QScrollBar* bar = view.verticalScrollBar();
     bar->setValue(bar->maximum() / 2);
     const QStringList middle = view.VisibleRows();
     const std::size_t at = text.find(middle.join(QString()).toStdString());

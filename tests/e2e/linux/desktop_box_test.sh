@@ -6,28 +6,18 @@
 # the exit status.
 #   desktop_box_test.sh path/to/vosperin
 set -u
-program=$(realpath "$1")
-for tool in Xvfb xdotool xclip xprop iconv; do
-  command -v "$tool" >/dev/null || { echo "missing: $tool" >&2; exit 1; }
-done
-
-source "$(dirname "$0")/../../../scripts/xvfb.sh"
-work=$(mktemp -d)
-cleanup() {
-  xvfb_stop
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../../lib.sh"
+program=$(find_program "$1")
+require_tools Xvfb xdotool xclip xprop iconv
+make_work
 
 # With -noreset the server does not reset each time the last box of a row
 # closes. Its second screen is as small as a phone's.
 screen_sizes=(1024x768 320x240)
-xvfb_start "${screen_sizes[0]}x24" -noreset -screen 1 "${screen_sizes[1]}x24" ||
+start_display "${screen_sizes[0]}x24" -noreset -screen 1 "${screen_sizes[1]}x24" ||
   exit 1
 display=$DISPLAY
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 0700 "$XDG_RUNTIME_DIR"
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM LANG LANGUAGE LC_MESSAGES VOSPERIN_TIMEOUT VOSPERIN_FONT
+unset LANG LANGUAGE LC_MESSAGES VOSPERIN_TIMEOUT VOSPERIN_FONT
 
 # Fixtures: a folder without VOSPERIN.TXT, one with it, and the files.
 mkdir "$work/empty" "$work/default" "$work/files"
@@ -66,6 +56,14 @@ no_memory='Vosperin：ﾒｯｾｰｼﾞﾎﾞｯｸｽ を作成する ﾒﾓ�
 failures=0
 rows=0
 
+# Copies the box with Ctrl+C into $got_copy; true when it is $want_copy.
+copies_as_wanted() {
+  xdotool key --clearmodifiers ctrl+c
+  got_copy=$(timeout 5 xclip -o -selection clipboard 2>/dev/null)
+  # shellcheck disable=SC2053  # the wanted text is a pattern
+  [[ $got_copy == $want_copy ]]
+}
+
 # CPU time a process has used, in ticks of 1/100 s (user and system).
 cpu_ticks() {
   awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null || echo 0
@@ -88,12 +86,7 @@ row() {
     exec env -u VOSPERIN_EXIT LC_ALL=$locale "$program" $args \
     >/dev/null 2>"$work/stderr") &
   pid=$!
-  for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --class vosperin 2>/dev/null | head -n1)
-    [ -n "$window" ] && break
-    sleep 0.1
-  done
-  if [ -z "$window" ]; then
+  if ! wait_until 10 box_window; then
     fail+=("no window appeared")
   else
     # The whole box, buttons included, is on the screen.
@@ -119,14 +112,7 @@ row() {
     want_copy=$(copied "$(printf '%s' "$title" | sed 's/[][*?\\]/\\&/g')" \
       "$text" "$buttons")
     [ "$text" = - ] && got_copy=$want_copy
-    for _ in $(seq 50); do
-      [ "$text" = - ] && break
-      xdotool key --clearmodifiers ctrl+c
-      got_copy=$(timeout 5 xclip -o -selection clipboard 2>/dev/null)
-      # shellcheck disable=SC2053  # the wanted text is a pattern
-      [[ $got_copy == $want_copy ]] && break
-      sleep 0.1
-    done
+    [ "$text" = - ] || wait_until 30 copies_as_wanted
     [ "$text" = - ] || [[ $got_copy == $want_copy ]] ||
       fail+=("copied:" "$(printf '%s' "$got_copy" | od -c | head -20)"
              "wanted:" "$(printf '%s' "$want_copy" | od -c | head -20)")
@@ -136,13 +122,9 @@ row() {
       sleep 0.1
     done
   fi
-  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-  if kill -0 "$pid" 2>/dev/null; then
-    fail+=("still running after the keys «$keys»")
-    kill "$pid"
-  fi
-  wait "$pid"
+  finish "$pid"
   local got_status=$?
+  ((FINISH_KILLED)) && fail+=("still running after the keys «$keys»")
   [ "$got_status" = "$status" ] || fail+=("status $got_status, wanted $status")
   if [ ${#fail[@]} -eq 0 ]; then
     echo "ok   $name"
@@ -272,12 +254,7 @@ ends() {
       </dev/null >/dev/null 2>"$work/stderr") &
   pid=$!
   if [ "$action" != - ]; then
-    for _ in $(seq 100); do
-      window=$(DISPLAY=$row_display xdotool search --onlyvisible --class vosperin 2>/dev/null | head -n1)
-      [ -n "$window" ] && break
-      sleep 0.1
-    done
-    if [ -z "$window" ]; then
+    if ! DISPLAY=$row_display wait_until 10 box_window; then
       fail+=("no window appeared")
     elif [ "$action" = kill-server ]; then
       kill "$row_server"
@@ -285,14 +262,10 @@ ends() {
       DISPLAY=$row_display xdotool "$action" "$window"
     fi
   fi
-  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-  if kill -0 "$pid" 2>/dev/null; then
-    fail+=("still running after 10 s")
-    kill -KILL "$pid" 2>/dev/null
-  fi
-  wait "$pid"
+  finish "$pid"
   local got_status=$?
-  [ -n "$row_server" ] && { kill "$row_server" 2>/dev/null; wait "$row_server" 2>/dev/null; }
+  ((FINISH_KILLED)) && fail+=("still running after 10 s")
+  [ -n "$row_server" ] && finish "$row_server" 0
   [ "$got_status" = "$status" ] || fail+=("status $got_status, wanted $status")
   # shellcheck disable=SC2053  # the wanted text is a pattern
   [[ $(cat "$work/stderr") == $want_err ]] || fail+=("standard error does not match «$want_err»")
@@ -319,16 +292,9 @@ s.bind("\0/tmp/.X11-unix/X32002")
 s.listen(4)
 time.sleep(600)' &
 mute_socket=$!
+at_exit 'finish "$mute_socket" 0'
 stopped_server=
-cleanup() {
-  kill "$mute_socket" 2>/dev/null
-  if [ -n "$stopped_server" ]; then
-    kill -CONT "$stopped_server" 2>/dev/null
-    kill "$stopped_server" 2>/dev/null
-  fi
-  xvfb_stop
-  rm -rf "$work"
-}
+at_exit '[ -n "$stopped_server" ] && kill -CONT "$stopped_server" && finish "$stopped_server" 0'
 # A server that is stopped: it accepts, and answers nothing.
 main_server=$XVFB_PID
 xvfb_start 640x480x24 -noreset || { XVFB_PID=$main_server; exit 1; }

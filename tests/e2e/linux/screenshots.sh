@@ -6,19 +6,12 @@
 #   docs/screenshots/linux-error.png  vosperin missing.txt
 # Usage: tests/e2e/linux/screenshots.sh [path/to/vosperin]
 set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
-root=$(cd "$here/../../.." && pwd)
-program=$(realpath "${1:-$root/build/platform/linux/vosperin}")
-out="$root/docs/screenshots"
+source "$(dirname "$0")/../../lib.sh"
+program=$(find_program "${1:-}")
+out="$repo_root/docs/screenshots"
 mkdir -p "$out"
-
-work=$(mktemp -d)
-source "$root/scripts/xvfb.sh"
-trap 'xvfb_stop; rm -rf "$work"' EXIT
-xvfb_start 1024x768x24 -noreset
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 0700 "$XDG_RUNTIME_DIR"
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+make_work
+start_display 1024x768x24 -noreset
 
 printf '%s\r\n' \
   'Vosperin shows a text file in one message box.' \
@@ -33,18 +26,13 @@ shot() {
   shift
   (cd "$work" && LC_ALL=C.UTF-8 exec "$program" "$@" 2>/dev/null) &
   pid=$!
-  for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --class vosperin 2>/dev/null | head -n1) || true
-    [ -n "$window" ] && break
-    sleep 0.1
-  done
-  [ -n "$window" ] || { echo "no window for $name" >&2; exit 1; }
+  wait_until 10 box_window || { echo "no window for $name" >&2; exit 1; }
   sleep 0.3  # Let the first paint finish.
   # Without the time stamps the same box gives the same file.
   import -window "$window" -define png:exclude-chunks=date,time \
     "$out/$name.png"
   timeout 5 xdotool windowfocus --sync "$window" key Return
-  wait "$pid" || true
+  finish "$pid" || true
   echo "$out/$name.png"
 }
 

@@ -10,17 +10,17 @@
 # none, never the "OK" of Qt's own status 1.
 #   wayland_box_test.sh path/to/vosperin
 set -u
-program=$(realpath "$1")
-command -v weston >/dev/null || { echo "missing: weston" >&2; exit 1; }
+source "$(dirname "$0")/../../lib.sh"
+program=$(find_program "$1")
+require_tools weston
+make_work
 
-work=$(mktemp -d)
 weston_pid=
 stop_weston() {
-  [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null &&
-    wait "$weston_pid" 2>/dev/null
+  [ -n "$weston_pid" ] && finish "$weston_pid" 0
   weston_pid=
 }
-trap 'stop_weston; rm -rf "$work"' EXIT
+at_exit stop_weston
 
 # A runtime folder of our own holds the compositor's socket: no other
 # Wayland session can be reached, and no other test meets this one.
@@ -62,24 +62,16 @@ row() {
   weston --backend=headless-backend.so --socket="$socket" --idle-time=0 \
     --width=1024 --height=768 >"$work/weston.log" 2>&1 &
   weston_pid=$!
-  for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/$socket" ] && break; sleep 0.1; done
+  wait_until 10 test -S "$XDG_RUNTIME_DIR/$socket"
   LC_ALL=$locale VOSPERIN_EXIT=button WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland \
     WAYLAND_DEBUG=1 "$program" $args >"$work/out" 2>"$debug" &
   pid=$!
   # Shown: configured by the compositor and a buffer drawn after that.
-  for _ in $(seq 150); do
-    drawn "$debug" && break
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
+  wait_until 15 eval 'drawn "$debug" || ! kill -0 "$pid" 2>/dev/null'
   stop_weston
-  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-  if kill -0 "$pid" 2>/dev/null; then
-    fail+=("still running after the compositor stopped")
-    kill "$pid"
-  fi
-  wait "$pid"
+  finish "$pid"
   local status=$?
+  ((FINISH_KILLED)) && fail+=("still running after the compositor stopped")
 
   local got_title got_id was_drawn=yes
   got_title=$(toplevel_string "$debug" set_title)
