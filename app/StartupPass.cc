@@ -1,6 +1,7 @@
 #include "app/StartupPass.h"
 
 #include <new>
+#include <utility>
 
 #include "app/Timeout.h"
 #include "cmdline/Arguments.h"
@@ -76,9 +77,11 @@ std::int32_t RunStartupPass(RunSettings& settings, Platform& platform) {
     return 0;
   }
   settings.MessageText = ReadTextFile(settings.TextFileName, platform);
+  // The box takes the text over: a platform that shows it in another
+  // character set frees the bytes once they are converted.
   const std::int32_t result =
-      ShowTextBox(settings.MessageText, settings.BoxTitle, settings.BoxStyle,
-                  TimeoutSecondsOf(platform), platform);
+      ShowTextBox(std::move(settings.MessageText), settings.BoxTitle,
+                  settings.BoxStyle, TimeoutSecondsOf(platform), platform);
   // A question with nobody to answer it ends as an error dialog does.
   if (result == kNobodyToAsk) {
     ShowErrorDialog(SNoDisplayToAsk, platform);

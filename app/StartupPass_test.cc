@@ -130,6 +130,17 @@ const RunCase kRunCases[] = {
      {{"A", "n", 0}},
      {},
      0},
+    {"the character set the file's reading settled goes with its text",
+     "v u.txt",
+     {{"u.txt",
+       {EntryKind::kFile, "A", kNoError, kNoError, kNoError, std::nullopt,
+        kCodePageUtf8}}},
+     1,
+     0,
+     {"u", "Vosperin"},
+     {{"A\r\n", "u", 0, 0, kCodePageUtf8}},
+     {},
+     0},
     {"a directory counts as missing",
      "v dir",
      {{"dir", {EntryKind::kDirectory, ""}}},
@@ -183,6 +194,7 @@ TEST(RunProgramTest, ShowsOneOutcomeAndEndsWithItsStatus) {
       EXPECT_EQ(platform.boxes[i].text, c.boxes[i].text);
       EXPECT_EQ(platform.boxes[i].caption, c.boxes[i].caption);
       EXPECT_EQ(platform.boxes[i].style, c.boxes[i].style);
+      EXPECT_EQ(platform.boxes[i].code_page, c.boxes[i].code_page);
     }
     std::vector<std::string> messages;
     for (const ShownErrorForm& form : platform.error_forms) {

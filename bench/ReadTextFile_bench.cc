@@ -62,7 +62,7 @@ void BM_ReadTextFile(benchmark::State& state) {
   const std::string name = TextFileOf(static_cast<std::size_t>(state.range(0)));
   LinuxPlatform platform = MakePlatform();
   for (auto _ : state) {
-    const std::string text = ReadTextFile(name, platform);
+    const std::string text = ReadTextFile(name, platform).bytes;
     benchmark::DoNotOptimize(text.data());
   }
   CountBytes(state);

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/Platform.h"
+
 namespace vosperin {
 
 /// What the caption is derived from when no option gave one.
@@ -22,7 +24,9 @@ struct RunSettings {
   std::uint16_t BoxStyle = 0;  ///< Windows message-box style, low 16 bits.
   std::uint16_t BadOption =
       0;  ///< 1 when an argument is neither an option nor last.
-  std::string MessageText;  ///< The joined text of the file.
+  /// The joined text of the file, with its character set; handed over to
+  /// the box, which keeps it while it is open.
+  EncodedText MessageText;
 };
 
 }  // namespace vosperin

@@ -196,11 +196,9 @@ SystemError TextFiles::Read(FileHandle handle, char* buffer, std::size_t size,
   return file->second.Read(buffer, size, got);
 }
 
-void TextFiles::Closed(FileHandle handle) {
+CodePageId TextFiles::SettledCodePage(FileHandle handle) const {
   const auto file = open_.find(handle);
-  if (file == open_.end()) return;
-  closed_code_page_ = file->second.SettledCodePage();
-  open_.erase(file);
+  return file == open_.end() ? kUndecided : file->second.SettledCodePage();
 }
 
 }  // namespace vosperin

@@ -78,32 +78,34 @@ class FileText {
   std::size_t pending_used_ = 0;
 };
 
-/// The files a platform layer has open, each read through its FileText.
+/// The files a platform layer has open, each read through its FileText:
+/// what the layer's ReadBlock, TextCodePage and CloseTextFile hand on to,
+/// with the system's read call beneath.
 class TextFiles {
  public:
-  /// The platform's read call.
+  /// The system's read of up to `size` bytes of an open file.
   using RawRead = SystemError (*)(FileHandle handle, char* buffer,
                                   std::size_t size, std::size_t* got);
 
-  /// `named` as for FileText.
-  TextFiles(RawRead read_raw, CodePageId named)
-      : read_raw_(read_raw), named_(named) {}
+  /// The encoding the user named (VOSPERIN_ENCODING) is looked up with
+  /// `lookup`, the layer's own, once, for every file.
+  TextFiles(RawRead read_raw, CodePageLookup lookup)
+      : read_raw_(read_raw), named_(CodePageFromEnvironment(lookup)) {}
 
   /// `read_ahead` as for FileText.
   void Opened(FileHandle handle, std::size_t read_ahead = 0);
   /// FileText::Read for `handle`; a handle not opened here is read raw.
   SystemError Read(FileHandle handle, char* buffer, std::size_t size,
                    std::size_t* got);
-  void Closed(FileHandle handle);
-
-  /// SettledCodePage of the file closed last.
-  CodePageId ClosedCodePage() const { return closed_code_page_; }
+  /// FileText::SettledCodePage for `handle`; kUndecided for one not opened
+  /// here.
+  CodePageId SettledCodePage(FileHandle handle) const;
+  void Closed(FileHandle handle) { open_.erase(handle); }
 
  private:
   RawRead read_raw_;
   CodePageId named_;
   std::map<FileHandle, FileText> open_;
-  CodePageId closed_code_page_ = kUndecided;
 };
 
 }  // namespace vosperin

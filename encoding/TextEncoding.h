@@ -2,7 +2,8 @@
 // the same decision, once per file, on the text the reader joined, from the
 // bytes alone (TextLikelihood), so that Linux and Windows agree; each layer
 // then converts with its own means (iconv, MultiByteToWideChar). The core
-// never sees any of it: its texts stay byte strings.
+// decides nothing of it: its texts stay byte strings, and the reader only
+// hands on, beside the text, the set that the file's reading settled.
 //
 // The order: a byte-order mark, or the set the user named; else pure ASCII
 // stays in the user's code page; else each candidate reads the text (the
@@ -15,23 +16,9 @@
 #include <string>
 #include <string_view>
 
-namespace vosperin {
+#include "platform/CodePages.h"
 
-/// A character set, by its Windows code page number on every platform.
-using CodePageId = unsigned;
-constexpr CodePageId kUndecided = 0;
-constexpr CodePageId kCodePageShiftJis = 932;
-constexpr CodePageId kCodePageGbk = 936;
-constexpr CodePageId kCodePageUhc = 949;
-constexpr CodePageId kCodePageBig5 = 950;
-constexpr CodePageId kCodePageUtf16Le = 1200;
-constexpr CodePageId kCodePageUtf16Be = 1201;
-constexpr CodePageId kCodePageWestern = 1252;
-constexpr CodePageId kCodePageUtf32Le = 12000;
-constexpr CodePageId kCodePageUtf32Be = 12001;
-constexpr CodePageId kCodePageEucJp = 20932;
-constexpr CodePageId kCodePageEucJpWindows = 51932;
-constexpr CodePageId kCodePageUtf8 = 65001;
+namespace vosperin {
 
 /// The environment variable that names a file's encoding outright.
 inline constexpr const char* kEncodingVariable = "VOSPERIN_ENCODING";

@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   const std::string shown = "contents: " + Printable(contents) +
                             "\nshort reads: " + std::to_string(data[0]);
 
-  const std::string text = ReadTextFile("t.txt", platform);
+  const std::string text = ReadTextFile("t.txt", platform).bytes;
   const std::string expected = JoinedText(contents);
   FUZZ_CHECK(text == expected, "the text follows the line rules",
              shown + "\ntext: " + Printable(text) +

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/CodePages.h"
 #include "platform/MessageIds.h"
 #include "platform/SystemErrors.h"
 
@@ -31,6 +32,22 @@ enum class EntryKind {
 
 /// An open file, as the platform numbers it.
 using FileHandle = std::intptr_t;
+
+/// A file's text as the reader joined it, with the character set its
+/// reading settled: UTF-8 after a byte-order mark (a UTF-16 or UTF-32 file
+/// is handed out as UTF-8), or the set the user named; kUndecided where the
+/// bytes alone tell, which the platform decides when it shows them.
+struct EncodedText {
+  std::string bytes;
+  CodePageId code_page = kUndecided;
+
+  /// Gives the bytes' memory back, once what is shown of them (a copy in
+  /// another character set) no longer needs them.
+  void Release() {
+    bytes.clear();
+    bytes.shrink_to_fit();
+  }
+};
 
 /// What ShowMessageBox returns for a box that asks a question where nobody
 /// can answer it (no display and no terminal): no Windows button has this
@@ -91,6 +108,9 @@ class Platform {
   virtual SystemError ReadBlock(FileHandle handle, char* buffer,
                                 std::size_t size, std::size_t* bytes_read) = 0;
   virtual SystemError CloseTextFile(FileHandle handle) = 0;
+  /// The character set of what ReadBlock has handed out of the open file
+  /// (EncodedText::code_page), settled by its first bytes or by the user.
+  virtual CodePageId TextCodePage(FileHandle handle) = 0;
   /// The size in bytes of the open file as the system reports it, or 0
   /// when it cannot tell (a pipe, a device). Only a hint for the room the
   /// text needs: the file may change while it is read.
@@ -109,10 +129,14 @@ class Platform {
   /// Shows the standard message box owned by the application window, with
   /// every other window of the program disabled while it is open. Returns 0
   /// when the box could not be created, else the ID of the button that
-  /// closed it (IDOK 1 ... IDCONTINUE 11), or kNobodyToAsk. Texts end at
-  /// their first NUL. With `timeout_seconds` other than 0 the box closes by
-  /// itself after that time, whatever its buttons, and returns kIdTimedOut.
-  virtual std::int32_t ShowMessageBox(const char* text, const char* caption,
+  /// closed it (IDOK 1 ... IDCONTINUE 11), or kNobodyToAsk. With
+  /// `timeout_seconds` other than 0 the box closes by itself after that
+  /// time, whatever its buttons, and returns kIdTimedOut. The text and the
+  /// caption hold no NUL (the core cut them at the first, UpToFirstNul);
+  /// the text is the platform's from here on, to convert and to free once
+  /// it has what the box shows.
+  virtual std::int32_t ShowMessageBox(EncodedText text,
+                                      std::string_view caption,
                                       std::uint32_t style,
                                       std::uint32_t timeout_seconds) = 0;
 

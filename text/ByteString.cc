@@ -16,4 +16,8 @@ std::string CutToBytes(std::string_view text, std::size_t max_bytes,
   return std::string(text.substr(0, end));
 }
 
+std::string_view UpToFirstNul(std::string_view text) {
+  return text.substr(0, text.find('\0'));
+}
+
 }  // namespace vosperin

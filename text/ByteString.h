@@ -15,6 +15,11 @@ class Platform;
 std::string CutToBytes(std::string_view text, std::size_t max_bytes,
                        Platform& platform);
 
+/// `text` as the platform shows it: up to, not including, its first NUL
+/// byte. A byte string reaches the system NUL-terminated, so a NUL inside
+/// it ends the text there.
+std::string_view UpToFirstNul(std::string_view text);
+
 }  // namespace vosperin
 
 #endif  // VOSPERIN_TEXT_BYTESTRING_H_

@@ -122,9 +122,10 @@ bool FileIsPresent(const std::string& name, Platform& platform) {
   return platform.FindFirstEntry(name) == EntryKind::kFile;
 }
 
-std::string ReadTextFile(const std::string& name, Platform& platform) {
+EncodedText ReadTextFile(const std::string& name, Platform& platform) {
   OpenedFile file(name, platform);
-  std::string text;
+  EncodedText result;
+  std::string& text = result.bytes;
   ReserveFor(text, platform.TextFileSize(file.Handle()), platform);
   BlockReader reader(platform, file.Handle());
   while (!reader.AtEnd()) {
@@ -133,6 +134,8 @@ std::string ReadTextFile(const std::string& name, Platform& platform) {
     text += kCR;
     text += kLF;
   }
+  // Asked while the file is open: the set goes on with the text.
+  result.code_page = platform.TextCodePage(file.Handle());
 
   const SystemError error = file.Close();
   if (error != kNoError) RaiseInOutError(error);
@@ -141,7 +144,7 @@ std::string ReadTextFile(const std::string& name, Platform& platform) {
   // spare bytes are not worth copying the whole text for.
   if (text.capacity() - text.size() > text.size() / 16 + 64)
     text.shrink_to_fit();
-  return text;
+  return result;
 }
 
 }  // namespace vosperin

@@ -7,9 +7,9 @@
 #include <cstddef>
 #include <string>
 
-namespace vosperin {
+#include "platform/Platform.h"
 
-class Platform;
+namespace vosperin {
 
 /// The reader's buffer, refilled from the file one block at a time.
 constexpr std::size_t kReadBlockSize = 128;
@@ -19,10 +19,10 @@ constexpr std::size_t kReadBlockSize = 128;
 /// Never raises.
 bool FileIsPresent(const std::string& name, Platform& platform);
 
-/// The file's text with every line ended by CR LF. Nothing after the first
-/// Ctrl-Z (0x1A) is read. Raises EInOutError when opening, reading or
-/// closing fails.
-std::string ReadTextFile(const std::string& name, Platform& platform);
+/// The file's text with every line ended by CR LF, and the character set
+/// the file's reading settled. Nothing after the first Ctrl-Z (0x1A) is
+/// read. Raises EInOutError when opening, reading or closing fails.
+EncodedText ReadTextFile(const std::string& name, Platform& platform);
 
 }  // namespace vosperin
 

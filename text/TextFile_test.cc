@@ -43,7 +43,7 @@ TEST(ReadTextFileTest, JoinsLinesWithCrLf) {
   for (const JoinCase& c : kJoinCases) {
     FakePlatform platform;
     platform.files["t.txt"].contents = c.contents;
-    EXPECT_EQ(ReadTextFile("t.txt", platform), c.text)
+    EXPECT_EQ(ReadTextFile("t.txt", platform).bytes, c.text)
         << "contents: " << testing::PrintToString(c.contents);
     EXPECT_EQ(platform.open_handles, 0);
   }
@@ -57,7 +57,7 @@ TEST(ReadTextFileTest, LineEndsAcrossBlockBoundaries) {
     FakePlatform platform;
     const std::string line(before, 'x');
     platform.files["t.txt"].contents = line + "\r\n" + "y";
-    EXPECT_EQ(ReadTextFile("t.txt", platform), line + "\r\ny\r\n")
+    EXPECT_EQ(ReadTextFile("t.txt", platform).bytes, line + "\r\ny\r\n")
         << "line of " << before << " bytes";
   }
 }
@@ -66,7 +66,7 @@ TEST(ReadTextFileTest, ReadsNoBlockAfterCtrlZ) {
   FakePlatform platform;
   platform.files["t.txt"].contents =
       "A\x1A" + std::string(10 * kReadBlockSize, 'B');
-  EXPECT_EQ(ReadTextFile("t.txt", platform), "A\r\n");
+  EXPECT_EQ(ReadTextFile("t.txt", platform).bytes, "A\r\n");
   EXPECT_EQ(platform.blocks_read, 1);
 }
 
@@ -75,7 +75,7 @@ TEST(ReadTextFileTest, TakesLinearTimeOnLargeFiles) {
   std::string contents;
   for (int i = 0; i < 200000; ++i) contents += "line\r\n";
   platform.files["big.txt"].contents = contents;
-  EXPECT_EQ(ReadTextFile("big.txt", platform), contents);
+  EXPECT_EQ(ReadTextFile("big.txt", platform).bytes, contents);
 }
 
 TEST(ReadTextFileTest, FileSizeIsOnlyAHint) {
@@ -98,7 +98,7 @@ TEST(ReadTextFileTest, FileSizeIsOnlyAHint) {
     FakePlatform platform;
     platform.files["t.txt"].contents = contents;
     platform.files["t.txt"].reported_size = c.size;
-    const std::string read = ReadTextFile("t.txt", platform);
+    const std::string read = ReadTextFile("t.txt", platform).bytes;
     EXPECT_EQ(read, text) << c.what;
     // The text is kept while the box is open: no room for a size that
     // was not there.

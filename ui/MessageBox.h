@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-namespace vosperin {
+#include "platform/Platform.h"
 
-class Platform;
+namespace vosperin {
 
 /// Sets the application window's text, the label of the program's task-bar
 /// entry.
@@ -16,8 +16,10 @@ void SetApplicationTitle(const std::string& title, Platform& platform);
 /// Shows `text` in the standard message box with `caption` and `style`,
 /// closing by itself after `timeout_seconds` unless that is 0. Returns 0
 /// when the box could not be created, kIdTimedOut when it closed by itself,
-/// else the button's ID.
-std::int32_t ShowTextBox(const std::string& text, const std::string& caption,
+/// else the button's ID. The text and the caption end at their first NUL;
+/// the text is handed over, so that the platform may free it once it has
+/// what the box shows.
+std::int32_t ShowTextBox(EncodedText text, const std::string& caption,
                          std::uint16_t style, std::uint32_t timeout_seconds,
                          Platform& platform);
 

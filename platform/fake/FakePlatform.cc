@@ -120,6 +120,10 @@ SystemError FakePlatform::ReadBlock(FileHandle handle, char* buffer,
   return kNoError;
 }
 
+CodePageId FakePlatform::TextCodePage(FileHandle handle) {
+  return handles_.at(handle).file->code_page;
+}
+
 SystemError FakePlatform::CloseTextFile(FileHandle handle) {
   const auto found = handles_.find(handle);
   if (found == handles_.end()) return kErrorInvalidHandle;

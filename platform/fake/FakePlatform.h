@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/Platform.h"
@@ -27,12 +28,15 @@ struct FakeFile {
   SystemError close_error = kNoError;
   /// What TextFileSize reports, when not the size of `contents`.
   std::optional<std::uint64_t> reported_size = std::nullopt;
+  /// What TextCodePage reports: the set the file's reading settled.
+  CodePageId code_page = kUndecided;
 };
 
 struct ShownBox {
   std::string text, caption;
   std::uint32_t style;
   std::uint32_t timeout_seconds = 0;
+  CodePageId code_page = kUndecided;  ///< The text's, as the reader said.
 };
 
 struct ShownErrorForm {
@@ -86,13 +90,15 @@ class FakePlatform : public Platform {
   SystemError ReadBlock(FileHandle handle, char* buffer, std::size_t size,
                         std::size_t* bytes_read) override;
   SystemError CloseTextFile(FileHandle handle) override;
+  CodePageId TextCodePage(FileHandle handle) override;
   void SetApplicationTitle(const char* title) override {
     titles.push_back(title);
   }
-  std::int32_t ShowMessageBox(const char* text, const char* caption,
+  std::int32_t ShowMessageBox(EncodedText text, std::string_view caption,
                               std::uint32_t style,
                               std::uint32_t timeout_seconds) override {
-    boxes.push_back({text, caption, style, timeout_seconds});
+    boxes.push_back({std::move(text.bytes), std::string(caption), style,
+                     timeout_seconds, text.code_page});
     return box_result;
   }
   void ShowErrorForm(const char* message, const char* caption,

@@ -11,29 +11,12 @@
 #include "app/StartupPass.h"
 #include "platform/linux/Iconv.h"
 #include "platform/linux/LinuxPlatform.h"
+#include "platform/linux/box/RecordingBackend.h"
 #include "text/TextFile.h"
 #include "ui/MessageBox.h"
 
 namespace vosperin {
 namespace {
-
-// A box backend that keeps the texts it was asked to show.
-class RecordingBackend : public BoxBackend {
- public:
-  explicit RecordingBackend(std::vector<std::string>* shown) : shown_(shown) {}
-  void SetApplicationTitle(const std::string&) override {}
-  std::int32_t ShowMessageBox(std::string_view text, const std::string&,
-                              std::uint32_t, std::uint32_t) override {
-    shown_->emplace_back(text);
-    return 1;
-  }
-  void ShowErrorForm(const std::string&, const std::string&,
-                     const std::string&) override {}
-  void ShowFailureBox(const std::string&, const std::string&) override {}
-
- private:
-  std::vector<std::string>* shown_;
-};
 
 std::string Utf16(std::u16string_view text, bool big_endian) {
   std::string bytes;
@@ -196,12 +179,12 @@ TEST(FileEncodingTest, EachFileIsShownAsItsAuthorWroteIt) {
       setenv(kEncodingVariable, c.named, 1);
     else
       unsetenv(kEncodingVariable);
-    std::vector<std::string> shown;
+    std::vector<RecordedBox> shown;
     LinuxPlatform platform({"vosperin"}, c.locale,
                            std::make_unique<RecordingBackend>(&shown));
     ShowTextBox(ReadTextFile(name, platform), "caption", 0, 0, platform);
     ASSERT_EQ(shown.size(), 1u) << c.what;
-    EXPECT_EQ(shown[0], c.shown) << c.what;
+    EXPECT_EQ(shown[0].text, c.shown) << c.what;
   }
   unsetenv(kEncodingVariable);
   unlink(name.c_str());

@@ -23,6 +23,7 @@
 #include "platform/linux/FileEncoding.h"
 #include "platform/linux/LargePages.h"
 #include "platform/linux/ProgramFolder.h"
+#include "platform/linux/box/BoxModel.h"
 
 namespace vosperin {
 namespace {
@@ -85,6 +86,19 @@ std::uint64_t StreamRoom() {
       room = std::min<std::uint64_t>(room, limit.rlim_cur);
   }
   return room / 4;
+}
+
+// The system's read of up to `size` bytes of an open file.
+SystemError ReadFromSystem(FileHandle handle, char* buffer, std::size_t size,
+                           std::size_t* bytes_read) {
+  for (;;) {
+    const ssize_t got = read(static_cast<int>(handle), buffer, size);
+    if (got >= 0) {
+      *bytes_read = static_cast<std::size_t>(got);
+      return kNoError;
+    }
+    if (errno != EINTR) return WindowsErrorOf(errno);
+  }
 }
 
 }  // namespace
@@ -198,7 +212,8 @@ LinuxPlatform::LinuxPlatform(std::vector<std::string> argv, CodePage code_page,
       language_code_page_(LocaleLanguageCodePage()),
       choose_backend_(std::move(choose_backend)),
       // Until the program sets one, the title is the program file's name.
-      title_(Shown(InitialApplicationTitle(ModuleFileName()).c_str())) {}
+      title_(Shown(InitialApplicationTitle(ModuleFileName()))),
+      text_files_(&ReadFromSystem, &IconvCodePageNamed) {}
 
 LinuxPlatform::LinuxPlatform(std::vector<std::string> argv, CodePage code_page,
                              std::unique_ptr<BoxBackend> backend)
@@ -283,19 +298,6 @@ void LinuxPlatform::WillFill(char* room, std::size_t size) {
   AdviseLargePages(room, size);
 }
 
-SystemError LinuxPlatform::ReadRawBlock(FileHandle handle, char* buffer,
-                                        std::size_t size,
-                                        std::size_t* bytes_read) {
-  for (;;) {
-    const ssize_t got = read(static_cast<int>(handle), buffer, size);
-    if (got >= 0) {
-      *bytes_read = static_cast<std::size_t>(got);
-      return kNoError;
-    }
-    if (errno != EINTR) return WindowsErrorOf(errno);
-  }
-}
-
 SystemError LinuxPlatform::ReadBlock(FileHandle handle, char* buffer,
                                      std::size_t size,
                                      std::size_t* bytes_read) {
@@ -306,6 +308,10 @@ SystemError LinuxPlatform::ReadBlock(FileHandle handle, char* buffer,
     room->second -= *bytes_read;
   }
   return error;
+}
+
+CodePageId LinuxPlatform::TextCodePage(FileHandle handle) {
+  return text_files_.SettledCodePage(handle);
 }
 
 SystemError LinuxPlatform::CloseTextFile(FileHandle handle) {
@@ -321,39 +327,52 @@ void LinuxPlatform::SetApplicationTitle(const char* title) {
   if (backend_ != nullptr) backend_->SetApplicationTitle(title_);
 }
 
-std::int32_t LinuxPlatform::ShowMessageBox(const char* text,
-                                           const char* caption,
+std::int32_t LinuxPlatform::ShowMessageBox(EncodedText text,
+                                           std::string_view caption,
                                            std::uint32_t style,
                                            std::uint32_t timeout_seconds) {
   // The box's text is the file's: shown in the character set decided for
   // it, here, once.
   const CodePageId code_page = DecideFileEncoding(
-      text, text_files_.ClosedCodePage(), code_page_, language_code_page_);
-  // With nowhere to show the box, its text still reaches a script, decoded
-  // once for standard error alone; the backend says what the box answers.
-  if (!Backend().ShowsAnything()) {
-    ToStandardError(caption, text, code_page);
-    return Backend().ShowMessageBox(std::string(), std::string(), style,
-                                    timeout_seconds);
-  }
-  // A text that already is UTF-8 is shown where it lies, not copied.
+      text.bytes, text.code_page, code_page_, language_code_page_);
+  BoxRequest box{std::string(), std::string_view(),
+                 MessageBoxModel(style, UserButtonCaptions()), timeout_seconds};
   std::string converted;
-  return Backend().ShowMessageBox(Utf8View(text, code_page, converted),
-                                  Shown(caption), style, timeout_seconds);
+  if (!Backend().ShowsAnything()) {
+    // With nowhere to show the box, its text still reaches a script,
+    // decoded once for standard error alone; the backend says what the box
+    // answers.
+    ToStandardError(caption, text.bytes, code_page);
+  } else if (box.model.valid) {
+    // A text that already is UTF-8 is shown where it lies, not copied; one
+    // converted is held once, its original given back before the box is
+    // built.
+    box.caption = Shown(caption);
+    box.text = Utf8View(text.bytes, code_page, converted);
+    if (box.text.data() == converted.data()) text.Release();
+  }
+  // Windows refuses the box for a set it does not know.
+  if (!box.model.valid) return 0;
+  return Backend().ShowMessageBox(box);
 }
 
 void LinuxPlatform::ShowErrorForm(const char* message, const char* caption,
                                   const char* button) {
   ToStandardError(caption, message, CodePageIdOf(code_page_));
-  Backend().ShowErrorForm(Shown(message), Shown(caption), Shown(button));
+  const std::string shown = Shown(message);
+  Backend().ShowErrorForm(
+      {Shown(caption), shown, ErrorFormModel(Shown(button))});
 }
 
 void LinuxPlatform::ShowFailureBox(const char* text, const char* caption) {
   ToStandardError(caption, text, CodePageIdOf(code_page_));
-  Backend().ShowFailureBox(Shown(text), Shown(caption));
+  const std::string shown = Shown(text);
+  Backend().ShowFailureBox(
+      {Shown(caption), shown, FailureBoxModel(UserButtonCaptions())});
 }
 
-void LinuxPlatform::ToStandardError(const char* caption, const char* text,
+void LinuxPlatform::ToStandardError(std::string_view caption,
+                                    std::string_view text,
                                     CodePageId text_code_page) const {
   // Written a piece at a time, so that a large text is not copied whole
   // again on its way out.

@@ -75,8 +75,9 @@ class LinuxPlatform : public Platform {
   SystemError ReadBlock(FileHandle handle, char* buffer, std::size_t size,
                         std::size_t* bytes_read) override;
   SystemError CloseTextFile(FileHandle handle) override;
+  CodePageId TextCodePage(FileHandle handle) override;
   void SetApplicationTitle(const char* title) override;
-  std::int32_t ShowMessageBox(const char* text, const char* caption,
+  std::int32_t ShowMessageBox(EncodedText text, std::string_view caption,
                               std::uint32_t style,
                               std::uint32_t timeout_seconds) override;
   void ShowErrorForm(const char* message, const char* caption,
@@ -91,7 +92,7 @@ class LinuxPlatform : public Platform {
   void WriteWarning(const std::string& line) override;
 
  private:
-  std::string Shown(const char* bytes) const {
+  std::string Shown(std::string_view bytes) const {
     return DecodeToUtf8(bytes, code_page_);
   }
   // The backend, chosen on first use and then set up.
@@ -100,7 +101,7 @@ class LinuxPlatform : public Platform {
   void SetUpBackend();
   // Writes "caption: text" to standard error, both given in the locale's
   // code page (its bytes) or, for the file's text, in `text_code_page`.
-  void ToStandardError(const char* caption, const char* text,
+  void ToStandardError(std::string_view caption, std::string_view text,
                        CodePageId text_code_page) const;
 
   std::vector<std::string> arguments_;
@@ -112,17 +113,12 @@ class LinuxPlatform : public Platform {
   std::unique_ptr<BoxBackend> backend_;
   std::string title_;  ///< The application title, UTF-8.
 
-  // The system's read of up to `size` bytes of an open file.
-  static SystemError ReadRawBlock(FileHandle handle, char* buffer,
-                                  std::size_t size, std::size_t* bytes_read);
-
   // The bytes each open stream (not a regular file) may still hand over
   // before its text takes more memory than the program may have.
   std::map<FileHandle, std::uint64_t> stream_room_;
 
   // The files open for reading, in the encoding the user named, if any.
-  TextFiles text_files_{&ReadRawBlock,
-                        CodePageFromEnvironment(&IconvCodePageNamed)};
+  TextFiles text_files_;
 };
 
 }  // namespace vosperin

@@ -12,6 +12,7 @@
 #include <fstream>
 
 #include "cmdline/Arguments.h"
+#include "platform/linux/box/RecordingBackend.h"
 
 namespace vosperin {
 namespace {
@@ -54,6 +55,44 @@ TEST(ArgumentsTest, ArgvElementsAreTheArguments) {
     EXPECT_EQ(arguments, c.arguments)
         << "argv: " << testing::PrintToString(c.argv);
     EXPECT_EQ(ArgumentAt(platform, arguments.size() + 1), "");
+  }
+}
+
+// The platform reads the style once, and the backend is handed the box to
+// draw: its caption, text, buttons and timeout. A button set Windows
+// refuses (7 to 15) is no box at all, whichever backend would draw it.
+TEST(ShowMessageBoxTest, TheBackendIsHandedTheBoxTheStyleAsksFor) {
+  const struct {
+    std::uint32_t style;
+    std::vector<ButtonId> buttons;  // None: no box reaches the backend.
+  } cases[] = {
+      {0x0, {kIdOk}},
+      {0x24, {kIdYes, kIdNo}},
+      {0x4003, {kIdYes, kIdNo, kIdCancel, kIdHelp}},
+      {0x7, {}},
+      {0xF, {}},
+      {0x47, {}},
+  };
+  for (const auto& c : cases) {
+    std::vector<RecordedBox> shown;
+    LinuxPlatform platform({"vosperin"}, CodePage::kUtf8,
+                           std::make_unique<RecordingBackend>(&shown));
+    const std::int32_t result =
+        platform.ShowMessageBox({"Text\r\n"}, "Caption", c.style, 5);
+    if (c.buttons.empty()) {
+      EXPECT_EQ(result, 0) << c.style;
+      EXPECT_TRUE(shown.empty()) << c.style;
+      continue;
+    }
+    EXPECT_EQ(result, kIdOk) << c.style;
+    ASSERT_EQ(shown.size(), 1u) << c.style;
+    EXPECT_EQ(shown[0].caption, "Caption");
+    EXPECT_EQ(shown[0].text, "Text\r\n");
+    EXPECT_EQ(shown[0].timeout_seconds, 5u);
+    std::vector<ButtonId> buttons;
+    for (const BoxButton& button : shown[0].model.buttons)
+      buttons.push_back(button.id);
+    EXPECT_EQ(buttons, c.buttons) << c.style;
   }
 }
 

@@ -60,6 +60,17 @@ std::string EnvironmentValue(const char* name) {
   return value;
 }
 
+// The system's read of up to `size` bytes of an open file.
+SystemError ReadFromSystem(FileHandle handle, char* buffer, std::size_t size,
+                           std::size_t* bytes_read) {
+  DWORD read = 0;
+  if (!ReadFile(HandleOf(handle), buffer, static_cast<DWORD>(size), &read,
+                nullptr))
+    return GetLastError();
+  *bytes_read = read;
+  return kNoError;
+}
+
 }  // namespace
 
 std::string ProgramFileTitle(const std::string& module_path) {
@@ -86,7 +97,8 @@ void EnableWindowsThatExist(const std::vector<HWND>& windows) {
 
 Win32Platform::Win32Platform(HINSTANCE instance)
     : application_window_(instance, ProgramFileTitle(ProgramPath()).c_str()),
-      arguments_(SplitArguments(GetCommandLineA())) {}
+      arguments_(SplitArguments(GetCommandLineA())),
+      text_files_(&ReadFromSystem, &Win32CodePageNamed) {}
 
 bool Win32Platform::IsLeadByte(unsigned char byte) {
   return IsDBCSLeadByte(byte) != FALSE;
@@ -129,21 +141,14 @@ std::uint64_t Win32Platform::TextFileSize(FileHandle handle) {
   return static_cast<std::uint64_t>(size.QuadPart);
 }
 
-SystemError Win32Platform::ReadRawBlock(FileHandle handle, char* buffer,
-                                        std::size_t size,
-                                        std::size_t* bytes_read) {
-  DWORD read = 0;
-  if (!ReadFile(HandleOf(handle), buffer, static_cast<DWORD>(size), &read,
-                nullptr))
-    return GetLastError();
-  *bytes_read = read;
-  return kNoError;
-}
-
 SystemError Win32Platform::ReadBlock(FileHandle handle, char* buffer,
                                      std::size_t size,
                                      std::size_t* bytes_read) {
   return text_files_.Read(handle, buffer, size, bytes_read);
+}
+
+CodePageId Win32Platform::TextCodePage(FileHandle handle) {
+  return text_files_.SettledCodePage(handle);
 }
 
 SystemError Win32Platform::CloseTextFile(FileHandle handle) {
@@ -156,17 +161,23 @@ void Win32Platform::SetApplicationTitle(const char* title) {
   SetWindowTextA(application_window_.Handle(), title);
 }
 
-std::int32_t Win32Platform::ShowMessageBox(const char* text,
-                                           const char* caption,
+std::int32_t Win32Platform::ShowMessageBox(EncodedText text,
+                                           std::string_view caption,
                                            std::uint32_t style,
                                            std::uint32_t timeout_seconds) {
   // The box's text is the file's: a text in the ANSI code page (or pure
   // ASCII) goes to the ANSI box as it is; one in another character set to
   // the wide box, its caption converted from the ANSI code page. The ANSI
   // code page is the legacy one of the user's language too.
-  const CodePageId code_page =
-      DecideEncoding(text, text_files_.ClosedCodePage(), GetACP(), GetACP(),
-                     Win32CodePageCheck());
+  const CodePageId code_page = DecideEncoding(
+      text.bytes, text.code_page, GetACP(), GetACP(), Win32CodePageCheck());
+  const std::string ansi_caption(caption);
+  // Converted once; the original is given back before the box is built.
+  std::wstring wide;
+  if (code_page != GetACP()) {
+    wide = WideFrom(text.bytes, code_page);
+    text.Release();
+  }
   const HWND active = GetActiveWindow();
   const std::vector<HWND> disabled = DisableThreadWindows();
   const UINT_PTR timer = timeout_seconds == 0
@@ -175,10 +186,10 @@ std::int32_t Win32Platform::ShowMessageBox(const char* text,
                                         &EndMessageBoxOfThread);
   const int result =
       code_page == GetACP()
-          ? MessageBoxA(application_window_.Handle(), text, caption, style)
-          : MessageBoxW(application_window_.Handle(),
-                        WideFrom(text, code_page).c_str(),
-                        WideFrom(caption, CP_ACP).c_str(), style);
+          ? MessageBoxA(application_window_.Handle(), text.bytes.c_str(),
+                        ansi_caption.c_str(), style)
+          : MessageBoxW(application_window_.Handle(), wide.c_str(),
+                        WideFrom(ansi_caption, CP_ACP).c_str(), style);
   // Whether the box was shown or not.
   if (timer != 0) KillTimer(nullptr, timer);
   EnableWindowsThatExist(disabled);

@@ -48,8 +48,9 @@ class Win32Platform : public Platform {
   SystemError ReadBlock(FileHandle handle, char* buffer, std::size_t size,
                         std::size_t* bytes_read) override;
   SystemError CloseTextFile(FileHandle handle) override;
+  CodePageId TextCodePage(FileHandle handle) override;
   void SetApplicationTitle(const char* title) override;
-  std::int32_t ShowMessageBox(const char* text, const char* caption,
+  std::int32_t ShowMessageBox(EncodedText text, std::string_view caption,
                               std::uint32_t style,
                               std::uint32_t timeout_seconds) override;
   void ShowErrorForm(const char* message, const char* caption,
@@ -68,13 +69,8 @@ class Win32Platform : public Platform {
   // The command line split once, as the program starts.
   std::vector<std::string> arguments_;
 
-  // The system's read of up to `size` bytes of an open file.
-  static SystemError ReadRawBlock(FileHandle handle, char* buffer,
-                                  std::size_t size, std::size_t* bytes_read);
-
   // The files open for reading, in the encoding the user named, if any.
-  TextFiles text_files_{&ReadRawBlock,
-                        CodePageFromEnvironment(&Win32CodePageNamed)};
+  TextFiles text_files_;
 };
 
 }  // namespace vosperin

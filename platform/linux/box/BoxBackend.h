@@ -1,7 +1,9 @@
 // Where the Linux layer shows its boxes: on the desktop, in the terminal, or
 // nowhere. It is chosen once at start-up; the rest of the program does not
-// ask again. Every text reaches a backend decoded to UTF-8 (bytes the code
-// page does not know become U+FFFD) and cut at its first NUL.
+// ask again. The platform builds each box's request once (BoxRequest): every
+// text decoded to UTF-8 (bytes the code page does not know become U+FFFD),
+// the model read from the style and the user's button captions; a backend
+// draws the request and answers.
 #ifndef VOSPERIN_PLATFORM_LINUX_BOX_BOXBACKEND_H_
 #define VOSPERIN_PLATFORM_LINUX_BOX_BOXBACKEND_H_
 
@@ -9,9 +11,9 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "platform/Platform.h"
+#include "platform/linux/box/BoxRequest.h"
 
 namespace vosperin {
 
@@ -22,26 +24,17 @@ class BoxBackend {
   /// The program's label on the desktop (task bar, icon name).
   virtual void SetApplicationTitle(const std::string& title) = 0;
 
-  /// The message box for `style`; returns the Windows button ID, 0 when the
-  /// box cannot be created (a style Windows refuses), or kNobodyToAsk. With
-  /// `timeout_seconds` other than 0 it closes by itself after that time and
-  /// returns kIdTimedOut.
-  /// `text` is a view of the reader's text where that already is UTF-8:
-  /// it lives until the call returns, and is not copied whole.
-  virtual std::int32_t ShowMessageBox(std::string_view text,
-                                      const std::string& caption,
-                                      std::uint32_t style,
-                                      std::uint32_t timeout_seconds) = 0;
+  /// The message box; returns the Windows button ID, 0 when the box cannot
+  /// be shown, or kNobodyToAsk. With a timeout it closes by itself after
+  /// that time and returns kIdTimedOut.
+  virtual std::int32_t ShowMessageBox(const BoxRequest& box) = 0;
 
-  /// The modal error dialog: error icon, `message` with "&" as accelerator
-  /// mark, one button that is default and cancel.
-  virtual void ShowErrorForm(const std::string& message,
-                             const std::string& caption,
-                             const std::string& button) = 0;
+  /// The modal error dialog (ErrorFormModel): error icon, the message with
+  /// "&" as accelerator mark, one button that is default and cancel.
+  virtual void ShowErrorForm(const BoxRequest& form) = 0;
 
-  /// The failure report: error icon, one OK button.
-  virtual void ShowFailureBox(const std::string& text,
-                              const std::string& caption) = 0;
+  /// The failure report (FailureBoxModel): error icon, one OK button.
+  virtual void ShowFailureBox(const BoxRequest& report) = 0;
 
   /// How the process ends when a box is lost while it is up (its display
   /// goes away, another program destroys its window) and the toolkit would
@@ -61,8 +54,7 @@ std::unique_ptr<BoxBackend> ChooseBoxBackend();
 
 /// No display and no terminal: nothing can be shown. (The platform writes
 /// the texts to standard error.) A box with only OK counts as shown and
-/// answered OK; one that asks a question answers kNobodyToAsk; one that
-/// Windows refuses, 0.
+/// answered OK; one that asks a question answers kNobodyToAsk.
 std::unique_ptr<BoxBackend> MakeHeadlessBackend();
 
 /// The desktop box (Qt). The toolkit is given no user arguments, so none of

@@ -8,18 +8,14 @@ class HeadlessBackend : public BoxBackend {
  public:
   void SetApplicationTitle(const std::string&) override {}
   // The text has gone to standard error: a box with nothing to ask but OK
-  // has done its job. A question cannot be answered, and a box that Windows
-  // refuses is not created here either.
-  std::int32_t ShowMessageBox(std::string_view, const std::string&,
-                              std::uint32_t style, std::uint32_t) override {
-    const BoxModel model = MessageBoxModel(style, ButtonLanguage::kEnglish);
-    if (!model.valid) return 0;
-    if (model.buttons.size() == 1 && model.buttons[0].id == kIdOk) return kIdOk;
+  // has done its job. A question cannot be answered.
+  std::int32_t ShowMessageBox(const BoxRequest& box) override {
+    const std::vector<BoxButton>& buttons = box.model.buttons;
+    if (buttons.size() == 1 && buttons[0].id == kIdOk) return kIdOk;
     return kNobodyToAsk;
   }
-  void ShowErrorForm(const std::string&, const std::string&,
-                     const std::string&) override {}
-  void ShowFailureBox(const std::string&, const std::string&) override {}
+  void ShowErrorForm(const BoxRequest&) override {}
+  void ShowFailureBox(const BoxRequest&) override {}
   bool ShowsAnything() const override { return false; }
 };
 

@@ -456,7 +456,7 @@ TEST(BoxDialogTest, PageDownScrollsALongText) {
 TEST(ErrorFormTest, OneButtonIsDefaultAndCancel) {
   for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
     const std::string message = "Message";
-    auto form = BuildErrorForm(message, "ｴﾗｰ", "OK");
+    auto form = BuildErrorForm(message, "ｴﾗｰ", ErrorFormModel("OK"));
     form->show();
     EXPECT_EQ(form->windowTitle().toStdString(), "ｴﾗｰ");
     ASSERT_EQ(form->Buttons().size(), 1u);
@@ -471,7 +471,7 @@ TEST(ErrorFormTest, OneButtonIsDefaultAndCancel) {
 TEST(ErrorFormTest, IsFixedAndBreaksLinesAtHalfTheScreen) {
   const int half = QGuiApplication::primaryScreen()->geometry().width() / 2;
   const std::string message = "Vosperin: " + Words(200);
-  auto form = BuildErrorForm(message, "ｴﾗｰ", "OK");
+  auto form = BuildErrorForm(message, "ｴﾗｰ", ErrorFormModel("OK"));
   form->show();
   EXPECT_EQ(form->minimumSize(), form->maximumSize());
   auto* text = form->findChild<ScrollingText*>();
@@ -485,7 +485,7 @@ TEST(ErrorFormTest, IsFixedAndBreaksLinesAtHalfTheScreen) {
 TEST(ErrorFormTest, ShowsAllOfALongPathWithoutItsAmpersands) {
   const std::string path = "/data/" + std::string(600, 'p') + "/R&D.txt";
   const std::string message = "not found:\r" + path;
-  auto form = BuildErrorForm(message, "ｴﾗｰ", "OK");
+  auto form = BuildErrorForm(message, "ｴﾗｰ", ErrorFormModel("OK"));
   form->show();
   auto* text = form->findChild<ScrollingText*>();
   ASSERT_NE(text, nullptr);
@@ -497,7 +497,7 @@ TEST(ErrorFormTest, ShowsAllOfALongPathWithoutItsAmpersands) {
 
 TEST(ErrorFormTest, CtrlCCopiesTheMessageWithItsAmpersand) {
   const std::string message = "not found:\rR&D.txt";
-  auto form = BuildErrorForm(message, "ｴﾗｰ", "OK");
+  auto form = BuildErrorForm(message, "ｴﾗｰ", ErrorFormModel("OK"));
   form->show();
   Press(*form, Qt::Key_C, Qt::ControlModifier);
   EXPECT_TRUE(form->isVisible());
@@ -542,26 +542,10 @@ TEST(DesktopBackendTest, RunsTheBoxAndReturnsTheButtonId) {
     icon_text = box->windowIconText();
     QTest::keyClick(box->focusWidget(), Qt::Key_N);
   });
-  EXPECT_EQ(backend->ShowMessageBox("Text", "", 0x24, 0), kIdNo);
+  EXPECT_EQ(backend->ShowMessageBox({"", "Text", MessageBoxModel(0x24, kEn)}),
+            kIdNo);
   EXPECT_EQ(title, QString());
   EXPECT_EQ(icon_text, QStringLiteral("Title"));
-}
-
-TEST(DesktopBackendTest, RefusesAnUnknownButtonSetWithoutAWindow) {
-  std::unique_ptr<BoxBackend> backend = MakeDesktopBackend();
-  ModalGuard guard;
-  bool window_seen = false;
-  QTimer timer;
-  QObject::connect(&timer, &QTimer::timeout, [&] {
-    if (QApplication::activeModalWidget() != nullptr) {
-      window_seen = true;
-      QApplication::activeModalWidget()->close();
-    }
-  });
-  timer.start(0);
-  for (std::uint32_t style : {0x7u, 0xFu, 0x47u})
-    EXPECT_EQ(backend->ShowMessageBox("Text", "Caption", style, 0), 0) << style;
-  EXPECT_FALSE(window_seen);
 }
 
 TEST(DesktopBackendTest, FailureBoxHasTheErrorIconAndOk) {
@@ -577,7 +561,8 @@ TEST(DesktopBackendTest, FailureBoxHasTheErrorIconAndOk) {
     QTest::keyClick(box->focusWidget(), Qt::Key_C, Qt::ControlModifier);
     QTest::keyClick(box->focusWidget(), Qt::Key_Return);
   });
-  backend->ShowFailureBox("EConvertError", "ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ");
+  backend->ShowFailureBox(
+      {"ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ", "EConvertError", FailureBoxModel(kEn)});
   EXPECT_EQ(captions, std::vector<std::string>{"OK"});
   EXPECT_TRUE(has_icon);
   EXPECT_NE(QGuiApplication::clipboard()->text().indexOf(
@@ -589,14 +574,16 @@ TEST(DesktopBackendTest, ATimeoutClosesABoxThatHasNoCloseButton) {
   std::unique_ptr<BoxBackend> backend = MakeDesktopBackend();
   ModalGuard guard;
   // Yes/No: neither Escape nor the close button answers.
-  EXPECT_EQ(backend->ShowMessageBox("Text", "Caption", 0x4, 1), kIdTimedOut);
+  EXPECT_EQ(backend->ShowMessageBox(
+                {"Caption", "Text", MessageBoxModel(0x4, kEn), 1}),
+            kIdTimedOut);
 }
 
 TEST(BoxDialogTest, EveryBoxCarriesTheProgramsIcon) {
   const std::string message = "Message";
   const std::unique_ptr<BoxDialog> boxes[] = {
       BuildMessageBox(kText, "Caption", MessageBoxModel(0x4, kEn)),
-      BuildErrorForm(message, "Caption", "OK")};
+      BuildErrorForm(message, "Caption", ErrorFormModel("OK"))};
   for (const auto& box : boxes) {
     const QList<QSize> sizes = box->windowIcon().availableSizes();
     for (const QSize size : {QSize(16, 16), QSize(32, 32), QSize(48, 48)})

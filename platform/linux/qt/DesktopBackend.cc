@@ -17,10 +17,7 @@
 #include <utility>
 
 #include "platform/Platform.h"
-#include "platform/linux/Catalog.h"
 #include "platform/linux/box/BoxBackend.h"
-#include "platform/linux/box/BoxModel.h"
-#include "platform/linux/box/ButtonTranslations.h"
 #include "platform/linux/qt/Dialogs.h"
 #include "platform/linux/qt/DisplayCheck.h"
 #include "platform/linux/qt/EmptyTitle.h"
@@ -127,22 +124,17 @@ class DesktopBackend : public BoxBackend {
     title_ = QString::fromStdString(title);
   }
 
-  std::int32_t ShowMessageBox(std::string_view text, const std::string& caption,
-                              std::uint32_t style,
-                              std::uint32_t timeout_seconds) override {
-    const BoxModel layout = MessageBoxModel(style, UserButtonCaptions());
-    // Windows refuses the box for a set it does not know.
-    if (!layout.valid || QGuiApplication::primaryScreen() == nullptr) return 0;
+  std::int32_t ShowMessageBox(const BoxRequest& box) override {
+    if (QGuiApplication::primaryScreen() == nullptr) return 0;
     if (!QtHasRoom()) throw std::bad_alloc();
     // A lost box answers as its close button would, or not at all.
-    return Run(*BuildMessageBox(text, caption, layout, font_family_),
-               after_box_(layout.escape_result), timeout_seconds);
+    return Run(*BuildMessageBox(box.text, box.caption, box.model, font_family_),
+               after_box_(box.model.escape_result), box.timeout_seconds);
   }
 
-  void ShowErrorForm(const std::string& message, const std::string& caption,
-                     const std::string& button) override {
+  void ShowErrorForm(const BoxRequest& form) override {
     if (QGuiApplication::primaryScreen() == nullptr) return;
-    Run(*BuildErrorForm(message, caption, button), after_box_(0));
+    Run(*BuildErrorForm(form.text, form.caption, form.model), after_box_(0));
   }
 
   void SetLostBoxStatuses(std::function<int(std::int32_t)> after_box,
@@ -151,10 +143,9 @@ class DesktopBackend : public BoxBackend {
     after_failure_ = after_failure;
   }
 
-  void ShowFailureBox(const std::string& text,
-                      const std::string& caption) override {
+  void ShowFailureBox(const BoxRequest& report) override {
     if (QGuiApplication::primaryScreen() == nullptr) return;
-    Run(*BuildMessageBox(text, caption, FailureBoxModel(UserButtonCaptions())),
+    Run(*BuildMessageBox(report.text, report.caption, report.model),
         after_failure_);
   }
 

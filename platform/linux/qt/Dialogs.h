@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/linux/box/BoxModel.h"
 #include "platform/linux/qt/BoxDialog.h"
@@ -23,17 +24,14 @@ std::unique_ptr<BoxDialog> BuildMessageBox(
     std::string_view text, const std::string& caption, const BoxModel& layout,
     const std::string& font_family = std::string());
 
-/// The error dialog: error icon, `message` with "&" as accelerator mark,
-/// its lines broken at half the screen's width (scrolling, should it be
-/// taller than the screen), one button that is
-/// both default and cancel. The box refers to `message`, which must outlive
-/// it.
-std::unique_ptr<BoxDialog> BuildErrorForm(const std::string& message,
+/// The error dialog of `layout` (ErrorFormModel): error icon, `message`
+/// with "&" as accelerator mark, its lines broken at half the screen's
+/// width (scrolling, should it be taller than the screen), one button that
+/// is both default and cancel. The box refers to `message` (for Ctrl+C),
+/// which must outlive it.
+std::unique_ptr<BoxDialog> BuildErrorForm(std::string_view message,
                                           const std::string& caption,
-                                          const std::string& button);
-std::unique_ptr<BoxDialog> BuildErrorForm(std::string&& message,
-                                          const std::string& caption,
-                                          const std::string& button) = delete;
+                                          const BoxModel& layout);
 
 /// Texts up to this many bytes are laid out to find the box's size, until
 /// they are taller than the screen leaves; longer ones scroll, at the

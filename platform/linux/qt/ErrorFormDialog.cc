@@ -6,14 +6,13 @@
 
 namespace vosperin {
 
-std::unique_ptr<BoxDialog> BuildErrorForm(const std::string& message,
+std::unique_ptr<BoxDialog> BuildErrorForm(std::string_view message,
                                           const std::string& caption,
-                                          const std::string& button) {
-  auto dialog =
-      std::make_unique<BoxDialog>(ErrorFormModel(button), caption, message);
+                                          const BoxModel& layout) {
+  auto dialog = std::make_unique<BoxDialog>(layout, caption, message);
 
   std::vector<std::size_t> underlined;
-  std::string shown = WithAcceleratorMarks(message, &underlined);
+  std::string shown = WithAcceleratorMarks(std::string(message), &underlined);
   const std::size_t bytes = shown.size();
   ScrollingText* view = ScrollingText::Keeping(std::move(shown));
   view->SetUnderlined(std::move(underlined));

@@ -4,10 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "platform/linux/Catalog.h"
 #include "platform/linux/box/BoxBackend.h"
-#include "platform/linux/box/BoxModel.h"
-#include "platform/linux/box/ButtonTranslations.h"
 #include "platform/linux/terminal/TerminalBox.h"
 #include "platform/linux/terminal/TerminalSession.h"
 
@@ -31,30 +28,17 @@ class TerminalBackend : public BoxBackend {
   // user's shell: the title is not shown.
   void SetApplicationTitle(const std::string&) override {}
 
-  std::int32_t ShowMessageBox(std::string_view text, const std::string& caption,
-                              std::uint32_t style,
-                              std::uint32_t timeout_seconds) override {
-    return Run({caption, text, MessageBoxModel(style, UserButtonCaptions()),
-                timeout_seconds});
+  std::int32_t ShowMessageBox(const BoxRequest& box) override {
+    return Run(box);
   }
-
-  void ShowErrorForm(const std::string& message, const std::string& caption,
-                     const std::string& button) override {
-    Run({caption, message, ErrorFormModel(button)});
-  }
-
-  void ShowFailureBox(const std::string& text,
-                      const std::string& caption) override {
-    Run({caption, text, FailureBoxModel(UserButtonCaptions())});
-  }
+  void ShowErrorForm(const BoxRequest& form) override { Run(form); }
+  void ShowFailureBox(const BoxRequest& report) override { Run(report); }
 
  private:
-  std::int32_t Run(const TerminalBoxContent& content) {
-    // Windows refuses a button set it does not know.
-    if (!content.model.valid) return 0;
+  std::int32_t Run(const BoxRequest& request) {
     TerminalSession session(tty_fd_);
     if (!session.Started()) return 0;
-    return RunTerminalBox(content);
+    return RunTerminalBox(request);
   }
 
   const int tty_fd_;

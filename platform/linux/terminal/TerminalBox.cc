@@ -192,8 +192,8 @@ GlyphRow CaptionRow(const std::string& caption) {
   return row;
 }
 
-Placement Place(const TerminalBoxContent& content, TextView& view,
-                int screen_height, int screen_width) {
+Placement Place(const BoxRequest& content, TextView& view, int screen_height,
+                int screen_width) {
   Placement place;
   const int icon_width =
       content.model.icon == BoxIcon::kNone ? 0 : kIconWidth + kIconGap;
@@ -332,8 +332,8 @@ void DrawCountdown(const Placement& place, std::uint32_t seconds_left) {
   mvaddnwstr(place.top + place.height - 1, x, shown.c_str(), width);
 }
 
-void Draw(const TerminalBoxContent& content, TextView& view,
-          std::size_t selected, std::uint32_t seconds_left) {
+void Draw(const BoxRequest& content, TextView& view, std::size_t selected,
+          std::uint32_t seconds_left) {
   erase();
   const Placement place = Place(content, view, LINES, COLS);
   DrawFrame(place);
@@ -384,7 +384,7 @@ void Draw(const TerminalBoxContent& content, TextView& view,
 // What the box returns when its terminal goes away: no button was pressed,
 // the box is closed. Escape's answer where it has one; else no answer, as
 // a Yes/No box has no Cancel to give.
-std::int32_t LostTerminalResult(const TerminalBoxContent& content) {
+std::int32_t LostTerminalResult(const BoxRequest& content) {
   return content.model.escape_result != 0 ? content.model.escape_result
                                           : kIdNoAnswer;
 }
@@ -436,7 +436,7 @@ std::uint32_t SecondsLeft(std::chrono::steady_clock::time_point deadline) {
 
 }  // namespace
 
-std::int32_t RunTerminalBox(const TerminalBoxContent& content) {
+std::int32_t RunTerminalBox(const BoxRequest& content) {
   const std::size_t count = content.model.buttons.size();
   if (count == 0) return 0;
   std::size_t selected =

@@ -1,0 +1,27 @@
+// Character sets, by their Windows code page numbers on every platform: the
+// set a file's reading settled, which the reader hands on beside the text,
+// and the sets the layers decide on and convert from.
+#ifndef VOSPERIN_PLATFORM_CODEPAGES_H_
+#define VOSPERIN_PLATFORM_CODEPAGES_H_
+
+namespace vosperin {
+
+/// A character set, by its Windows code page number on every platform.
+using CodePageId = unsigned;
+constexpr CodePageId kUndecided = 0;
+constexpr CodePageId kCodePageShiftJis = 932;
+constexpr CodePageId kCodePageGbk = 936;
+constexpr CodePageId kCodePageUhc = 949;
+constexpr CodePageId kCodePageBig5 = 950;
+constexpr CodePageId kCodePageUtf16Le = 1200;
+constexpr CodePageId kCodePageUtf16Be = 1201;
+constexpr CodePageId kCodePageWestern = 1252;
+constexpr CodePageId kCodePageUtf32Le = 12000;
+constexpr CodePageId kCodePageUtf32Be = 12001;
+constexpr CodePageId kCodePageEucJp = 20932;
+constexpr CodePageId kCodePageEucJpWindows = 51932;
+constexpr CodePageId kCodePageUtf8 = 65001;
+
+}  // namespace vosperin
+
+#endif  // VOSPERIN_PLATFORM_CODEPAGES_H_
