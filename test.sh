@@ -18,17 +18,19 @@ cmake --build "$here/build" -j "$jobs"
 bash "$here/tests/package/package_test.sh" "$here"/build-deb/vosperin_*.deb \
   "$here"/build-deb/vosperin-desktop_*.deb "$here/build-deb/cache"
 
-# Sanitizers: the core, Linux and terminal-text unit tests and the bad-input
-# table (tests/badinput) once more, built with AddressSanitizer and
-# UndefinedBehaviorSanitizer; any report fails the run.
+# Sanitizers: the core, character-set, Linux, box-model and terminal-text
+# unit tests and the bad-input table (tests/badinput) once more, built with
+# AddressSanitizer and UndefinedBehaviorSanitizer; any report fails the run.
 asan="$here/build-asan"
 cmake -S "$here" -B "$asan" -G Ninja -DVOSPERIN_TESTS=ON \
   -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 cmake --build "$asan" -j "$jobs" \
-  --target vosperin_core_tests vosperin_linux_tests vosperin_terminal_tests \
-  vosperin
+  --target vosperin_core_tests vosperin_encoding_tests vosperin_linux_tests \
+  vosperin_box_tests vosperin_terminal_tests vosperin
 "$asan/vosperin_core_tests"
+"$asan/encoding/vosperin_encoding_tests"
 "$asan/platform/linux/vosperin_linux_tests"
+"$asan/platform/linux/box/vosperin_box_tests"
 "$asan/platform/linux/terminal/vosperin_terminal_tests"
 VOSPERIN_SANITIZED=1 bash "$here/tests/badinput/badinput.sh" \
   "$asan/platform/linux/vosperin"

@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
+#include "encoding/Utf16.h"
 #include "encoding/Utf8.h"
 
 namespace vosperin {
 namespace {
-
-constexpr char32_t kReplacementCharacter = 0xFFFD;
 
 // A byte-order mark and what it says.
 struct ByteOrderMark {
@@ -45,9 +44,6 @@ CodePageId Utf16ByItsNuls(std::string_view start) {
   if (nul_odd == 0 && 2 * nul_even >= units) return kCodePageUtf16Be;
   return kUndecided;
 }
-
-bool IsHighSurrogate(char32_t unit) { return unit >= 0xD800 && unit < 0xDC00; }
-bool IsLowSurrogate(char32_t unit) { return unit >= 0xDC00 && unit < 0xE000; }
 
 }  // namespace
 
@@ -130,26 +126,15 @@ char32_t FileText::NextUtf32Character() {
 }
 
 char32_t FileText::NextUtf16Character() {
-  const auto unit_at = [this](std::size_t at) {
-    const auto* p = reinterpret_cast<const unsigned char*>(raw_.data() + at);
-    return static_cast<char32_t>(
-        source_ == Source::kUtf16Le ? p[0] | p[1] << 8 : p[0] << 8 | p[1]);
-  };
-  if (RawLeft() < 2) {  // An odd last byte.
-    ++raw_used_;
-    return kReplacementCharacter;
-  }
-  const char32_t unit = unit_at(raw_used_);
-  raw_used_ += 2;
-  if (IsLowSurrogate(unit)) return kReplacementCharacter;
-  if (!IsHighSurrogate(unit)) return unit;
-  // Only a low surrogate completes the pair; anything else is left for the
-  // next character.
-  if (RawLeft() < 2 || !IsLowSurrogate(unit_at(raw_used_)))
-    return kReplacementCharacter;
-  const char32_t low = unit_at(raw_used_);
-  raw_used_ += 2;
-  return 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
+  std::size_t length = 0;
+  const char32_t c = DecodeUtf16(
+      reinterpret_cast<const unsigned char*>(raw_.data() + raw_used_),
+      RawLeft(),
+      source_ == Source::kUtf16Le ? ByteOrder::kLittleEndian
+                                  : ByteOrder::kBigEndian,
+      &length);
+  raw_used_ += length;
+  return c;
 }
 
 SystemError FileText::Read(char* buffer, std::size_t size, std::size_t* got) {

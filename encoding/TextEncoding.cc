@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "encoding/ControlSpelling.h"
 #include "encoding/TextLikelihood.h"
+#include "encoding/TextRules.h"
 #include "encoding/Utf8.h"
 
 namespace vosperin {
@@ -63,6 +63,55 @@ CodePageId NumberAfter(std::string_view name, std::string_view prefix) {
   }
   return number;
 }
+
+// A code page's names, in any case, and whether it goes by this one. Each
+// name reads as the code page of its first row. Windows' own double-byte
+// code pages (932, 936, 949, 950) differ a little from the sets those
+// names stand for elsewhere, and go by "CP" and their number.
+struct CodePageName {
+  std::string_view name;
+  CodePageId code_page;
+  bool its_name;
+};
+
+constexpr CodePageName kCodePageNames[] = {
+    {"UTF-8", kCodePageUtf8, true},
+    {"UTF8", kCodePageUtf8, false},
+    {"UTF-16LE", kCodePageUtf16Le, true},
+    {"UTF-16", kCodePageUtf16Le, false},
+    {"UCS-2", kCodePageUtf16Le, false},
+    {"UCS-2LE", kCodePageUtf16Le, false},
+    {"UTF-16BE", kCodePageUtf16Be, true},
+    {"UCS-2BE", kCodePageUtf16Be, false},
+    {"UTF-32LE", kCodePageUtf32Le, true},
+    {"UTF-32", kCodePageUtf32Le, false},
+    {"UTF-32BE", kCodePageUtf32Be, true},
+    {"SHIFT_JIS", kCodePageShiftJis, false},
+    {"SHIFT-JIS", kCodePageShiftJis, false},
+    {"SJIS", kCodePageShiftJis, false},
+    {"WINDOWS-31J", kCodePageShiftJis, false},
+    {"MS_KANJI", kCodePageShiftJis, false},
+    {"EUC-JP", kCodePageEucJp, true},
+    // EUC-JP as Windows numbers it too; the name reads as the row above.
+    {"EUC-JP", kCodePageEucJpWindows, true},
+    {"EUCJP", kCodePageEucJp, false},
+    {"GBK", kCodePageGbk, false},
+    {"GB2312", kCodePageGbk, false},
+    {"BIG5", kCodePageBig5, false},
+    {"BIG-5", kCodePageBig5, false},
+    {"UHC", kCodePageUhc, false},
+    {"EUC-KR", kCodePageUhc, false},
+    {"KOI8-R", 20866, true},
+    {"KOI8-U", 21866, true},
+    {"GB18030", 54936, true},
+    {"LATIN1", 28591, false},
+    {"ASCII", 20127, true},
+    {"US-ASCII", 20127, false},
+};
+
+// ISO-8859-1 is 28591, and so on to ISO-8859-15.
+constexpr CodePageId kIso8859 = 28590;
+constexpr CodePageId kLastIso8859 = 15;
 
 }  // namespace
 
@@ -162,49 +211,22 @@ CodePageId LanguageCodePage(std::string_view locale) {
 }
 
 CodePageId CodePageNamed(std::string_view name) {
-  const struct {
-    const char* name;
-    CodePageId code_page;
-  } names[] = {
-      {"UTF-8", kCodePageUtf8},
-      {"UTF8", kCodePageUtf8},
-      {"UTF-16LE", kCodePageUtf16Le},
-      {"UTF-16", kCodePageUtf16Le},
-      {"UCS-2", kCodePageUtf16Le},
-      {"UCS-2LE", kCodePageUtf16Le},
-      {"UTF-16BE", kCodePageUtf16Be},
-      {"UCS-2BE", kCodePageUtf16Be},
-      {"UTF-32LE", kCodePageUtf32Le},
-      {"UTF-32", kCodePageUtf32Le},
-      {"UTF-32BE", kCodePageUtf32Be},
-      {"SHIFT_JIS", kCodePageShiftJis},
-      {"SHIFT-JIS", kCodePageShiftJis},
-      {"SJIS", kCodePageShiftJis},
-      {"WINDOWS-31J", kCodePageShiftJis},
-      {"MS_KANJI", kCodePageShiftJis},
-      {"EUC-JP", kCodePageEucJp},
-      {"EUCJP", kCodePageEucJp},
-      {"GBK", kCodePageGbk},
-      {"GB2312", kCodePageGbk},
-      {"BIG5", kCodePageBig5},
-      {"BIG-5", kCodePageBig5},
-      {"UHC", kCodePageUhc},
-      {"EUC-KR", kCodePageUhc},
-      {"KOI8-R", 20866},
-      {"KOI8-U", 21866},
-      {"GB18030", 54936},
-      {"LATIN1", 28591},
-      {"US-ASCII", 20127},
-      {"ASCII", 20127},
-  };
-  for (const auto& entry : names)
+  for (const CodePageName& entry : kCodePageNames)
     if (SameName(name, entry.name)) return entry.code_page;
-  // ISO-8859-1 is 28591, and so on to ISO-8859-15.
   const CodePageId iso = NumberAfter(name, "ISO-8859-");
-  if (iso >= 1 && iso <= 15) return 28590 + iso;
+  if (iso >= 1 && iso <= kLastIso8859) return kIso8859 + iso;
   for (std::string_view prefix : {"CP", "WINDOWS-", "IBM", "MS", ""})
     if (const CodePageId number = NumberAfter(name, prefix)) return number;
   return kUndecided;
+}
+
+std::string NameOfCodePage(CodePageId code_page) {
+  for (const CodePageName& entry : kCodePageNames)
+    if (entry.code_page == code_page && entry.its_name)
+      return std::string(entry.name);
+  if (code_page > kIso8859 && code_page <= kIso8859 + kLastIso8859)
+    return "ISO-8859-" + std::to_string(code_page - kIso8859);
+  return "CP" + std::to_string(code_page);
 }
 
 CodePageId CodePageFromEnvironment(CodePageLookup lookup) {

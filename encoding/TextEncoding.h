@@ -59,6 +59,10 @@ CodePageId LanguageCodePage(std::string_view locale);
 /// number, or "CPnnn", "WINDOWS-nnn", "IBMnnn"; kUndecided for any other.
 CodePageId CodePageNamed(std::string_view name);
 
+/// The name `code_page` goes by: the one of the names CodePageNamed reads
+/// as it that is its own, "ISO-8859-n", or "CP" and its number.
+std::string NameOfCodePage(CodePageId code_page);
+
 /// A platform layer's own look-up of a name: the code page it stands for
 /// where the layer can convert from it, else kUndecided.
 using CodePageLookup = CodePageId (*)(std::string_view name);

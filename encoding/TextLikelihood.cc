@@ -141,29 +141,14 @@ CharKind KindOfCodePoint(char32_t c) {
   return CharKind::kPunctuation;
 }
 
-char32_t DecodeUtf8(const unsigned char* p, std::size_t length) {
-  if (length == 1) return p[0];
-  char32_t c = p[0] & (0x7F >> length);
-  for (std::size_t i = 1; i < length; ++i) c = (c << 6) | (p[i] & 0x3F);
-  return c;
-}
-
-// A UTF-8 lead byte's sequence length, or 0.
-std::size_t Utf8LeadLength(unsigned char c) {
-  if (c >= 0xC2 && c <= 0xDF) return 2;
-  if (c >= 0xE0 && c <= 0xEF) return 3;
-  if (c >= 0xF0 && c <= 0xF4) return 4;
-  return 0;
-}
-
 CharKind NextUtf8(const unsigned char* p, std::size_t left,
                   std::size_t* length) {
   *length = Utf8SequenceLength(p, left);
-  if (*length != 0) return KindOfCodePoint(DecodeUtf8(p, *length));
+  if (*length != 0) return KindOfCodePoint(Utf8CodePoint(p, *length));
   // What is wrong is one lead byte and the continuation bytes after it.
   const std::size_t wanted = Utf8LeadLength(p[0]);
   std::size_t n = 1;
-  while (n < wanted && n < left && (p[n] & 0xC0) == 0x80) ++n;
+  while (n < wanted && n < left && IsUtf8Continuation(p[n])) ++n;
   *length = n;
   return n == left && n < wanted ? CharKind::kCutShort : CharKind::kInvalid;
 }

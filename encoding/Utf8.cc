@@ -16,28 +16,16 @@ std::size_t AsciiRunEnd(const unsigned char* bytes, std::size_t from,
 }
 
 std::size_t Utf8SequenceLength(const unsigned char* p, std::size_t left) {
-  const unsigned char c = p[0];
-  std::size_t length;
-  std::uint32_t min;
-  if (c < 0x80) return 1;
-  if (c >= 0xC2 && c <= 0xDF) {
-    length = 2;
-    min = 0x80;
-  } else if (c >= 0xE0 && c <= 0xEF) {
-    length = 3;
-    min = 0x800;
-  } else if (c >= 0xF0 && c <= 0xF4) {
-    length = 4;
-    min = 0x10000;
-  } else
-    return 0;
+  const std::size_t length = Utf8LeadLength(p[0]);
+  if (length <= 1) return length;
   if (left < length) return 0;
-  std::uint32_t value = c & (0x3F >> (length - 1));
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((p[i] & 0xC0) != 0x80) return 0;
-    value = (value << 6) | (p[i] & 0x3F);
-  }
-  if (value < min || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
+  for (std::size_t i = 1; i < length; ++i)
+    if (!IsUtf8Continuation(p[i])) return 0;
+  // The least character each length may hold: no overlong forms.
+  constexpr std::uint32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+  const char32_t value = Utf8CodePoint(p, length);
+  if (value < kLeast[length] || value > 0x10FFFF ||
+      (value >= 0xD800 && value <= 0xDFFF))
     return 0;
   return length;
 }
@@ -61,13 +49,9 @@ char32_t DecodeUtf8(const unsigned char* p, std::size_t left,
   *length = Utf8SequenceLength(p, left);
   if (*length == 0) {
     *length = 1;
-    return 0xFFFD;
+    return kReplacementCharacter;
   }
-  if (*length == 1) return p[0];
-  char32_t value = p[0] & (0x3F >> (*length - 1));
-  for (std::size_t i = 1; i < *length; ++i)
-    value = (value << 6) | (p[i] & 0x3F);
-  return value;
+  return Utf8CodePoint(p, *length);
 }
 
 void AppendUtf8(char32_t code_point, std::string& out) {

@@ -9,8 +9,33 @@
 
 namespace vosperin {
 
-/// U+FFFD, the replacement character, in UTF-8.
+/// U+FFFD, the replacement character: what stands for what is no text.
+inline constexpr char32_t kReplacementCharacter = 0xFFFD;
+/// The same in UTF-8.
 inline constexpr std::string_view kUtf8Replacement = "\xEF\xBF\xBD";
+
+/// How many bytes a UTF-8 sequence that begins with `lead` takes: 1 for
+/// ASCII, 2 to 4 for a lead byte, 0 for a byte that begins none.
+constexpr std::size_t Utf8LeadLength(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if (lead >= 0xC2 && lead <= 0xDF) return 2;
+  if (lead >= 0xE0 && lead <= 0xEF) return 3;
+  if (lead >= 0xF0 && lead <= 0xF4) return 4;
+  return 0;
+}
+
+/// The second to fourth bytes of a UTF-8 sequence are 10xxxxxx.
+constexpr bool IsUtf8Continuation(unsigned char byte) {
+  return (byte & 0xC0) == 0x80;
+}
+
+/// The character of the valid UTF-8 sequence of `length` bytes at `p`.
+inline char32_t Utf8CodePoint(const unsigned char* p, std::size_t length) {
+  if (length == 1) return p[0];
+  char32_t value = p[0] & (0x7F >> length);
+  for (std::size_t i = 1; i < length; ++i) value = (value << 6) | (p[i] & 0x3F);
+  return value;
+}
 
 /// How many bytes from `from` on, up to `size`, are ASCII. Runs of ASCII
 /// are passed over eight bytes at a time.

@@ -1,14 +1,12 @@
 #include "platform/linux/CodePage.h"
 
-#include <iconv.h>
 #include <langinfo.h>
 
-#include <algorithm>
-#include <cerrno>
 #include <clocale>
 
 #include "encoding/TextEncoding.h"
 #include "encoding/Utf8.h"
+#include "platform/linux/Iconv.h"
 #include "platform/linux/LargePages.h"
 
 namespace vosperin {
@@ -29,29 +27,12 @@ std::string ValidUtf8(std::string_view bytes) {
 }
 
 std::string IconvToUtf8(std::string_view bytes, const char* charset) {
-  iconv_t converter = iconv_open("UTF-8", charset);
-  if (converter == reinterpret_cast<iconv_t>(-1)) return ValidUtf8(bytes);
-  std::string out;
-  out.resize(bytes.size() * 3 + 16);
-  char* in = const_cast<char*>(bytes.data());
-  std::size_t in_left = bytes.size();
-  char* out_at = out.data();
-  std::size_t out_left = out.size();
-  while (in_left > 0) {
-    if (iconv(converter, &in, &in_left, &out_at, &out_left) !=
-        static_cast<std::size_t>(-1))
-      break;
-    if (errno == E2BIG) break;  // Cannot happen: three bytes out per byte in.
-    // An undefined byte, or a lead byte with no valid byte after it.
-    std::copy(kUtf8Replacement.begin(), kUtf8Replacement.end(), out_at);
-    out_at += kUtf8Replacement.size();
-    out_left -= kUtf8Replacement.size();
-    ++in;
-    --in_left;
-  }
-  iconv_close(converter);
-  out.resize(static_cast<std::size_t>(out_at - out.data()));
-  return out;
+  IconvConverter converter("UTF-8", charset);
+  if (!converter.Opened()) return ValidUtf8(bytes);
+  // U+FFFD for each byte that starts no valid character.
+  return converter.Convert(bytes, [](std::string_view) {
+    return IconvConverter::Replacement{kUtf8Replacement, 1};
+  });
 }
 
 CodePage CodePageOfCharset(std::string_view charset) {

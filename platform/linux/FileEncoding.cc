@@ -1,12 +1,10 @@
 #include "platform/linux/FileEncoding.h"
 
-#include <iconv.h>
-
-#include <cerrno>
 #include <string>
 #include <vector>
 
 #include "encoding/Utf8.h"
+#include "platform/linux/Iconv.h"
 
 namespace vosperin {
 namespace {
@@ -22,99 +20,36 @@ std::vector<std::string>& NamedOnly() {
   return names;
 }
 
-// The iconv name of a code page.
+// The iconv name of a code page: the name it goes by, or the name of a
+// set that only iconv knows.
 std::string IconvCharsetOf(CodePageId code_page) {
-  switch (code_page) {
-    case kCodePageUtf8:
-      return "UTF-8";
-    case kCodePageEucJp:
-    case kCodePageEucJpWindows:
-      return "EUC-JP";
-    case kCodePageUtf16Le:
-      return "UTF-16LE";
-    case kCodePageUtf16Be:
-      return "UTF-16BE";
-    case kCodePageUtf32Le:
-      return "UTF-32LE";
-    case kCodePageUtf32Be:
-      return "UTF-32BE";
-    case 20127:
-      return "ASCII";
-    case 20866:
-      return "KOI8-R";
-    case 21866:
-      return "KOI8-U";
-    case 54936:
-      return "GB18030";
-    default:
-      break;
-  }
-  if (code_page > 28590 && code_page <= 28605)
-    return "ISO-8859-" + std::to_string(code_page - 28590);
   if (code_page >= kFirstNamedOnly &&
       code_page - kFirstNamedOnly < NamedOnly().size())
     return NamedOnly()[code_page - kFirstNamedOnly];
-  return "CP" + std::to_string(code_page);
+  return NameOfCodePage(code_page);
 }
-
-bool IconvKnows(const std::string& charset) {
-  const iconv_t converter = iconv_open("UTF-8", charset.c_str());
-  if (converter == reinterpret_cast<iconv_t>(-1)) return false;
-  iconv_close(converter);
-  return true;
-}
-
-// One iconv converter, closed by its owner.
-class Converter {
- public:
-  Converter(const char* to, const char* from)
-      : converter_(iconv_open(to, from)) {}
-  ~Converter() {
-    if (Opened()) iconv_close(converter_);
-  }
-  Converter(const Converter&) = delete;
-  Converter& operator=(const Converter&) = delete;
-
-  bool Opened() const { return converter_ != reinterpret_cast<iconv_t>(-1); }
-
-  // Converts from `*in` on into `out`, appending; stops at the end of the
-  // input (true) or at a sequence it cannot convert (false), `*in` and
-  // `*in_left` then pointing at it.
-  bool Convert(char** in, std::size_t* in_left, std::string& out) {
-    char buffer[4096];
-    for (;;) {
-      char* out_at = buffer;
-      std::size_t out_left = sizeof buffer;
-      const std::size_t done =
-          iconv(converter_, in, in_left, &out_at, &out_left);
-      out.append(buffer, static_cast<std::size_t>(out_at - buffer));
-      if (done != static_cast<std::size_t>(-1)) return true;
-      if (errno != E2BIG) return false;
-    }
-  }
-
- private:
-  iconv_t converter_;
-};
 
 }  // namespace
 
 bool IconvCheck::IsValidIn(CodePageId code_page, std::string_view bytes) const {
-  Converter converter("UTF-8", IconvCharsetOf(code_page).c_str());
+  IconvConverter converter("UTF-8", IconvCharsetOf(code_page).c_str());
   if (!converter.Opened()) return false;
-  char* in = const_cast<char*>(bytes.data());
-  std::size_t in_left = bytes.size();
-  std::string unused;
-  const bool valid = converter.Convert(&in, &in_left, unused);
-  return valid && in_left == 0;
+  bool valid = true;
+  // The first sequence that cannot be converted settles it.
+  converter.Convert(bytes, [&valid](std::string_view rest) {
+    valid = false;
+    return IconvConverter::Replacement{{}, rest.size()};
+  });
+  return valid;
 }
 
 CodePageId IconvCodePageNamed(std::string_view name) {
   const CodePageId code_page = CodePageNamed(name);
   if (code_page != kUndecided)
-    return IconvKnows(IconvCharsetOf(code_page)) ? code_page : kUndecided;
+    return IconvKnows(IconvCharsetOf(code_page).c_str()) ? code_page
+                                                         : kUndecided;
   const std::string charset(name);
-  if (!IconvKnows(charset)) return kUndecided;
+  if (!IconvKnows(charset.c_str())) return kUndecided;
   std::vector<std::string>& named = NamedOnly();
   for (std::size_t i = 0; i < named.size(); ++i)
     if (named[i] == charset) return kFirstNamedOnly + i;
@@ -140,21 +75,16 @@ CodePageId DecideFileEncoding(std::string_view text, CodePageId settled,
 
 std::string Utf8ToLocale(std::string_view utf8, CodePage locale) {
   if (locale == CodePage::kUtf8) return std::string(utf8);
-  Converter converter(IconvCharsetOf(CodePageIdOf(locale)).c_str(), "UTF-8");
+  IconvConverter converter(IconvCharsetOf(CodePageIdOf(locale)).c_str(),
+                           "UTF-8");
   if (!converter.Opened()) return std::string(utf8);
-  std::string out;
-  char* in = const_cast<char*>(utf8.data());
-  std::size_t in_left = utf8.size();
-  while (!converter.Convert(&in, &in_left, out)) {
-    // A character the set lacks: one "?" for all of its bytes.
-    out += '?';
-    const std::size_t length =
-        Utf8SequenceLength(reinterpret_cast<const unsigned char*>(in), in_left);
-    const std::size_t skipped = length == 0 ? 1 : length;
-    in += skipped;
-    in_left -= skipped;
-  }
-  return out;
+  // A character the set lacks: one "?" for all of its bytes.
+  return converter.Convert(utf8, [](std::string_view rest) {
+    return IconvConverter::Replacement{
+        "?",
+        Utf8SequenceLength(reinterpret_cast<const unsigned char*>(rest.data()),
+                           rest.size())};
+  });
 }
 
 }  // namespace vosperin

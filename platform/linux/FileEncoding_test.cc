@@ -1,7 +1,6 @@
 #include "platform/linux/FileEncoding.h"
 
 #include <gtest/gtest.h>
-#include <iconv.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "app/StartupPass.h"
+#include "platform/linux/Iconv.h"
 #include "platform/linux/LinuxPlatform.h"
 #include "platform/linux/box/RecordingBackend.h"
 #include "text/TextFile.h"
@@ -193,17 +193,12 @@ TEST(FileEncodingTest, EachFileIsShownAsItsAuthorWroteIt) {
 
 // `utf8` in the iconv character set `charset`.
 std::string Encoded(const std::string& utf8, const char* charset) {
-  const iconv_t converter = iconv_open(charset, "UTF-8");
-  std::string out(utf8.size() * 4, '\0');
-  char* in = const_cast<char*>(utf8.data());
-  std::size_t in_left = utf8.size();
-  char* out_at = out.data();
-  std::size_t out_left = out.size();
-  const std::size_t done = iconv(converter, &in, &in_left, &out_at, &out_left);
-  iconv_close(converter);
-  EXPECT_NE(done, static_cast<std::size_t>(-1)) << charset << ": " << utf8;
-  out.resize(out.size() - out_left);
-  return out;
+  IconvConverter converter(charset, "UTF-8");
+  EXPECT_TRUE(converter.Opened()) << charset;
+  return converter.Convert(utf8, [&](std::string_view rest) {
+    ADD_FAILURE() << charset << " lacks a character of " << utf8;
+    return IconvConverter::Replacement{{}, rest.size()};
+  });
 }
 
 // Texts of each language, a word, a line and a page, saved in UTF-8 and in

@@ -16,12 +16,13 @@
 #include <new>
 
 #include "app/StartupPass.h"
-#include "encoding/ControlSpelling.h"
+#include "encoding/TextRules.h"
 #include "encoding/Utf8.h"
 #include "platform/ProgramName.h"
 #include "platform/linux/Catalog.h"
 #include "platform/linux/FileEncoding.h"
 #include "platform/linux/LargePages.h"
+#include "platform/linux/ProgramFolder.h"
 #include "platform/linux/box/BoxModel.h"
 
 namespace vosperin {
@@ -178,7 +179,7 @@ void WriteForStandardError(std::string_view text, bool to_terminal,
   // line ends and tabs, which stay.
   std::size_t from = 0;
   for (std::size_t i = 0; i <= text.size(); ++i) {
-    if (i < text.size() && text[i] != '\r' && text[i] != '\n' &&
+    if (i < text.size() && !IsLineBreak(static_cast<unsigned char>(text[i])) &&
         text[i] != '\t')
       continue;
     write(SpelledControls(text.substr(from, i - from),
@@ -397,11 +398,9 @@ void LinuxPlatform::ToStandardError(std::string_view caption,
 std::string LinuxPlatform::ModuleFileName() {
   // The failure report names the program file by what follows the last
   // backslash; a Linux path has none, so the name alone is handed over.
-  char path[4096];
-  const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-  if (length <= 0) return "vosperin";
-  const std::string full(path, static_cast<std::size_t>(length));
-  return full.substr(full.rfind('/') + 1);
+  const std::string path = ProgramPath();
+  if (path.empty()) return "vosperin";
+  return path.substr(path.rfind('/') + 1);
 }
 
 bool LinuxPlatform::ShowUsage(const std::string& text) {

@@ -8,6 +8,10 @@
 
 namespace vosperin {
 
+/// The path of the running program file, or empty when the system does
+/// not say.
+std::string ProgramPath();
+
 /// The folder of the running program with a trailing "/", or empty when
 /// the system does not say.
 std::string ProgramFolder();

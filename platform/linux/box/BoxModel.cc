@@ -14,25 +14,6 @@ constexpr std::uint32_t kHelpButton = 0x4000;
 // What the failure report asks for: error icon, OK, task-modal.
 constexpr std::uint32_t kFailureStyle = 0x2010;
 
-struct WindowsCaptions {
-  ButtonId id;
-  const char* english;
-  const char* japanese;
-};
-
-constexpr WindowsCaptions kCaptions[] = {
-    {kIdOk, "OK", "OK"},
-    {kIdCancel, "Cancel", "キャンセル"},
-    {kIdAbort, "&Abort", "中止(&A)"},
-    {kIdRetry, "&Retry", "再試行(&R)"},
-    {kIdIgnore, "&Ignore", "無視(&I)"},
-    {kIdYes, "&Yes", "はい(&Y)"},
-    {kIdNo, "&No", "いいえ(&N)"},
-    {kIdHelp, "Help", "ヘルプ"},
-    {kIdTryAgain, "&Try Again", "再試行(&T)"},
-    {kIdContinue, "&Continue", "続ける(&C)"},
-};
-
 struct ButtonSet {
   std::vector<ButtonId> buttons;
   std::int32_t escape_result;  // 0: Escape ignored, close button disabled.
@@ -52,24 +33,18 @@ const ButtonSet kButtonSets[] = {
 std::string CaptionOf(ButtonId id, const ButtonCaptions& captions) {
   const auto found = captions.find(id);
   if (found != captions.end()) return found->second;
-  for (const WindowsCaptions& row : kCaptions)
+  for (const ButtonWording& row : kButtonWordings)
     if (row.id == id) return row.english;
   return std::string();
 }
 
 // The letter a single "&" of `caption` marks, in upper case, or 0.
 char LetterOf(const std::string& caption) {
-  for (std::size_t i = 0; i < caption.size(); ++i) {
-    if (caption[i] != '&') continue;
-    const bool has_next = i + 1 < caption.size();
-    const Ampersand mark =
-        ReadAmpersand(has_next, has_next ? caption[i + 1] : 0);
-    if (mark == Ampersand::kMarksNext) {
-      const unsigned char c = static_cast<unsigned char>(caption[i + 1]);
-      return std::isalnum(c) && c < 0x80 ? static_cast<char>(std::toupper(c))
-                                         : 0;
-    }
-    if (mark == Ampersand::kDoubled) ++i;
+  ShownCharacters characters(caption, AmpersandRule::kAccelerator);
+  for (ShownCharacter shown; characters.Next(shown);) {
+    if (!shown.underlined) continue;
+    const unsigned char c = static_cast<unsigned char>(caption[shown.at]);
+    return std::isalnum(c) && c < 0x80 ? static_cast<char>(std::toupper(c)) : 0;
   }
   return 0;
 }
@@ -145,7 +120,7 @@ std::string BoxModel::ClipboardText(const std::string& caption,
 
 ButtonCaptions CaptionsIn(ButtonLanguage language) {
   ButtonCaptions captions;
-  for (const WindowsCaptions& row : kCaptions)
+  for (const ButtonWording& row : kButtonWordings)
     captions[row.id] =
         language == ButtonLanguage::kJapanese ? row.japanese : row.english;
   return captions;
@@ -210,20 +185,6 @@ BoxModel FailureBoxModel(ButtonLanguage language) {
 
 BoxModel FailureBoxModel(const ButtonCaptions& captions) {
   return MessageBoxModel(kFailureStyle, captions);
-}
-
-std::string WithoutAccelerator(const std::string& label) {
-  std::string plain;
-  for (std::size_t i = 0; i < label.size(); ++i) {
-    if (label[i] == '&') {
-      const bool has_next = i + 1 < label.size();
-      if (ReadAmpersand(has_next, has_next ? label[i + 1] : 0) !=
-          Ampersand::kShown)
-        ++i;
-    }
-    plain += label[i];
-  }
-  return plain;
 }
 
 }  // namespace vosperin

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-// IsControl and ControlSpelling: how the boxes show a control character.
-#include "encoding/ControlSpelling.h"
+// How the text's lines, control characters and "&" marks read.
+#include "encoding/TextRules.h"
 
 namespace vosperin {
 
@@ -35,6 +35,32 @@ enum ButtonId : std::int32_t {
 enum class BoxIcon { kNone, kError, kQuestion, kWarning, kInformation };
 
 enum class ButtonLanguage { kEnglish, kJapanese };
+
+/// What a button is called, in the Windows message box and in Qt.
+struct ButtonWording {
+  ButtonId id;
+  const char* english;   ///< The Windows box's caption in English.
+  const char* japanese;  ///< The Japanese Windows box's caption.
+  /// Where Qt's own translations word it: a context and a source text.
+  const char* qt_context;
+  const char* qt_source;
+};
+
+/// One row per button. Qt words most of them as its standard buttons; it
+/// has no "Try Again", which Windows words as Retry in many languages
+/// (Japanese 再試行), and so that is taken; "Continue" is the wizard's.
+inline constexpr ButtonWording kButtonWordings[] = {
+    {kIdOk, "OK", "OK", "QPlatformTheme", "OK"},
+    {kIdCancel, "Cancel", "キャンセル", "QPlatformTheme", "Cancel"},
+    {kIdAbort, "&Abort", "中止(&A)", "QPlatformTheme", "Abort"},
+    {kIdRetry, "&Retry", "再試行(&R)", "QPlatformTheme", "Retry"},
+    {kIdIgnore, "&Ignore", "無視(&I)", "QPlatformTheme", "Ignore"},
+    {kIdYes, "&Yes", "はい(&Y)", "QPlatformTheme", "&Yes"},
+    {kIdNo, "&No", "いいえ(&N)", "QPlatformTheme", "&No"},
+    {kIdHelp, "Help", "ヘルプ", "QPlatformTheme", "Help"},
+    {kIdTryAgain, "&Try Again", "再試行(&T)", "QPlatformTheme", "Retry"},
+    {kIdContinue, "&Continue", "続ける(&C)", "QWizard", "Continue"},
+};
 
 /// Each button's caption, UTF-8, "&" marking its accelerator letter.
 using ButtonCaptions = std::map<ButtonId, std::string>;
@@ -116,32 +142,6 @@ BoxModel ErrorFormModel(const std::string& button);
 /// modality.
 BoxModel FailureBoxModel(ButtonLanguage language);
 BoxModel FailureBoxModel(const ButtonCaptions& captions);
-
-/// A label's text without its "&" marks, as it is shown and copied.
-std::string WithoutAccelerator(const std::string& label);
-
-/// What a "&" in a label does.
-enum class Ampersand {
-  kShown,      ///< The last character of the text: it marks nothing.
-  kDoubled,    ///< "&&": one "&" is shown.
-  kMarksNext,  ///< Not shown; the character after it is underlined.
-};
-
-/// How a "&" reads, given whether a character follows it and which. As the
-/// Windows box draws a label, a "&" needs a character after it to mark, so
-/// the last "&" of a text is shown as it stands.
-constexpr Ampersand ReadAmpersand(bool has_next, char32_t next) {
-  if (!has_next) return Ampersand::kShown;
-  return next == U'&' ? Ampersand::kDoubled : Ampersand::kMarksNext;
-}
-
-/// CR and LF break a line.
-constexpr bool IsLineBreak(char32_t c) { return c == U'\r' || c == U'\n'; }
-
-/// CR LF and LF CR are one break; CR CR and LF LF are two.
-constexpr bool IsBreakPair(char32_t first, char32_t second) {
-  return IsLineBreak(first) && IsLineBreak(second) && first != second;
-}
 
 }  // namespace vosperin
 

@@ -160,62 +160,6 @@ TEST(BoxModelTest, CaptionsInTheUsersLanguage) {
   EXPECT_EQ(japanese.buttons[2].caption, "キャンセル");
 }
 
-TEST(BoxModelTest, AmpersandMarksTheLetterAfterIt) {
-  const struct {
-    const char* label;
-    const char* shown;
-  } cases[] = {
-      {"R&&D &go", "R&D go"},
-      {"&Yes", "Yes"},
-      {"end&", "end&"},  // The last "&" marks nothing and is shown.
-      {"&", "&"},
-      {"&&", "&"},
-      {"a&&&", "a&&"},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(WithoutAccelerator(c.label), c.shown) << c.label;
-}
-
-TEST(BoxModelTest, LineBreaksAndControlSpellings) {
-  EXPECT_TRUE(IsBreakPair(U'\r', U'\n'));
-  EXPECT_TRUE(IsBreakPair(U'\n', U'\r'));
-  EXPECT_FALSE(IsBreakPair(U'\r', U'\r'));
-  EXPECT_FALSE(IsBreakPair(U'\n', U'\n'));
-  const struct {
-    char32_t control;
-    const char* spelling;
-  } cases[] = {
-      {0x1B, "^["}, {0x00, "^@"}, {0x7F, "^?"}, {0x9B, "M-^["}, {0x85, "M-^E"},
-  };
-  for (const auto& c : cases) {
-    EXPECT_TRUE(IsControl(c.control)) << c.spelling;
-    EXPECT_EQ(ControlSpelling(c.control), c.spelling);
-  }
-  EXPECT_FALSE(IsControl(U' '));
-  EXPECT_FALSE(IsControl(0xA0));
-  // A whole text: each control spelled, the C1 ones only in UTF-8.
-  const struct {
-    const char* text;
-    bool utf8;
-    const char* spelled;
-  } texts[] = {
-      {"a\x1b[2Jb", true, "a^[[2Jb"},
-      {"line\nbreak\r", true, "line^Jbreak^M"},
-      {"csi \xC2\x9B"
-       "1m",
-       true, "csi M-^[1m"},
-      {"csi \xC2\x9B"
-       "1m",
-       false,
-       "csi \xC2\x9B"
-       "1m"},
-      {"\xC2\xA0 \xC2", true, "\xC2\xA0 \xC2"},
-      {"", true, ""},
-  };
-  for (const auto& t : texts)
-    EXPECT_EQ(SpelledControls(t.text, t.utf8), t.spelled) << t.text;
-}
-
 TEST(BoxModelTest, ClipboardTextInTheWindowsLayout) {
   const std::string dashes = "---------------------------\r\n";
   EXPECT_EQ(MessageBoxModel(3, kEn).ClipboardText("Cap", "Line 1\r\nLine 2"),

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "encoding/Utf16.h"
+
 namespace vosperin {
 namespace {
 
@@ -12,28 +14,6 @@ namespace {
 #ifndef VOSPERIN_QT_TRANSLATIONS
 #define VOSPERIN_QT_TRANSLATIONS "/usr/share/qt6/translations"
 #endif
-
-// Where Qt words each button: its standard-button texts. Qt has no "Try
-// Again"; Windows words it as Retry in many languages (Japanese 再試行), and
-// so it is taken from there. "Continue" is the wizard's.
-struct QtSource {
-  ButtonId id;
-  const char* context;
-  const char* source;
-};
-
-constexpr QtSource kQtSources[] = {
-    {kIdOk, "QPlatformTheme", "OK"},
-    {kIdCancel, "QPlatformTheme", "Cancel"},
-    {kIdAbort, "QPlatformTheme", "Abort"},
-    {kIdRetry, "QPlatformTheme", "Retry"},
-    {kIdIgnore, "QPlatformTheme", "Ignore"},
-    {kIdYes, "QPlatformTheme", "&Yes"},
-    {kIdNo, "QPlatformTheme", "&No"},
-    {kIdHelp, "QPlatformTheme", "Help"},
-    {kIdTryAgain, "QPlatformTheme", "Retry"},
-    {kIdContinue, "QWizard", "Continue"},
-};
 
 // The layout of a .qm file: a magic number, then sections of a tag byte
 // and a 32-bit big-endian length; the messages section holds records of
@@ -81,45 +61,6 @@ class Reader {
   std::size_t position_ = 0;
 };
 
-void AppendUtf8(char32_t c, std::string& out) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | c >> 6);
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | c >> 12);
-    out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | c >> 18);
-    out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
-    out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
-// Translations are UTF-16, big-endian; a lone surrogate becomes U+FFFD.
-std::string Utf8FromUtf16(std::string_view bytes) {
-  std::string out;
-  const auto unit = [&](std::size_t i) -> char32_t {
-    return static_cast<unsigned char>(bytes[i]) << 8 |
-           static_cast<unsigned char>(bytes[i + 1]);
-  };
-  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-    char32_t c = unit(i);
-    if (c >= 0xD800 && c < 0xDC00 && i + 3 < bytes.size() &&
-        unit(i + 2) >= 0xDC00 && unit(i + 2) < 0xE000) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (unit(i + 2) - 0xDC00);
-      i += 2;
-    } else if (c >= 0xD800 && c < 0xE000) {
-      c = 0xFFFD;
-    }
-    AppendUtf8(c, out);
-  }
-  return out;
-}
-
 // The language and territory of a locale name: "de_DE.UTF-8@euro" gives
 // "de_DE".
 std::string_view LanguageAndTerritory(std::string_view locale) {
@@ -159,11 +100,12 @@ std::map<QtMessageKey, std::string> ReadQtCatalog(
     std::string_view value;
     switch (tag) {
       case kEnd:
+        // Translations are UTF-16, big-endian.
         for (std::string_view wanted : contexts)
           if (record_context == wanted && translated)
             messages.emplace(
                 QtMessageKey(std::string(record_context), std::string(source)),
-                Utf8FromUtf16(translation));
+                Utf8FromUtf16(translation, ByteOrder::kBigEndian));
         record_context = source = translation = std::string_view();
         translated = false;
         break;
@@ -211,8 +153,8 @@ ButtonCaptions ButtonCaptionsFor(std::string_view locale,
                              {"QPlatformTheme", "QWizard"});
     if (!messages.empty()) break;
   }
-  for (const QtSource& row : kQtSources) {
-    const auto found = messages.find({row.context, row.source});
+  for (const ButtonWording& row : kButtonWordings) {
+    const auto found = messages.find({row.qt_context, row.qt_source});
     if (found != messages.end() && !found->second.empty())
       captions[row.id] = found->second;
   }

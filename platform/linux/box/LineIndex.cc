@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/linux/box/BoxModel.h"
+#include "encoding/TextRules.h"
+#include "encoding/Utf8.h"
 
 namespace vosperin {
 namespace {
@@ -65,7 +66,7 @@ std::size_t LineIndex::CutBefore(std::size_t grid, std::size_t reach) const {
   // A UTF-8 sequence has at most three bytes after its first, 10xxxxxx.
   std::size_t cut = grid;
   for (int i = 0; i < 3 && cut > from &&
-                  (static_cast<unsigned char>(text_[cut]) & 0xC0) == 0x80;
+                  IsUtf8Continuation(static_cast<unsigned char>(text_[cut]));
        ++i)
     --cut;
   return cut;

@@ -1,7 +1,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "platform/linux/qt/BoxText.h"
+#include "encoding/TextRules.h"
 #include "platform/linux/qt/Dialogs.h"
 
 namespace vosperin {

@@ -1,6 +1,6 @@
 #include "platform/linux/qt/LiteralTitle.h"
 
-#include "encoding/ControlSpelling.h"
+#include "encoding/TextRules.h"
 
 namespace vosperin {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "platform/linux/box/BoxRequest.h"
-#include "platform/linux/terminal/TerminalText.h"
+#include "platform/linux/terminal/Scrolling.h"
 
 namespace vosperin {
 

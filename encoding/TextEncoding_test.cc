@@ -1,0 +1,44 @@
+#include "encoding/TextEncoding.h"
+
+#include <gtest/gtest.h>
+
+namespace vosperin {
+namespace {
+
+// Each code page goes by one name, and that name reads back as it; the
+// name is what the Linux layer hands iconv.
+TEST(TextEncodingTest, EachCodePageGoesByANameThatReadsAsIt) {
+  const struct {
+    CodePageId code_page;
+    const char* name;
+  } cases[] = {
+      {kCodePageUtf8, "UTF-8"},
+      {kCodePageUtf16Le, "UTF-16LE"},
+      {kCodePageUtf16Be, "UTF-16BE"},
+      {kCodePageUtf32Le, "UTF-32LE"},
+      {kCodePageUtf32Be, "UTF-32BE"},
+      {kCodePageEucJp, "EUC-JP"},
+      {20127, "ASCII"},  // Not "US-ASCII", its other name.
+      {20866, "KOI8-R"},
+      {21866, "KOI8-U"},
+      {54936, "GB18030"},
+      {28591, "ISO-8859-1"},  // Not "LATIN1".
+      {28605, "ISO-8859-15"},
+      // Windows' own sets by their numbers: CP932 is not quite Shift_JIS.
+      {kCodePageShiftJis, "CP932"},
+      {kCodePageGbk, "CP936"},
+      {kCodePageUhc, "CP949"},
+      {kCodePageBig5, "CP950"},
+      {kCodePageWestern, "CP1252"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(NameOfCodePage(c.code_page), c.name) << c.code_page;
+    EXPECT_EQ(CodePageNamed(c.name), c.code_page) << c.name;
+  }
+  // EUC-JP as Windows numbers it goes by the same name, which reads as the
+  // other number.
+  EXPECT_EQ(NameOfCodePage(kCodePageEucJpWindows), "EUC-JP");
+}
+
+}  // namespace
+}  // namespace vosperin
