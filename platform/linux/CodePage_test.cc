@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace vosperin {
 namespace {
 
@@ -22,11 +24,17 @@ TEST(CodePageTest, LeadBytesOnlyInShiftJis) {
   }
 }
 
+std::string Repeated(const std::string& text, std::size_t times) {
+  std::string out;
+  for (std::size_t i = 0; i < times; ++i) out += text;
+  return out;
+}
+
 TEST(CodePageTest, BadBytesBecomeReplacementCharactersAndNothingIsLost) {
   const struct {
     std::string bytes;
     CodePage code_page;
-    const char* shown;
+    std::string shown;
   } cases[] = {
       {"abc", CodePage::kUtf8, "abc"},
       {"caf\xC3\xA9", CodePage::kUtf8, "café"},
@@ -44,6 +52,10 @@ TEST(CodePageTest, BadBytesBecomeReplacementCharactersAndNothingIsLost) {
       {"a\x82", CodePage::kShiftJis, "a\xEF\xBF\xBD"},  // Lead byte last.
       {"\xA0z", CodePage::kShiftJis, "\xEF\xBF\xBDz"},
       {"\x82\x20x", CodePage::kShiftJis, "\xEF\xBF\xBD x"},
+      // Longer than the converter writes at a time: nothing is lost or
+      // doubled where one piece ends and the next begins.
+      {Repeated("\x82\xA0", 1 << 20) + "\xA0", CodePage::kShiftJis,
+       Repeated("あ", 1 << 20) + "\xEF\xBF\xBD"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(DecodeToUtf8(c.bytes, c.code_page), c.shown)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <memory>
 
 namespace vosperin {
 
@@ -14,37 +15,34 @@ IconvConverter::~IconvConverter() {
 
 std::string IconvConverter::Convert(std::string_view bytes,
                                     const Replace& replace) {
-  // One buffer for the whole text, which three bytes out for each byte in
-  // fits in any conversion to UTF-8: iconv given little room at a time
-  // converts some sets (CP932) several times over.
-  std::string out(bytes.size() * 3 + 16, '\0');
-  std::size_t used = 0;
+  // Room for the whole text, which three bytes out for each byte in fits in
+  // any conversion to UTF-8, reserved but not filled: the system gives the
+  // memory only as the text reaches it, so a text that stays near its size
+  // costs near its size. iconv writes into a large piece at a time: given
+  // little room at a time it converts some sets (CP932) several times over.
+  std::string out;
+  out.reserve(bytes.size() * 3 + 16);
+  constexpr std::size_t kPiece = std::size_t{1} << 20;
+  const std::unique_ptr<char[]> piece(new char[kPiece]);
   char* in = const_cast<char*>(bytes.data());
   std::size_t in_left = bytes.size();
   for (;;) {
-    char* out_at = out.data() + used;
-    std::size_t out_left = out.size() - used;
+    char* out_at = piece.get();
+    std::size_t out_left = kPiece;
     const std::size_t done =
         iconv(converter_, &in, &in_left, &out_at, &out_left);
-    used = static_cast<std::size_t>(out_at - out.data());
+    out.append(piece.get(), static_cast<std::size_t>(out_at - piece.get()));
     if (done != static_cast<std::size_t>(-1) || in_left == 0) break;
-    if (errno == E2BIG) {
-      out.resize(out.size() * 2);
-      continue;
-    }
+    if (errno == E2BIG) continue;
     // An undefined byte, a lead byte with no valid byte after it, or a
     // character the set lacks.
     const Replacement replacement = replace(std::string_view(in, in_left));
-    if (out.size() - used < replacement.text.size())
-      out.resize(out.size() * 2 + replacement.text.size());
-    out.replace(used, replacement.text.size(), replacement.text);
-    used += replacement.text.size();
+    out.append(replacement.text);
     const std::size_t skipped =
         std::min(std::max<std::size_t>(1, replacement.skipped), in_left);
     in += skipped;
     in_left -= skipped;
   }
-  out.resize(used);
   return out;
 }
 
