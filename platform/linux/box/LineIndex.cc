@@ -72,6 +72,20 @@ std::size_t LineIndex::CutBefore(std::size_t grid, std::size_t reach) const {
   return cut;
 }
 
+std::size_t LineIndex::PartCount(std::size_t line, std::size_t part) const {
+  const std::size_t length = End(line) - Start(line);
+  return length == 0 ? 1 : (length - 1) / part + 1;
+}
+
+std::size_t LineIndex::PartStart(std::size_t line, std::size_t index,
+                                 std::size_t part) const {
+  const std::size_t start = Start(line);
+  if (index == 0) return start;
+  // Cuts made on a grid wider than twice their reach keep their order, and
+  // no part is empty.
+  return CutBefore(start + index * part, part / 2);
+}
+
 std::size_t LineIndex::ShownCount() const {
   const bool ends_in_break = !text_.empty() && IsBreak(text_.back());
   return starts_.size() > 1 && ends_in_break ? starts_.size() - 1

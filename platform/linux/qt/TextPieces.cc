@@ -56,23 +56,20 @@ std::size_t TextPieces::LineEnd(std::size_t line) const {
 }
 
 std::size_t TextPieces::PieceCount(std::size_t line) const {
-  const std::size_t length = LineEnd(line) - lines_.Start(line);
-  return length == 0 ? 1 : (length - 1) / kPieceBytes + 1;
+  return lines_.PartCount(line, kPieceBytes);
 }
 
 std::size_t TextPieces::CutAt(std::size_t line, std::size_t index) const {
   const std::size_t start = lines_.Start(line);
   if (index == 0) return start;
-  // Cuts lie on a grid of kPieceBytes from the line's start, moved back to
-  // just after a space in the half piece before, or else to the start of a
-  // character. A cut never moves back by more than half a piece and
-  // kGraphemeReach, so cuts keep their order and no piece is empty or
+  // The cut on the grid moves back to just after a space in the half piece
+  // before, or else to the start of a character; then, as the text is
+  // read, to the start of a character, so that a mark is drawn on the
+  // letter it belongs to. It never moves back by more than half a piece
+  // and kGraphemeReach, so cuts keep their order and no piece is empty or
   // longer than kPieceBytes.
-  const std::size_t grid = start + index * kPieceBytes;
-  const std::size_t from = grid - kPieceBytes / 2;
-  // Either way the cut then moves back to the start of a character as it
-  // is read, so that a mark is drawn on the letter it belongs to.
-  return GraphemeStart(text_, lines_.CutBefore(grid, kPieceBytes / 2), from,
+  const std::size_t from = start + index * kPieceBytes - kPieceBytes / 2;
+  return GraphemeStart(text_, lines_.PartStart(line, index, kPieceBytes), from,
                        LineEnd(line));
 }
 
@@ -94,12 +91,10 @@ TextPiece TextPieces::Last() const {
 TextPiece TextPieces::PieceAt(std::size_t offset) const {
   if (offset >= text_.size()) return Last();
   const std::size_t line = lines_.LineAt(offset);
-  const std::size_t count = PieceCount(line);
-  std::size_t index =
-      std::min((offset - lines_.Start(line)) / kPieceBytes, count - 1);
-  // The cut may lie a little before its place on the grid.
-  if (index + 1 < count && offset >= CutAt(line, index + 1)) ++index;
-  return PieceOf(line, index);
+  return PieceOf(
+      line, lines_.PartAt(line, offset, kPieceBytes, [&](std::size_t index) {
+        return CutAt(line, index);
+      }));
 }
 
 bool TextPieces::Next(TextPiece& piece) const {

@@ -8,17 +8,11 @@ TextLayout::TextLayout(const LineIndex& lines, AmpersandRule rule, int width)
     : lines_(lines), rule_(rule), width_(std::max(width, 1)) {}
 
 std::size_t TextLayout::SegmentCount(std::size_t line) const {
-  const std::size_t length = lines_.End(line) - lines_.Start(line);
-  return length == 0 ? 1 : (length - 1) / kSegmentBytes + 1;
+  return lines_.PartCount(line, kSegmentBytes);
 }
 
 std::size_t TextLayout::CutAt(std::size_t line, std::size_t index) const {
-  const std::size_t start = lines_.Start(line);
-  if (index == 0) return start;
-  // On a grid of kSegmentBytes from the line's start, moved back to just
-  // after a space in the half segment before, or else to the start of a
-  // character: cuts keep their order, and no segment is empty.
-  return lines_.CutBefore(start + index * kSegmentBytes, kSegmentBytes / 2);
+  return lines_.PartStart(line, index, kSegmentBytes);
 }
 
 TextPosition TextLayout::SegmentStart(std::size_t line,
@@ -30,13 +24,8 @@ TextPosition TextLayout::SegmentStart(std::size_t line,
 }
 
 std::size_t TextLayout::SegmentAt(std::size_t line, std::size_t offset) const {
-  const std::size_t count = SegmentCount(line);
-  const std::size_t start = lines_.Start(line);
-  std::size_t index =
-      std::min((std::max(offset, start) - start) / kSegmentBytes, count - 1);
-  // The cut may lie a little before its place on the grid.
-  if (index + 1 < count && offset >= CutAt(line, index + 1)) ++index;
-  return index;
+  return lines_.PartAt(line, offset, kSegmentBytes,
+                       [&](std::size_t index) { return CutAt(line, index); });
 }
 
 template <typename Visit>
