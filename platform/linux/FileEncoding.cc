@@ -87,10 +87,6 @@ std::string Utf8ToLocale(std::string_view utf8, CodePage locale) {
   });
 }
 
-}  // namespace vosperin
-
-namespace vosperin {
-
 std::string_view Utf8View(std::string_view text, CodePageId code_page,
                           std::string& converted) {
   if (code_page == kCodePageUtf8 && InvalidUtf8At(text) == text.size())
