@@ -5,11 +5,17 @@
 namespace vosperin {
 
 std::string ProgramPath() {
-  std::string path(4096, '\0');
-  const ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
-  // A path that fills the room may have been cut.
-  if (length <= 0 || static_cast<std::size_t>(length) >= path.size()) return "";
-  path.resize(static_cast<std::size_t>(length));
+  // Read once: the title, the catalogs and the desktop module all ask.
+  static const std::string path = [] {
+    std::string found(4096, '\0');
+    const ssize_t length =
+        readlink("/proc/self/exe", found.data(), found.size());
+    // A path that fills the room may have been cut.
+    if (length <= 0 || static_cast<std::size_t>(length) >= found.size())
+      return std::string();
+    found.resize(static_cast<std::size_t>(length));
+    return found;
+  }();
   return path;
 }
 
