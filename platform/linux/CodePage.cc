@@ -7,7 +7,7 @@
 #include "encoding/TextEncoding.h"
 #include "encoding/Utf8.h"
 #include "platform/linux/Iconv.h"
-#include "platform/linux/LargePages.h"
+#include "platform/linux/box/LargePages.h"
 
 namespace vosperin {
 

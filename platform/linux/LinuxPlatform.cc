@@ -21,9 +21,9 @@
 #include "platform/ProgramName.h"
 #include "platform/linux/Catalog.h"
 #include "platform/linux/FileEncoding.h"
-#include "platform/linux/LargePages.h"
 #include "platform/linux/ProgramFolder.h"
 #include "platform/linux/box/BoxModel.h"
+#include "platform/linux/box/LargePages.h"
 
 namespace vosperin {
 namespace {

@@ -5,6 +5,7 @@
 
 #include "encoding/TextRules.h"
 #include "encoding/Utf8.h"
+#include "platform/linux/box/LargePages.h"
 
 namespace vosperin {
 namespace {
@@ -21,12 +22,12 @@ std::size_t Find(std::string_view text, std::size_t from, char byte) {
                           : text.size();
 }
 
-}  // namespace
-
-LineIndex::LineIndex(std::string_view text) : text_(text) {
-  starts_.push_back(0);
+// Calls `each` with where each line after the first begins: past its CR, LF,
+// CR LF or LF CR. The next CR and the next LF are each found with memchr
+// once.
+template <typename Each>
+void ForEachLineStart(std::string_view text, Each each) {
   const std::size_t size = text.size();
-  // The next CR and the next LF, each found with memchr once.
   std::size_t cr = Find(text, 0, '\r');
   std::size_t lf = Find(text, 0, '\n');
   while (cr < size || lf < size) {
@@ -35,10 +36,26 @@ LineIndex::LineIndex(std::string_view text) : text_(text) {
         IsBreakPair(static_cast<unsigned char>(text[next]),
                     static_cast<unsigned char>(text[next + 1])))
       ++next;
-    starts_.push_back(next + 1);
+    each(next + 1);
     if (cr <= next) cr = Find(text, next + 1, '\r');
     if (lf <= next) lf = Find(text, next + 1, '\n');
   }
+}
+
+}  // namespace
+
+LineIndex::LineIndex(std::string_view text) : text_(text) {
+  // Counted first, so that the index is made once, at its size, in large
+  // pages where it is large: a page fault for every 4 KB of the index of a
+  // million lines, and copying it as it grows, cost more than a second look
+  // for the breaks.
+  std::size_t count = 1;
+  ForEachLineStart(text, [&count](std::size_t) { ++count; });
+  starts_.reserve(count);
+  AdviseLargePages(starts_.data(), count * sizeof(std::size_t));
+  starts_.push_back(0);
+  ForEachLineStart(text,
+                   [this](std::size_t start) { starts_.push_back(start); });
 }
 
 std::size_t LineIndex::End(std::size_t line) const {

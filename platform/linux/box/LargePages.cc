@@ -1,4 +1,4 @@
-#include "platform/linux/LargePages.h"
+#include "platform/linux/box/LargePages.h"
 
 #include <sys/mman.h>
 #include <unistd.h>
