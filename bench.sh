@@ -18,7 +18,8 @@
 #    and Vosperin on 100 MB: time-to-box.csv.
 # 4. One long line (bench/long-line.sh): long-line.csv.
 # 5. The terminal box (bench/terminal-box.sh): 1 KB, 10 MB and 100 MB in a
-#    tmux pane, against the desktop box on the same 100 MB: terminal-box.csv.
+#    terminal of its own (first screen) and in a tmux pane (End, peak),
+#    against the desktop box on the same 100 MB: terminal-box.csv.
 # 6. The Windows program under Wine against a program that only calls
 #    MessageBoxA (bench/wine-box.sh): wine-box.csv.
 # Every section runs in C.UTF-8 and in ja_JP.UTF-8 where the locale matters;
@@ -87,7 +88,8 @@ section time-to-box on_bus "$here/bench/time-to-box.sh" "$vosperin" \
   "$build/vosperin_qt_floor" "$watch" "$runs" "$out/time-to-box.csv"
 section long-line on_bus "$here/bench/long-line.sh" "$vosperin" "$watch" \
   "$runs" "$out/long-line.csv"
-section terminal-box on_bus "$here/bench/terminal-box.sh" "$vosperin" "$runs" \
+section terminal-box on_bus "$here/bench/terminal-box.sh" "$vosperin" \
+  "$build/vosperin_pty_watch" "$runs" \
   "$out/terminal-box.csv" "$watch"
 section wine-box "$here/bench/wine-box.sh" \
   "$windows/platform/win32/vosperin.exe" "$windows/message_box_floor.exe" \

@@ -420,11 +420,13 @@ class Report:
         files = ("1KB", "10MB", "100MB")
         self.add(
             "", "## Terminal box", "",
-            "Short lines of ASCII in a tmux pane of 80x24, no display; median of",
+            "Short lines of ASCII on a terminal of 80x24, no display; median of",
             "%d runs. First screen: from the start of the process until its" %
             f.rounds(),
-            "buttons are drawn. End: from the key until the last line is in view.",
-            "")
+            "buttons are written to a terminal of its own (bench/PtyWatch.cc),",
+            "timed as the desktop box is to its window (bench/MapWatch.cc) on the",
+            "same 100 MB in the same round. End: in a tmux pane, from the key until",
+            "the last line is in view.", "")
         term = lambda figure, text, locale: f.median("terminal", figure, text,
                                                      locale)
         self.add(*table(

@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# The terminal box on 1 KB, 10 MB and 100 MB of short lines, in a tmux pane
-# of 80x24 with no display: the time from the start of the process to its
+# The terminal box on 1 KB, 10 MB and 100 MB of short lines with no display,
+# in C.UTF-8 and ja_JP.UTF-8: the time from the start of the process to its
 # first screen (the buttons drawn), the time from End until the last line is
-# in view, and the program's peak memory, in C.UTF-8 and ja_JP.UTF-8.
+# in view, and the program's peak memory.
 #
-#   bench/terminal-box.sh VOSPERIN RUNS CSV [MAP_WATCH]
+#   bench/terminal-box.sh VOSPERIN PTY_WATCH RUNS CSV [MAP_WATCH]
 #
-# With MAP_WATCH (bench/MapWatch.cc) and an X display (DISPLAY), each round
-# also times the desktop box to its window on the same 100 MB, which the
+# The first screen is timed by PTY_WATCH (bench/PtyWatch.cc) on a terminal
+# of 80x24 of its own, from the start of the process, as MAP_WATCH times a
+# window; End and the peak come from a run in a tmux pane of 80x24. With
+# MAP_WATCH (bench/MapWatch.cc) and an X display (DISPLAY), each round also
+# times the desktop box to its window on the same 100 MB, which the
 # terminal's first screen is held against. bench/report.py DIR prints the
 # figures of a CSV in DIR named terminal-box.csv.
 set -euo pipefail
@@ -15,9 +18,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../tests/lib.sh"
 source "$here/csv.sh"
 vosperin=$(realpath "$1")
-runs=$2
-csv=$3
-watch=${4:-}
+pty_watch=$(realpath "$2")
+runs=$3
+csv=$4
+watch=${5:-}
 [ -n "${DISPLAY:-}" ] || watch=
 make_work
 # The times are taken to a hundredth of a second.
@@ -34,22 +38,30 @@ now() { date +%s.%N; }
 elapsed() { awk -v start="$1" -v end="$(now)" 'BEGIN { print end - start }'; }
 pane_shows() { tmux_ capture-pane -p -t bench 2>/dev/null | grep -q -- "$1"; }
 
-# One run: "<first screen s> <End s> <peak KB>" for FILE in LOCALE, on a
-# tmux server of its own (tmux_next).
+# The first screen of FILE in LOCALE in seconds, or "-" when it never came.
+first_screen() {
+  local file=$1 locale=$2 ms
+  if ms=$(LC_ALL=$locale "$pty_watch" 60 '[ OK ]' "$vosperin" \
+      "$work/$file.txt" 2>/dev/null); then
+    awk '{ print $1 / 1000 }' <<<"$ms"
+  else
+    echo -
+  fi
+}
+
+# One run in tmux: "<End s> <peak KB>" for FILE in LOCALE, on a tmux server
+# of its own (tmux_next).
 run_once() {
-  local file=$1 locale=$2 start shown end lines
+  local file=$1 locale=$2 start end lines
   lines=$(awk 'END { print NR }' "$work/$file.txt")
-  rm -f "$work/time" "$work/start"
-  # The clock starts in the pane, as the program does: the terminal's own
-  # start is not the box's.
+  rm -f "$work/time"
   LC_ALL=$locale tmux_ new-session -d -s bench -x 80 -y 24 \
-    "date +%s.%N >$work/start; env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=$locale /usr/bin/time -f %M -o $work/time $vosperin $work/$file.txt; sleep 60"
+    "env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=$locale /usr/bin/time -f %M -o $work/time $vosperin $work/$file.txt; sleep 60"
   # A run whose box never came counts for nothing.
   if ! wait_until 60 pane_shows '\[ OK \]'; then
-    echo "- - -"
+    echo "- -"
     return
   fi
-  shown=$(elapsed "$(cat "$work/start")")
   # The 1 KB text fits: End moves nothing, and there is nothing to time.
   end=-
   if pane_shows "/$lines "; then
@@ -60,15 +72,16 @@ run_once() {
   fi
   tmux_ send-keys -t bench Enter
   wait_until 30 test -s "$work/time" || true
-  echo "$shown $end $(tail -1 "$work/time")"
+  echo "$end $(tail -1 "$work/time")"
 }
 
 csv_start "$csv"
 for run in $(seq "$runs"); do
   for locale in C.UTF-8 ja_JP.UTF-8; do
     for file in 1KB 10MB 100MB; do
+      shown=$(first_screen "$file" "$locale")
       tmux_next terminal-bench
-      read -r shown end peak <<<"$(run_once "$file" "$locale")"
+      read -r end peak <<<"$(run_once "$file" "$locale")"
       tmux_ kill-server 2>/dev/null || true
       csv_row "$csv" terminal "$locale" "$file" "$run" first_screen_s "$shown"
       csv_row "$csv" terminal "$locale" "$file" "$run" end_s "$end"
