@@ -19,17 +19,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <string>
 
-namespace {
+#include "Clock.h"
 
-double Now() {
-  timespec now;
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return static_cast<double>(now.tv_sec) * 1e3 +
-         static_cast<double>(now.tv_nsec) / 1e6;
-}
+namespace {
 
 // What a terminal would show of the bytes written to it, in the order they
 // came: escape sequences and the character-set shifts dropped. Fed a piece
