@@ -48,8 +48,11 @@ ApplicationWindow::ApplicationWindow(HINSTANCE instance, const char* title) {
       0, kClassName, title,
       WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
       left, top, 0, 0, nullptr, nullptr, instance, this);
+  // Shown without taking the activation: there is nothing of it to use, and
+  // the box that follows takes it (where Wine draws through X, activating
+  // it first costs the box some 20 ms, a tenth of its time to appear).
   if (window_ != nullptr) {
-    ShowWindow(window_, SW_SHOW);
+    ShowWindow(window_, SW_SHOWNA);
     UpdateWindow(window_);
   }
 }
