@@ -49,8 +49,15 @@ cmake -S "$here" -B "$windows" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DVOSPERIN_TESTS=OFF \
   -DCMAKE_TOOLCHAIN_FILE="$here/cmake/toolchains/mingw-x86_64.cmake" >/dev/null
 cmake --build "$windows" -j 2 --target vosperin >/dev/null
+# The floor twice: bare, and with the program's manifest, so that the
+# system draws its box as it draws the program's (Common Controls 6).
 x86_64-w64-mingw32-g++ -O2 -static -mwindows \
   "$here/bench/MessageBoxFloor.cc" -o "$windows/message_box_floor.exe"
+x86_64-w64-mingw32-windres -I "$windows/platform/win32" \
+  "$here/bench/MessageBoxFloor.rc" -O coff -o "$windows/message_box_floor.res.o"
+x86_64-w64-mingw32-g++ -O2 -static -mwindows \
+  "$here/bench/MessageBoxFloor.cc" "$windows/message_box_floor.res.o" \
+  -o "$windows/message_box_floor_styled.exe"
 
 load() { cut -d' ' -f1 /proc/loadavg; }
 csv_start "$machine"
@@ -92,7 +99,8 @@ section terminal-box on_bus "$here/bench/terminal-box.sh" "$vosperin" \
   "$build/vosperin_pty_watch" "$runs" \
   "$out/terminal-box.csv" "$watch"
 section wine-box "$here/bench/wine-box.sh" \
-  "$windows/platform/win32/vosperin.exe" "$windows/message_box_floor.exe" \
+  "$windows/platform/win32/vosperin.exe" "$windows/message_box_floor_styled.exe" \
+  "$windows/message_box_floor.exe" \
   "$watch" "$runs" "$out/wine-box.csv" "$windows/wine"
 csv_row "$machine" machine - - 0 load_end "$(load)"
 

@@ -468,18 +468,28 @@ class Report:
             "The 64-bit Windows program on 1 KB under Wine (`wine64`), beside a",
             "program that only reads the file and calls `MessageBoxA` with its text",
             "and style 0 (bench/MessageBoxFloor.cc); from the start of the process",
-            "to the mapping of the box's window on a private Xvfb, the two in",
+            "to the mapping of the box's window on a private Xvfb, the programs in",
             "turn, median of %d rounds, in C.UTF-8 (code page 1252) and" % f.rounds(),
             "ja_JP.UTF-8 (932), one prefix and one wineserver for all rounds.",
-            "")
+            "The floor carries the program's application manifest, so that the",
+            "system draws the same box: with Common Controls 6, the buttons in the",
+            "system's visual style. The bare floor has no manifest and gets the",
+            "classic box; what Common Controls 6 costs to load is the difference",
+            "between the two floors.", "")
         w = lambda program, locale: f.median(program, "ms", "1K", locale)
-        self.add(*table(["Locale", "Vosperin (ms)", "MessageBoxA (ms)", "Ratio"], [[
+        self.add(*table([
+            "Locale", "Vosperin (ms)", "MessageBoxA, same manifest (ms)",
+            "Ratio", "MessageBoxA, no manifest (ms)", "Ratio to it"
+        ], [[
             l, number(w("vosperin", l), "%.1f"), number(w("floor", l), "%.1f"),
-            number(ratio(w("vosperin", l), w("floor", l)))
-        ] for l in LOCALES], "lrrr"))
-        target = Target("Windows under Wine: 1 KB box at most 1.05x MessageBoxA",
-                        [ratio(w("vosperin", l), w("floor", l)) for l in LOCALES],
-                        1.05)
+            number(ratio(w("vosperin", l), w("floor", l))),
+            number(w("bare-floor", l), "%.1f"),
+            number(ratio(w("vosperin", l), w("bare-floor", l)))
+        ] for l in LOCALES], "lrrrrr"))
+        target = Target(
+            "Windows under Wine: 1 KB box at most 1.05x MessageBoxA (the same "
+            "manifest)", [ratio(w("vosperin", l), w("floor", l)) for l in LOCALES],
+            1.05)
         self.add("", *target_table([target]))
         self.wine_target = target
         self.add(*self.load("wine-box"))
