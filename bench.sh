@@ -98,10 +98,12 @@ section long-line on_bus "$here/bench/long-line.sh" "$vosperin" "$watch" \
 section terminal-box on_bus "$here/bench/terminal-box.sh" "$vosperin" \
   "$build/vosperin_pty_watch" "$runs" \
   "$out/terminal-box.csv" "$watch"
+# A box under Wine is up in a fifth of a second, and its time varies by a
+# tenth from run to run: three times the rounds.
 section wine-box "$here/bench/wine-box.sh" \
   "$windows/platform/win32/vosperin.exe" "$windows/message_box_floor_styled.exe" \
   "$windows/message_box_floor.exe" \
-  "$watch" "$runs" "$out/wine-box.csv" "$windows/wine"
+  "$watch" "$((runs * 3))" "$out/wine-box.csv" "$windows/wine"
 csv_row "$machine" machine - - 0 load_end "$(load)"
 
 echo
