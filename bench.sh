@@ -15,7 +15,7 @@
 #    cat of the same file: no-display.csv.
 # 3. Time to box (bench/time-to-box.sh), on Xvfb under a session bus
 #    (dbus-run-session): Vosperin, qt-floor and the peers, 1 KB to 10 MB,
-#    and Vosperin on 100 MB: time-to-box.csv.
+#    and Vosperin on 100 MB, and what new memory costs: time-to-box.csv.
 # 4. One long line (bench/long-line.sh): long-line.csv.
 # 5. The terminal box (bench/terminal-box.sh): 1 KB, 10 MB and 100 MB in a
 #    terminal of its own (first screen) and in a tmux pane (End, peak),
@@ -92,7 +92,8 @@ start_display 1920x1080x24
 export NO_AT_BRIDGE=1
 on_bus() { dbus-run-session -- "$@"; }
 section time-to-box on_bus "$here/bench/time-to-box.sh" "$vosperin" \
-  "$build/vosperin_qt_floor" "$watch" "$runs" "$out/time-to-box.csv"
+  "$build/vosperin_qt_floor" "$watch" "$runs" "$out/time-to-box.csv" \
+  "$build/vosperin_new_memory"
 section long-line on_bus "$here/bench/long-line.sh" "$vosperin" "$watch" \
   "$runs" "$out/long-line.csv"
 section terminal-box on_bus "$here/bench/terminal-box.sh" "$vosperin" \

@@ -358,8 +358,34 @@ class Report:
                     number(ratio(box("qt-floor", "1K", l), box("xmessage", "1K", l)))
                     for l in LOCALES)
             ]], "lr"))
+        self.new_memory(f, box)
         self.add(*self.load("time-to-box"))
         self.plot(f, tools, sizes, runs)
+
+    def new_memory(self, f, box):
+        """What the 100 MB box's new memory costs on this machine."""
+        rested = f.median("new-memory", "rested_ms", "112M")
+        if rested is None:
+            return
+        at_once = f.median("new-memory", "at_once_ms", "112M")
+        self.add(
+            "", "For information, where the 100 MB box's time goes beyond the",
+            "1 KB box's: it writes its text and the text's line index, 112 MB,",
+            "into new memory. Writing 112 MB of new memory (bench/NewMemory.cc,",
+            "in large pages as the program asks), after five seconds of rest",
+            "and again at once, median of %d; and the system time of each box"
+            % f.rounds(),
+            "(`/usr/bin/time`), most of it spent making new memory.", "",
+            *table(["Figure", "C.UTF-8", "ja_JP.UTF-8"], [
+                ["new memory, 112 MB, after a rest (ms)",
+                 number(rested, "%.1f"), number(rested, "%.1f")],
+                ["new memory, 112 MB, at once (ms)",
+                 number(at_once, "%.1f"), number(at_once, "%.1f")],
+            ] + [[
+                "%s box, system time (ms)" % name,
+                *(number(ratio(box("vosperin", size, l, "system_s"), 0.001),
+                         "%.0f") for l in LOCALES)
+            ] for name, size in (("1 KB", "1K"), ("100 MB", "100M"))], "lrr"))
 
     def plot(self, f, tools, sizes, runs):
         """The PNG: each program's worse locale at each size."""

@@ -6,18 +6,38 @@
 # xmessage, gxmessage, zenity --text-info and yad --text-info take turns in
 # every round, in C.UTF-8 and in ja_JP.UTF-8, since the peers' times depend on the
 # locale (xmessage loads a font set in UTF-8 locales other than C). Peak
-# memory of each run from /usr/bin/time -v. Needs DISPLAY, and a session bus
-# as a desktop has (bench.sh runs it under dbus-run-session).
+# memory and system time of each run from /usr/bin/time -v. Needs DISPLAY,
+# and a session bus as a desktop has (bench.sh runs it under
+# dbus-run-session).
 #
-#   bench/time-to-box.sh VOSPERIN QT_FLOOR MAP_WATCH RUNS CSV
+#   bench/time-to-box.sh VOSPERIN QT_FLOOR MAP_WATCH RUNS CSV [NEW_MEMORY]
+#
+# With NEW_MEMORY (bench/NewMemory.cc), it first times writing the 112 MB
+# of new memory that the 100 MB box's text and line index take: RUNS times
+# after five seconds of rest, and each time again at once.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../tests/lib.sh"
 source "$here/csv.sh"
 source "$here/texts.sh"
-vosperin=$1 floor=$2 watch=$3 runs=$4 csv=$5
+vosperin=$1 floor=$2 watch=$3 runs=$4 csv=$5 new_memory=${6:-}
 make_work
 make_texts "$work" 1K 1M 10M 100M
+csv_start "$csv"
+
+# Memory a guest has not written for a few seconds may have gone back to its
+# host, and costs many times more to write again.
+if [ -n "$new_memory" ]; then
+  for run in $(seq "$runs"); do
+    sleep 5
+    rested=$("$new_memory" 112)
+    at_once=$("$new_memory" 112)
+    csv_row "$csv" new-memory - 112M "$run" rested_ms "$rested"
+    csv_row "$csv" new-memory - 112M "$run" at_once_ms "$at_once"
+    printf 'round %d/%d  new memory, 112 MB: %s ms after a rest, %s ms at once\n' \
+      "$run" "$runs" "$rested" "$at_once"
+  done
+fi
 
 tools=(vosperin qt-floor xmessage gxmessage zenity yad)
 command_for() {  # tool size
@@ -32,7 +52,6 @@ command_for() {  # tool size
   esac
 }
 
-csv_start "$csv"
 # The sizes of Vosperin's files, which its peak memory is held against.
 for size in 10M 100M; do
   csv_row "$csv" vosperin - "$size" 0 bytes "$(wc -c <"$work/$size-crlf.txt")"
@@ -52,11 +71,13 @@ for run in $(seq "$runs"); do
           ms=${timing%% *}
           window=${timing##* }
           kb=$(awk -F': ' '/Maximum resident set size/ { print $2 }' "$work/time.txt")
+          sys=$(awk -F': ' '/System time/ { print $2 }' "$work/time.txt")
         else
-          ms=NaN kb=NaN window=none
+          ms=NaN kb=NaN sys=NaN window=none
         fi
         csv_row "$csv" "$tool" "$locale" "$size" "$run" ms "$ms"
         csv_row "$csv" "$tool" "$locale" "$size" "$run" peak_kb "$kb"
+        csv_row "$csv" "$tool" "$locale" "$size" "$run" system_s "$sys"
         csv_row "$csv" "$tool" "$locale" "$size" "$run" window "$window"
         printf 'round %d/%d  %-11s %-9s %-4s %8s ms %8s KB  %s\n' "$run" \
           "$runs" "$locale" "$tool" "$size" "$ms" "$kb" "$window"
