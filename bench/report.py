@@ -49,8 +49,23 @@ class Figures:
                 numbers.append(number)
         return statistics.median(numbers) if numbers else None
 
-    def rounds(self):
-        return max((int(row["round"]) for row in self.rows), default=0)
+    def rounds(self, figure=None):
+        return max((int(row["round"]) for row in self.rows
+                    if figure is None or row["figure"] == figure), default=0)
+
+    def paired_ratio(self, a, b, figure, text, locale):
+        """The median of A's figure over B's, taken round by round."""
+        def by_round(program):
+            return {
+                row["round"]: float(row["value"]) for row in self.rows
+                if row["program"] == program and row["figure"] == figure and
+                row["text"] == text and row["locale"] == locale
+            }
+        of_a, of_b = by_round(a), by_round(b)
+        ratios = [of_a[r] / of_b[r] for r in of_a
+                  if r in of_b and of_a[r] == of_a[r] and of_b[r] == of_b[r] and
+                  of_b[r] > 0]
+        return statistics.median(ratios) if ratios else None
 
 
 def ratio(a, b):
@@ -268,7 +283,7 @@ class Report:
         f = self.figures("time-to-box.csv")
         if f is None:
             return
-        runs = f.rounds()
+        runs = f.rounds("ms")
         tools = ["vosperin", "qt-floor", "xmessage", "gxmessage", "zenity", "yad"]
         sizes = ["1K", "1M", "10M"]
         self.add(
@@ -279,7 +294,9 @@ class Report:
             "in which the programs take turns. Peak memory is the maximum resident",
             "set size that `/usr/bin/time -v` reports. The same text for all: prose",
             "lines, CR LF for Vosperin, LF for the others; qt-floor shows it in a",
-            "label. 100 MB is timed for Vosperin alone. Raw figures:",
+            "label. 100 MB is timed for Vosperin alone. The 1 KB box is held",
+            "against qt-floor in pairs besides, one run right after the other, and",
+            "the ratio taken pair by pair. Raw figures:",
             "[time-to-box.csv](time-to-box.csv) (with the size of the window that",
             "mapped first).", "")
         rows = []
@@ -331,8 +348,11 @@ class Report:
         desktop_peak = Target(
             "desktop box, 100 MB: peak memory at most 1.25 bytes per byte of "
             "file above the 1 KB box", per_locale(bytes_per_byte), 1.25)
-        floor = Target("1 KB box at most 1.03x qt-floor (the same text in a "
-                       "Qt label)", against("qt-floor"), 1.03)
+        floor = Target(
+            "1 KB box at most 1.03x qt-floor (the same text in a Qt label; "
+            "median of %d pairs)" % f.rounds("pair_ms"),
+            per_locale(lambda l: f.paired_ratio("vosperin", "qt-floor",
+                                                "pair_ms", "1K", l)), 1.03)
         peers = [
             Target("1 KB box ahead of %s (ratio < 1)" % peer, against(peer),
                    1.0, strict=True) for peer in ("zenity", "yad", "gxmessage")
@@ -374,7 +394,7 @@ class Report:
             "into new memory. Writing 112 MB of new memory (bench/NewMemory.cc,",
             "in large pages as the program asks), after five seconds of rest",
             "and again at once, median of %d; and the system time of each box"
-            % f.rounds(),
+            % f.rounds("rested_ms"),
             "(`/usr/bin/time`), most of it spent making new memory.", "",
             *table(["Figure", "C.UTF-8", "ja_JP.UTF-8"], [
                 ["new memory, 112 MB, after a rest (ms)",
@@ -451,8 +471,9 @@ class Report:
             f.rounds(),
             "buttons are written to a terminal of its own (bench/PtyWatch.cc),",
             "timed as the desktop box is to its window (bench/MapWatch.cc) on the",
-            "same 100 MB in the same round. End: in a tmux pane, from the key until",
-            "the last line is in view.", "")
+            "same 100 MB in the same round, each of the two on 100 MB after five",
+            "seconds of rest. End: in a tmux pane, from the key until the last",
+            "line is in view.", "")
         term = lambda figure, text, locale: f.median("terminal", figure, text,
                                                      locale)
         self.add(*table(

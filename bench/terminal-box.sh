@@ -11,7 +11,8 @@
 # window; End and the peak come from a run in a tmux pane of 80x24. With
 # MAP_WATCH (bench/MapWatch.cc) and an X display (DISPLAY), each round also
 # times the desktop box to its window on the same 100 MB, which the
-# terminal's first screen is held against. bench/report.py DIR prints the
+# terminal's first screen is held against; each of the two after five
+# seconds of rest. bench/report.py DIR prints the
 # figures of a CSV in DIR named terminal-box.csv.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -79,6 +80,10 @@ csv_start "$csv"
 for run in $(seq "$runs"); do
   for locale in C.UTF-8 ja_JP.UTF-8; do
     for file in 1KB 10MB 100MB; do
+      # The two boxes on 100 MB each start from rested memory, as the one
+      # right after the other would find the memory the first gave back
+      # still at hand (bench/NewMemory.cc says why that matters here).
+      [ "$file" = 100MB ] && sleep 5
       shown=$(first_screen "$file" "$locale")
       tmux_next terminal-bench
       read -r end peak <<<"$(run_once "$file" "$locale")"
@@ -87,6 +92,7 @@ for run in $(seq "$runs"); do
       csv_row "$csv" terminal "$locale" "$file" "$run" end_s "$end"
       csv_row "$csv" terminal "$locale" "$file" "$run" peak_kb "$peak"
       if [ "$file" = 100MB ] && [ -n "$watch" ]; then
+        sleep 5
         # "<ms to box> <size>", or nothing within two minutes.
         if timing=$(LC_ALL=$locale "$watch" 120 "$vosperin" "$work/$file.txt" \
             2>/dev/null); then

@@ -56,6 +56,23 @@ command_for() {  # tool size
 for size in 10M 100M; do
   csv_row "$csv" vosperin - "$size" 0 bytes "$(wc -c <"$work/$size-crlf.txt")"
 done
+# One run of TOOL on SIZE in LOCALE: "<ms> <peak KB> <system s> <window>",
+# NaN and none where no window came.
+run_box() {
+  local tool=$1 size=$2 locale=$3 timing
+  # shellcheck disable=SC2046
+  if timing=$(LC_ALL=$locale "$watch" 120 /usr/bin/time -v \
+      -o "$work/time.txt" $(command_for "$tool" "$size") \
+      2>>"$work/box.log"); then
+    echo "${timing%% *}" \
+      "$(awk -F': ' '/Maximum resident set size/ { print $2 }' "$work/time.txt")" \
+      "$(awk -F': ' '/System time/ { print $2 }' "$work/time.txt")" \
+      "${timing##* }"
+  else
+    echo NaN NaN NaN none
+  fi
+}
+
 for run in $(seq "$runs"); do
   for locale in C.UTF-8 ja_JP.UTF-8; do
     for size in 1K 1M 10M 100M; do
@@ -64,17 +81,7 @@ for run in $(seq "$runs"); do
         # 10 MB, so qt-floor, what Qt costs, shows 1 KB alone.
         [ "$size" = 100M ] && [ "$tool" != vosperin ] && continue
         [ "$size" != 1K ] && [ "$tool" = qt-floor ] && continue
-        # shellcheck disable=SC2046
-        if timing=$(LC_ALL=$locale "$watch" 120 /usr/bin/time -v \
-            -o "$work/time.txt" $(command_for "$tool" "$size") \
-            2>>"$work/box.log"); then
-          ms=${timing%% *}
-          window=${timing##* }
-          kb=$(awk -F': ' '/Maximum resident set size/ { print $2 }' "$work/time.txt")
-          sys=$(awk -F': ' '/System time/ { print $2 }' "$work/time.txt")
-        else
-          ms=NaN kb=NaN sys=NaN window=none
-        fi
+        read -r ms kb sys window <<<"$(run_box "$tool" "$size" "$locale")"
         csv_row "$csv" "$tool" "$locale" "$size" "$run" ms "$ms"
         csv_row "$csv" "$tool" "$locale" "$size" "$run" peak_kb "$kb"
         csv_row "$csv" "$tool" "$locale" "$size" "$run" system_s "$sys"
@@ -82,6 +89,18 @@ for run in $(seq "$runs"); do
         printf 'round %d/%d  %-11s %-9s %-4s %8s ms %8s KB  %s\n' "$run" \
           "$runs" "$locale" "$tool" "$size" "$ms" "$kb" "$window"
       done
+    done
+  done
+done
+
+# The 1 KB box against qt-floor, which it should come within 3% of, in pairs
+# run one right after the other, three times the rounds: a ratio taken pair
+# by pair is not moved by the machine's speed drifting between rounds.
+for pair in $(seq $((runs * 3))); do
+  for locale in C.UTF-8 ja_JP.UTF-8; do
+    for tool in vosperin qt-floor; do
+      read -r ms _ <<<"$(run_box "$tool" 1K "$locale")"
+      csv_row "$csv" "$tool" "$locale" 1K "$pair" pair_ms "$ms"
     done
   done
 done
