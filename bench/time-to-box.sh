@@ -95,10 +95,13 @@ done
 
 # The 1 KB box against qt-floor, which it should come within 3% of, in pairs
 # run one right after the other, three times the rounds: a ratio taken pair
-# by pair is not moved by the machine's speed drifting between rounds.
+# by pair is not moved by the machine's speed drifting between rounds. Each
+# goes first in every other pair.
 for pair in $(seq $((runs * 3))); do
+  order=(vosperin qt-floor)
+  [ $((pair % 2)) = 0 ] && order=(qt-floor vosperin)
   for locale in C.UTF-8 ja_JP.UTF-8; do
-    for tool in vosperin qt-floor; do
+    for tool in "${order[@]}"; do
       read -r ms _ <<<"$(run_box "$tool" 1K "$locale")"
       csv_row "$csv" "$tool" "$locale" 1K "$pair" pair_ms "$ms"
     done
