@@ -391,20 +391,16 @@ class Report:
         self.add(
             "", "For information, where the 100 MB box's time goes beyond the",
             "1 KB box's: it writes its text and the text's line index, 112 MB,",
-            "into new memory. Writing 112 MB of new memory (bench/NewMemory.cc,",
-            "in large pages as the program asks), after five seconds of rest",
-            "and again at once, median of %d; and the system time of each box"
-            % f.rounds("rested_ms"),
-            "(`/usr/bin/time`), most of it spent making new memory.", "",
-            *table(["Figure", "C.UTF-8", "ja_JP.UTF-8"], [
-                ["new memory, 112 MB, after a rest (ms)",
-                 number(rested, "%.1f"), number(rested, "%.1f")],
-                ["new memory, 112 MB, at once (ms)",
-                 number(at_once, "%.1f"), number(at_once, "%.1f")],
-            ] + [[
-                "%s box, system time (ms)" % name,
-                *(number(ratio(box("vosperin", size, l, "system_s"), 0.001),
-                         "%.0f") for l in LOCALES)
+            "into new memory. Writing 112 MB of new memory on this machine",
+            "(bench/NewMemory.cc, in large pages as the program asks; median of",
+            "%d) takes %s ms after five seconds of rest and %s ms again at once."
+            % (f.rounds("rested_ms"), number(rested, "%.1f"),
+               number(at_once, "%.1f")),
+            "The system time of each box (`/usr/bin/time`), most of it spent",
+            "making new memory:", "",
+            *table(["Box", "C.UTF-8 (ms)", "ja_JP.UTF-8 (ms)"], [[
+                name, *(number(ratio(box("vosperin", size, l, "system_s"), 0.001),
+                               "%.0f") for l in LOCALES)
             ] for name, size in (("1 KB", "1K"), ("100 MB", "100M"))], "lrr"))
 
     def plot(self, f, tools, sizes, runs):

@@ -12,8 +12,8 @@
 # MAP_WATCH (bench/MapWatch.cc) and an X display (DISPLAY), each round also
 # times the desktop box to its window on the same 100 MB, which the
 # terminal's first screen is held against; each of the two after five
-# seconds of rest. bench/report.py DIR prints the
-# figures of a CSV in DIR named terminal-box.csv.
+# seconds of rest. bench/report.py DIR prints the figures of a CSV in DIR
+# named terminal-box.csv.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../tests/lib.sh"
