@@ -52,7 +52,7 @@ void BM_DecodeAsLocale(benchmark::State& state) {
   const std::string& text =
       TextOf(static_cast<int>(state.range(0)), state.range(1));
   for (auto _ : state) {
-    const std::string shown = DecodeToUtf8(text, CodePage::kUtf8);
+    const std::string shown = CodePageToUtf8(text, kCodePageUtf8);
     benchmark::DoNotOptimize(shown.data());
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(text.size()) *

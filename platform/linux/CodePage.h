@@ -4,8 +4,9 @@
 #ifndef VOSPERIN_PLATFORM_LINUX_CODEPAGE_H_
 #define VOSPERIN_PLATFORM_LINUX_CODEPAGE_H_
 
-#include <string>
 #include <string_view>
+
+#include "encoding/TextEncoding.h"
 
 namespace vosperin {
 
@@ -23,16 +24,8 @@ unsigned LocaleLanguageCodePage();
 
 bool IsLeadByteIn(CodePage code_page, unsigned char byte);
 
-/// `bytes` in `code_page` as UTF-8. A byte or sequence the code page does
-/// not define becomes U+FFFD; nothing is dropped and nothing cuts the text.
-std::string DecodeToUtf8(std::string_view bytes, CodePage code_page);
-
-/// `bytes` as UTF-8 with each invalid sequence as U+FFFD.
-std::string ValidUtf8(std::string_view bytes);
-
-/// `bytes` in the iconv character set `charset` as UTF-8, each byte that
-/// starts no valid character as U+FFFD.
-std::string IconvToUtf8(std::string_view bytes, const char* charset);
+/// The number of `code_page` among the code pages of the file's text.
+CodePageId CodePageIdOf(CodePage code_page);
 
 }  // namespace vosperin
 

@@ -5,6 +5,7 @@
 
 #include "encoding/Utf8.h"
 #include "platform/linux/Iconv.h"
+#include "platform/linux/box/LargePages.h"
 
 namespace vosperin {
 namespace {
@@ -27,6 +28,32 @@ std::string IconvCharsetOf(CodePageId code_page) {
       code_page - kFirstNamedOnly < NamedOnly().size())
     return NamedOnly()[code_page - kFirstNamedOnly];
   return NameOfCodePage(code_page);
+}
+
+// `bytes` as UTF-8 with each invalid sequence as U+FFFD.
+std::string ValidUtf8(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size());
+  AdviseLargePages(out.data(), out.capacity());
+  // Valid bytes are copied a whole span at a time, up to the next bad one.
+  std::size_t from = 0;
+  for (std::size_t bad; (bad = InvalidUtf8At(bytes, from)) < bytes.size();
+       from = bad + 1) {
+    out.append(bytes.data() + from, bad - from);
+    out += kUtf8Replacement;
+  }
+  out.append(bytes.data() + from, bytes.size() - from);
+  return out;
+}
+
+// `bytes` in the iconv character set `charset` as UTF-8, each byte that
+// starts no valid character as U+FFFD.
+std::string IconvToUtf8(std::string_view bytes, const char* charset) {
+  IconvConverter converter("UTF-8", charset);
+  if (!converter.Opened()) return ValidUtf8(bytes);
+  return converter.Convert(bytes, [](std::string_view) {
+    return IconvConverter::Replacement{kUtf8Replacement, 1};
+  });
 }
 
 }  // namespace
@@ -55,10 +82,6 @@ CodePageId IconvCodePageNamed(std::string_view name) {
     if (named[i] == charset) return kFirstNamedOnly + i;
   named.push_back(charset);
   return kFirstNamedOnly + static_cast<CodePageId>(named.size() - 1);
-}
-
-CodePageId CodePageIdOf(CodePage code_page) {
-  return code_page == CodePage::kShiftJis ? kCodePageShiftJis : kCodePageUtf8;
 }
 
 std::string CodePageToUtf8(std::string_view bytes, CodePageId code_page) {

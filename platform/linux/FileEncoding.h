@@ -22,10 +22,9 @@ class IconvCheck : public CodePageCheck {
 /// number of its own above the Windows ones. kUndecided for the rest.
 CodePageId IconvCodePageNamed(std::string_view name);
 
-CodePageId CodePageIdOf(CodePage code_page);
-
-/// `bytes` in `code_page` as UTF-8, converted by iconv; a byte that starts
-/// no valid character becomes U+FFFD.
+/// `bytes` in `code_page` as UTF-8, converted by iconv. A byte or sequence
+/// the code page does not define becomes U+FFFD; nothing is dropped and
+/// nothing cuts the text.
 std::string CodePageToUtf8(std::string_view bytes, CodePageId code_page);
 
 /// The code page of the file's text (`settled` as the file's reading left

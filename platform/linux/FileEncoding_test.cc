@@ -359,5 +359,43 @@ TEST(FileEncodingTest, ValidUtf8IsHandedOverWhereItLies) {
   }
 }
 
+std::string Repeated(const std::string& text, std::size_t times) {
+  std::string out;
+  for (std::size_t i = 0; i < times; ++i) out += text;
+  return out;
+}
+
+TEST(FileEncodingTest, BadBytesBecomeReplacementCharactersAndNothingIsLost) {
+  const struct {
+    std::string bytes;
+    CodePageId code_page;
+    std::string shown;
+  } cases[] = {
+      {"abc", kCodePageUtf8, "abc"},
+      {"caf\xC3\xA9", kCodePageUtf8, "café"},
+      {"a\xFF"
+       "b",
+       kCodePageUtf8,
+       "a\xEF\xBF\xBD"
+       "b"},
+      {"a\xC3", kCodePageUtf8, "a\xEF\xBF\xBD"},  // Cut short.
+      {"\xED\xA0\x80", kCodePageUtf8, "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+      {"\xC0\xAF", kCodePageUtf8, "\xEF\xBF\xBD\xEF\xBF\xBD"},  // Overlong.
+      {"\x82\xA0\xB1", kCodePageShiftJis, "あｱ"},
+      {"\x83\x5C", kCodePageShiftJis, "ソ"},
+      {"a\\b", kCodePageShiftJis, "a\\b"},
+      {"a\x82", kCodePageShiftJis, "a\xEF\xBF\xBD"},  // Lead byte last.
+      {"\xA0z", kCodePageShiftJis, "\xEF\xBF\xBDz"},
+      {"\x82\x20x", kCodePageShiftJis, "\xEF\xBF\xBD x"},
+      // Longer than the converter writes at a time: nothing is lost or
+      // doubled where one piece ends and the next begins.
+      {Repeated("\x82\xA0", 1 << 20) + "\xA0", kCodePageShiftJis,
+       Repeated("あ", 1 << 20) + "\xEF\xBF\xBD"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(CodePageToUtf8(c.bytes, c.code_page), c.shown)
+        << testing::PrintToString(c.bytes);
+}
+
 }  // namespace
 }  // namespace vosperin

@@ -93,7 +93,7 @@ class LinuxPlatform : public Platform {
 
  private:
   std::string Shown(std::string_view bytes) const {
-    return DecodeToUtf8(bytes, code_page_);
+    return CodePageToUtf8(bytes, CodePageIdOf(code_page_));
   }
   // The backend, chosen on first use and then set up.
   BoxBackend& Backend();
