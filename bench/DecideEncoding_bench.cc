@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/linux/FileEncoding.h"
+#include "platform/linux/Iconv.h"
 
 namespace vosperin {
 namespace {
@@ -36,7 +37,11 @@ const std::string& TextOf(int text, std::int64_t megabytes) {
   made.clear();
   made.reserve(size + 128);
   while (made.size() < size) made += line;
-  if (text == kJapaneseShiftJis) made = Utf8ToLocale(made, CodePage::kShiftJis);
+  if (text == kJapaneseShiftJis)
+    made = IconvConverter("CP932", "UTF-8")
+               .Convert(made, [](std::string_view rest) {
+                 return IconvConverter::Replacement{"?", rest.size()};
+               });
   made_text = text;
   made_megabytes = megabytes;
   return made;

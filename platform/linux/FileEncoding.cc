@@ -30,30 +30,39 @@ std::string IconvCharsetOf(CodePageId code_page) {
   return NameOfCodePage(code_page);
 }
 
-// `bytes` as UTF-8 with each invalid sequence as U+FFFD.
-std::string ValidUtf8(std::string_view bytes) {
-  std::string out;
-  out.reserve(bytes.size());
-  AdviseLargePages(out.data(), out.capacity());
-  // Valid bytes are copied a whole span at a time, up to the next bad one.
+// `bytes` as UTF-8, a piece at a time: the valid spans as they lie, and
+// U+FFFD for each byte that is not.
+void WriteValidUtf8(std::string_view bytes, const TextSink& write) {
   std::size_t from = 0;
   for (std::size_t bad; (bad = InvalidUtf8At(bytes, from)) < bytes.size();
        from = bad + 1) {
-    out.append(bytes.data() + from, bad - from);
-    out += kUtf8Replacement;
+    if (bad > from) write(bytes.substr(from, bad - from));
+    write(kUtf8Replacement);
   }
-  out.append(bytes.data() + from, bytes.size() - from);
-  return out;
+  if (from < bytes.size()) write(bytes.substr(from));
 }
 
-// `bytes` in the iconv character set `charset` as UTF-8, each byte that
-// starts no valid character as U+FFFD.
-std::string IconvToUtf8(std::string_view bytes, const char* charset) {
-  IconvConverter converter("UTF-8", charset);
-  if (!converter.Opened()) return ValidUtf8(bytes);
-  return converter.Convert(bytes, [](std::string_view) {
-    return IconvConverter::Replacement{kUtf8Replacement, 1};
-  });
+// `bytes` in `code_page` as UTF-8, a piece at a time; a byte that starts no
+// valid character becomes U+FFFD.
+void WriteAsUtf8(std::string_view bytes, CodePageId code_page,
+                 const TextSink& write) {
+  if (code_page == kCodePageUtf8) return WriteValidUtf8(bytes, write);
+  IconvConverter converter("UTF-8", IconvCharsetOf(code_page).c_str());
+  if (!converter.Opened()) return WriteValidUtf8(bytes, write);
+  converter.Convert(
+      bytes,
+      [](std::string_view) {
+        return IconvConverter::Replacement{kUtf8Replacement, 1};
+      },
+      write);
+}
+
+// A character the locale's set lacks: one "?" for all of its bytes.
+IconvConverter::Replacement MissingInLocale(std::string_view rest) {
+  return IconvConverter::Replacement{
+      "?",
+      Utf8SequenceLength(reinterpret_cast<const unsigned char*>(rest.data()),
+                         rest.size())};
 }
 
 }  // namespace
@@ -62,11 +71,15 @@ bool IconvCheck::IsValidIn(CodePageId code_page, std::string_view bytes) const {
   IconvConverter converter("UTF-8", IconvCharsetOf(code_page).c_str());
   if (!converter.Opened()) return false;
   bool valid = true;
-  // The first sequence that cannot be converted settles it.
-  converter.Convert(bytes, [&valid](std::string_view rest) {
-    valid = false;
-    return IconvConverter::Replacement{{}, rest.size()};
-  });
+  // The first sequence that cannot be converted settles it; what is
+  // converted is not kept.
+  converter.Convert(
+      bytes,
+      [&valid](std::string_view rest) {
+        valid = false;
+        return IconvConverter::Replacement{{}, rest.size()};
+      },
+      [](std::string_view) {});
   return valid;
 }
 
@@ -85,29 +98,22 @@ CodePageId IconvCodePageNamed(std::string_view name) {
 }
 
 std::string CodePageToUtf8(std::string_view bytes, CodePageId code_page) {
-  return code_page == kCodePageUtf8
-             ? ValidUtf8(bytes)
-             : IconvToUtf8(bytes, IconvCharsetOf(code_page).c_str());
+  // UTF-8 keeps its size; three bytes out for each byte in fits any other
+  // set. The room is reserved, not filled: the system gives the memory only
+  // as the text reaches it.
+  std::string out;
+  out.reserve(code_page == kCodePageUtf8 ? bytes.size()
+                                         : bytes.size() * 3 + 16);
+  AdviseLargePages(out.data(), out.capacity());
+  WriteAsUtf8(bytes, code_page,
+              [&out](std::string_view piece) { out += piece; });
+  return out;
 }
 
 CodePageId DecideFileEncoding(std::string_view text, CodePageId settled,
                               CodePage locale, CodePageId language_code_page) {
   return DecideEncoding(text, settled, CodePageIdOf(locale), language_code_page,
                         IconvCheck());
-}
-
-std::string Utf8ToLocale(std::string_view utf8, CodePage locale) {
-  if (locale == CodePage::kUtf8) return std::string(utf8);
-  IconvConverter converter(IconvCharsetOf(CodePageIdOf(locale)).c_str(),
-                           "UTF-8");
-  if (!converter.Opened()) return std::string(utf8);
-  // A character the set lacks: one "?" for all of its bytes.
-  return converter.Convert(utf8, [](std::string_view rest) {
-    return IconvConverter::Replacement{
-        "?",
-        Utf8SequenceLength(reinterpret_cast<const unsigned char*>(rest.data()),
-                           rest.size())};
-  });
 }
 
 std::string_view Utf8View(std::string_view text, CodePageId code_page,
@@ -118,15 +124,18 @@ std::string_view Utf8View(std::string_view text, CodePageId code_page,
   return converted;
 }
 
-std::string_view TextInLocale(std::string_view text, CodePageId code_page,
-                              CodePage locale, std::string& converted) {
+void WriteInLocale(std::string_view text, CodePageId code_page, CodePage locale,
+                   const TextSink& write) {
   if (locale == CodePage::kShiftJis && code_page == kCodePageShiftJis)
-    return text;
-  const std::string_view utf8 = Utf8View(text, code_page, converted);
-  if (locale == CodePage::kUtf8) return utf8;
-  std::string in_locale = Utf8ToLocale(utf8, locale);
-  converted = std::move(in_locale);
-  return converted;
+    return write(text);
+  if (locale == CodePage::kUtf8) return WriteAsUtf8(text, code_page, write);
+  IconvConverter to_locale(IconvCharsetOf(CodePageIdOf(locale)).c_str(),
+                           "UTF-8");
+  if (!to_locale.Opened()) return WriteAsUtf8(text, code_page, write);
+  // Each piece of UTF-8 holds whole characters.
+  WriteAsUtf8(text, code_page, [&](std::string_view utf8) {
+    to_locale.Convert(utf8, MissingInLocale, write);
+  });
 }
 
 }  // namespace vosperin

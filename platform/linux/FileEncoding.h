@@ -9,6 +9,7 @@
 
 #include "encoding/TextEncoding.h"
 #include "platform/linux/CodePage.h"
+#include "platform/linux/Iconv.h"
 
 namespace vosperin {
 
@@ -33,10 +34,6 @@ std::string CodePageToUtf8(std::string_view bytes, CodePageId code_page);
 CodePageId DecideFileEncoding(std::string_view text, CodePageId settled,
                               CodePage locale, CodePageId language_code_page);
 
-/// `utf8` in the locale's character set; a character that the set lacks
-/// becomes "?".
-std::string Utf8ToLocale(std::string_view utf8, CodePage locale);
-
 /// `text` in `code_page` as UTF-8, copied only where it must change: a text
 /// that already is valid UTF-8 comes back as it is (a large file is then
 /// held once); any other is converted into `converted`, which the result
@@ -45,11 +42,12 @@ std::string_view Utf8View(std::string_view text, CodePageId code_page,
                           std::string& converted);
 
 /// `text` in `code_page` as standard error takes it, in the locale's
-/// character set: a text in the locale's own goes as it is, in a Shift_JIS
-/// locale even where it is no valid character. As Utf8View, it is copied
-/// into `converted` only where it must change.
-std::string_view TextInLocale(std::string_view text, CodePageId code_page,
-                              CodePage locale, std::string& converted);
+/// character set, given to `write` a piece at a time: a text in the
+/// locale's own goes as it is, in a Shift_JIS locale even where it is no
+/// valid character; any other is converted a piece at a time, with no copy
+/// of the whole. A character the locale's set lacks becomes "?".
+void WriteInLocale(std::string_view text, CodePageId code_page, CodePage locale,
+                   const TextSink& write);
 
 }  // namespace vosperin
 

@@ -321,17 +321,47 @@ TEST(FileEncodingTest, EachLanguageInEachOfItsSetsIsShownAsWritten) {
 
 TEST(FileEncodingTest, StandardErrorGetsTheLocalesCharacterSet) {
   const struct {
-    std::string utf8;
+    std::string text;
+    CodePageId code_page;
     CodePage locale;
     std::string written;
   } cases[] = {
-      {"日本語のテキスト", CodePage::kShiftJis, kShiftJis},
-      {"日本語のテキスト", CodePage::kUtf8, "日本語のテキスト"},
+      {"日本語のテキスト", kCodePageUtf8, CodePage::kShiftJis, kShiftJis},
+      {"日本語のテキスト", kCodePageUtf8, CodePage::kUtf8, "日本語のテキスト"},
+      {kShiftJis, kCodePageShiftJis, CodePage::kUtf8, "日本語のテキスト"},
+      {"\xcf\xf0\xe8\xe2\xe5\xf2", 1251, CodePage::kUtf8, "Привет"},
       // Shift_JIS has no é, no emoji and no U+FFFD: each is one "?".
-      {"café \U0001F600\uFFFD.", CodePage::kShiftJis, "caf? ??."},
+      {"café \U0001F600\uFFFD.", kCodePageUtf8, CodePage::kShiftJis,
+       "caf? ??."},
+      {"a\xff", kCodePageUtf8, CodePage::kShiftJis, "a?"},
+      // In a Shift_JIS locale its own text goes as it is, bad bytes too.
+      {"\x82\xa0\xff", kCodePageShiftJis, CodePage::kShiftJis, "\x82\xa0\xff"},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(Utf8ToLocale(c.utf8, c.locale), c.written) << c.utf8;
+  for (const auto& c : cases) {
+    std::string written;
+    WriteInLocale(c.text, c.code_page, c.locale,
+                  [&](std::string_view piece) { written += piece; });
+    EXPECT_EQ(written, c.written) << testing::PrintToString(c.text);
+  }
+}
+
+// A large text in another set goes out converted a piece at a time: no
+// piece is anywhere near the whole.
+TEST(FileEncodingTest, StandardErrorGetsALargeTextInPieces) {
+  const std::string line = "\xcf\xf0\xe8\xe2\xe5\xf2\r\n";  // CP1251
+  std::string text;
+  while (text.size() < (8u << 20)) text += line;
+  for (const CodePage locale : {CodePage::kUtf8, CodePage::kShiftJis}) {
+    std::size_t total = 0, largest = 0, lines = 0;
+    WriteInLocale(text, 1251, locale, [&](std::string_view piece) {
+      total += piece.size();
+      largest = std::max(largest, piece.size());
+      for (const char byte : piece) lines += byte == '\n';
+    });
+    EXPECT_EQ(lines, text.size() / line.size());
+    EXPECT_GT(total, text.size());  // Each Cyrillic letter takes two bytes.
+    EXPECT_LE(largest, text.size() / 4);
+  }
 }
 
 // A text that already is UTF-8 is shown where it lies: a file of 100 MB

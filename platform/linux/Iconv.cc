@@ -13,36 +13,46 @@ IconvConverter::~IconvConverter() {
   if (Opened()) iconv_close(converter_);
 }
 
-std::string IconvConverter::Convert(std::string_view bytes,
-                                    const Replace& replace) {
-  // Room for the whole text, which three bytes out for each byte in fits in
-  // any conversion to UTF-8, reserved but not filled: the system gives the
-  // memory only as the text reaches it, so a text that stays near its size
-  // costs near its size. iconv writes into a large piece at a time: given
-  // little room at a time it converts some sets (CP932) several times over.
-  std::string out;
-  out.reserve(bytes.size() * 3 + 16);
-  constexpr std::size_t kPiece = std::size_t{1} << 20;
-  const std::unique_ptr<char[]> piece(new char[kPiece]);
+void IconvConverter::Convert(std::string_view bytes, const Replace& replace,
+                             const TextSink& write) {
+  // iconv writes into a large piece at a time: given little room at a time
+  // it converts some sets (CP932) several times over. A short text needs
+  // no more than four bytes out for each byte in.
+  const std::size_t size =
+      std::min(std::size_t{1} << 20, bytes.size() * 4 + 16);
+  const std::unique_ptr<char[]> piece(new char[size]);
   char* in = const_cast<char*>(bytes.data());
   std::size_t in_left = bytes.size();
   for (;;) {
     char* out_at = piece.get();
-    std::size_t out_left = kPiece;
+    std::size_t out_left = size;
     const std::size_t done =
         iconv(converter_, &in, &in_left, &out_at, &out_left);
-    out.append(piece.get(), static_cast<std::size_t>(out_at - piece.get()));
+    if (out_at != piece.get())
+      write(std::string_view(piece.get(),
+                             static_cast<std::size_t>(out_at - piece.get())));
     if (done != static_cast<std::size_t>(-1) || in_left == 0) break;
     if (errno == E2BIG) continue;
     // An undefined byte, a lead byte with no valid byte after it, or a
     // character the set lacks.
     const Replacement replacement = replace(std::string_view(in, in_left));
-    out.append(replacement.text);
+    if (!replacement.text.empty()) write(replacement.text);
     const std::size_t skipped =
         std::min(std::max<std::size_t>(1, replacement.skipped), in_left);
     in += skipped;
     in_left -= skipped;
   }
+}
+
+std::string IconvConverter::Convert(std::string_view bytes,
+                                    const Replace& replace) {
+  // Room for the whole text, which three bytes out for each byte in fits in
+  // any conversion to UTF-8, reserved but not filled: the system gives the
+  // memory only as the text reaches it, so a text that stays near its size
+  // costs near its size.
+  std::string out;
+  out.reserve(bytes.size() * 3 + 16);
+  Convert(bytes, replace, [&out](std::string_view piece) { out += piece; });
   return out;
 }
 

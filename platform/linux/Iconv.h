@@ -1,6 +1,7 @@
 // The one way the Linux layer converts text between character sets: an
 // iconv converter owned by an object, and the loop that converts a whole
-// text, whatever stands for the sequences it cannot convert.
+// text, whatever stands for the sequences it cannot convert, into a string
+// or a piece at a time.
 #ifndef VOSPERIN_PLATFORM_LINUX_ICONV_H_
 #define VOSPERIN_PLATFORM_LINUX_ICONV_H_
 
@@ -12,6 +13,9 @@
 #include <string_view>
 
 namespace vosperin {
+
+/// Takes the pieces of a text as they are made or written.
+using TextSink = std::function<void(std::string_view)>;
 
 /// An iconv converter from the character set `from` to `to`, closed by its
 /// owner.
@@ -35,7 +39,12 @@ class IconvConverter {
   using Replace = std::function<Replacement(std::string_view rest)>;
 
   /// All of `bytes` converted, each sequence that cannot be converted
-  /// replaced by `replace`. The converter must be open.
+  /// replaced by `replace`, and given to `write` a piece at a time: no
+  /// copy of the whole is made. The converter must be open.
+  void Convert(std::string_view bytes, const Replace& replace,
+               const TextSink& write);
+
+  /// The same, whole.
   std::string Convert(std::string_view bytes, const Replace& replace);
 
  private:

@@ -13,7 +13,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <new>
+#include <utility>
 
 #include "app/StartupPass.h"
 #include "encoding/TextRules.h"
@@ -193,6 +195,19 @@ void WriteForStandardError(std::string_view text, bool to_terminal,
       write("\n");
     }
   }
+}
+
+StandardErrorWriter::StandardErrorWriter(bool to_terminal, CodePage code_page,
+                                         TextSink write)
+    : to_terminal_(to_terminal),
+      code_page_(code_page),
+      write_(std::move(write)) {}
+
+void StandardErrorWriter::operator()(std::string_view piece) {
+  if (piece.empty()) return;
+  if (after_cr_ && piece.front() == '\n') piece.remove_prefix(1);
+  after_cr_ = !piece.empty() && piece.back() == '\r';
+  WriteForStandardError(piece, to_terminal_, code_page_, write_);
 }
 
 std::string TextForStandardError(std::string_view text, bool to_terminal,
@@ -375,23 +390,36 @@ void LinuxPlatform::ToStandardError(std::string_view caption,
                                     std::string_view text,
                                     CodePageId text_code_page) const {
   // Written a piece at a time, so that a large text is not copied whole
-  // again on its way out.
+  // again on its way out. Standard error has no buffer of its own: the
+  // small pieces (a line, a character put in place of a bad byte) are
+  // gathered here, not written one call each.
   const bool to_terminal = isatty(STDERR_FILENO) == 1;
+  constexpr std::size_t kGathered = 64 * 1024;
+  std::string gathered;
+  gathered.reserve(kGathered);
+  const auto flush = [&gathered] {
+    std::fwrite(gathered.data(), 1, gathered.size(), stderr);
+    gathered.clear();
+  };
   char last = 0;
   const TextSink write = [&](std::string_view piece) {
     if (piece.empty()) return;
-    std::fwrite(piece.data(), 1, piece.size(), stderr);
     last = piece.back();
+    if (gathered.size() + piece.size() > kGathered) flush();
+    if (piece.size() >= kGathered)
+      std::fwrite(piece.data(), 1, piece.size(), stderr);
+    else
+      gathered += piece;
   };
-  std::string converted;
-  WriteForStandardError(
-      TextInLocale(caption, CodePageIdOf(code_page_), code_page_, converted),
-      to_terminal, code_page_, write);
+  // A text in another character set is converted a piece at a time too.
+  StandardErrorWriter caption_out(to_terminal, code_page_, write);
+  WriteInLocale(caption, CodePageIdOf(code_page_), code_page_,
+                std::ref(caption_out));
   write(": ");
-  WriteForStandardError(
-      TextInLocale(text, text_code_page, code_page_, converted), to_terminal,
-      code_page_, write);
+  StandardErrorWriter text_out(to_terminal, code_page_, write);
+  WriteInLocale(text, text_code_page, code_page_, std::ref(text_out));
   if (last != '\n') write("\n");
+  flush();
   std::fflush(stderr);
 }
 

@@ -40,13 +40,26 @@ bool WildcardMatches(std::string_view pattern, std::string_view name);
 std::string TextForStandardError(std::string_view text, bool to_terminal,
                                  CodePage code_page);
 
-/// Takes the pieces of a text as they are written.
-using TextSink = std::function<void(std::string_view)>;
-
 /// TextForStandardError's text given to `write` a piece at a time, with no
 /// copy of the whole, and without the LF that ends it.
 void WriteForStandardError(std::string_view text, bool to_terminal,
                            CodePage code_page, const TextSink& write);
+
+/// WriteForStandardError for a text that comes a piece at a time, each
+/// piece whole characters: a CR LF split between two pieces is one line
+/// end, as it is in one piece.
+class StandardErrorWriter {
+ public:
+  StandardErrorWriter(bool to_terminal, CodePage code_page, TextSink write);
+  void operator()(std::string_view piece);
+
+ private:
+  bool to_terminal_;
+  CodePage code_page_;
+  TextSink write_;
+  // The last piece ended in a CR, which has been written as a line end.
+  bool after_cr_ = false;
+};
 
 class LinuxPlatform : public Platform {
  public:

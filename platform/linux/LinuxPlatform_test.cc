@@ -10,6 +10,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "cmdline/Arguments.h"
 #include "platform/linux/box/RecordingBackend.h"
@@ -118,6 +121,36 @@ TEST(StandardErrorTest, LineEndsAndControlCharacters) {
   for (const auto& c : cases)
     EXPECT_EQ(TextForStandardError(c.text, c.to_terminal, c.code_page), c.out)
         << testing::PrintToString(std::string(c.text));
+}
+
+// A converted text reaches standard error a piece at a time, cut wherever
+// the converter's room ran out: between a CR and its LF too.
+TEST(StandardErrorTest, ATextInPiecesIsWrittenAsTheWhole) {
+  for (const std::string text :
+       {"a\r\nb\rc\nd", "\r\n\r\n", "x\r", "\r\r\n\n", "\x1B[2J\r\n\tz"}) {
+    for (const bool to_terminal : {false, true}) {
+      const std::string whole =
+          TextForStandardError(text, to_terminal, CodePage::kUtf8);
+      // Cut once at each place, and into single bytes.
+      std::vector<std::vector<std::string_view>> cuttings;
+      for (std::size_t at = 0; at <= text.size(); ++at)
+        cuttings.push_back({std::string_view(text).substr(0, at),
+                            std::string_view(text).substr(at)});
+      cuttings.emplace_back();
+      for (std::size_t i = 0; i < text.size(); ++i)
+        cuttings.back().push_back(std::string_view(text).substr(i, 1));
+      for (const auto& pieces : cuttings) {
+        std::string out;
+        StandardErrorWriter writer(to_terminal, CodePage::kUtf8,
+                                   [&](std::string_view p) { out += p; });
+        for (const std::string_view piece : pieces) writer(piece);
+        if (out.empty() || out.back() != '\n') out += '\n';
+        EXPECT_EQ(out, whole)
+            << testing::PrintToString(text) << " in " << pieces.size()
+            << " pieces, the first " << pieces[0].size() << " bytes";
+      }
+    }
+  }
 }
 
 TEST(WindowsErrorTest, ErrnoMapsToWindowsCodes) {
