@@ -21,7 +21,10 @@ PathMarks ScanPath(std::string_view path, Platform& platform) {
   PathMarks marks;
   for (std::size_t i = 0; i < path.size(); ++i) {
     const unsigned char c = static_cast<unsigned char>(path[i]);
-    if (platform.IsLeadByte(c)) {
+    // Where "/" separates folders it does so wherever it stands, as the
+    // system reads the path: no double-byte set has it as a second byte.
+    if (platform.IsLeadByte(c) &&
+        !(slash_separates && i + 1 < path.size() && path[i + 1] == '/')) {
       ++i;
       continue;
     }

@@ -41,6 +41,10 @@ const CaptionCase kSlashCaptionCases[] = {
     {"dir/", "", ""},
     {"a\\b/c.d\\e.txt", "e", "e.txt"},  // "\\" and ":" still separate.
     {"a/b:c.txt", "c", "c.txt"},
+    // A lead byte before "/" does not hide it: "/" is never a second byte.
+    {"cap/\x81/x.txt", "x", "x.txt"},
+    // A second byte 0x5C still does not separate.
+    {"d/\x95\x5C.txt", "\x95\x5C", "\x95\x5C.txt"},
 };
 
 TEST(CaptionTest, DerivesTheCaptionFromTheFileName) {
