@@ -3,7 +3,6 @@
 #include <libintl.h>
 #include <unistd.h>
 
-#include <clocale>
 #include <cstring>
 
 #include "platform/linux/ProgramFolder.h"
@@ -62,8 +61,10 @@ std::string MessagesLanguage() {
     const std::size_t start = field + std::strlen(kField);
     return header.substr(start, header.find('\n', start) - start);
   }
-  const char* locale = std::setlocale(LC_MESSAGES, nullptr);
-  return locale != nullptr ? locale : "C";
+  // No catalog speaks the user's language, so the texts are English, and
+  // so are the buttons: LANGUAGE=nl over a German locale does not give
+  // English texts under German buttons.
+  return "C";
 }
 
 ButtonLanguage UserButtonLanguage() {

@@ -17,8 +17,9 @@ namespace vosperin {
 std::string CatalogText(MessageId id, CodePage code_page);
 
 /// The language of the catalog the texts come from ("ja", "de", "zh_CN"),
-/// else the locale in effect for messages ("nl_NL.UTF-8", "C"): the
-/// language the buttons speak too.
+/// chosen as gettext chooses (LANGUAGE, then the locale in effect for
+/// messages), else "C" when no catalog speaks the user's language and the
+/// texts are English: the language the buttons speak too.
 std::string MessagesLanguage();
 
 /// The language the user reads: that of the program's texts (LANGUAGE,

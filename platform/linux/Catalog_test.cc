@@ -83,8 +83,8 @@ struct LanguageCase {
 const LanguageCase kLanguageCases[] = {
     {"de_DE.UTF-8", "", "Anwendungsfehler", "de"},
     {"fr_FR.UTF-8", "", "Erreur d'application", "fr"},
-    {"en_US.UTF-8", "", "Application Error", "en_US.UTF-8"},
-    {"C.UTF-8", "", "Application Error", "C.UTF-8"},
+    {"en_US.UTF-8", "", "Application Error", "C"},
+    {"C.UTF-8", "", "Application Error", "C"},
     // A locale that is not installed leaves the program in "C".
     {"xx_YY.UTF-8", "", "Application Error", "C"},
     // LANGUAGE comes before the locale, its first known language first.
@@ -97,8 +97,9 @@ const LanguageCase kLanguageCases[] = {
     {"de_DE.UTF-8", "ru", "Ошибка приложения", "ru"},
     {"de_DE.UTF-8", "zh_CN", "应用程序错误", "zh_CN"},
     {"de_DE.UTF-8", "ko", "응용 프로그램 오류", "ko"},
-    // A language without a catalog: English, the buttons the locale's.
-    {"de_DE.UTF-8", "nl", "Application Error", "de_DE.UTF-8"},
+    // A language without a catalog: English, and the buttons with it, not
+    // the locale's.
+    {"de_DE.UTF-8", "nl", "Application Error", "C"},
 };
 
 TEST(CatalogTest, TextsSpeakTheUsersLanguageElseEnglish) {
@@ -116,6 +117,10 @@ TEST(CatalogTest, ButtonsFollowLanguageToo) {
   {
     LocaleScope locale("fr_FR.UTF-8", "de");
     EXPECT_EQ(UserButtonCaptions().at(kIdCancel), "Abbrechen");
+  }
+  {
+    LocaleScope locale("de_DE.UTF-8", "nl");
+    EXPECT_EQ(UserButtonCaptions().at(kIdCancel), "Cancel");
   }
   LocaleScope locale("de_DE.UTF-8", "ja");
   EXPECT_EQ(UserButtonLanguage(), ButtonLanguage::kJapanese);
