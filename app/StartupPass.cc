@@ -33,7 +33,7 @@ ExitStatuses ExitStatusesOf(Platform& platform) {
 std::uint32_t TimeoutSecondsOf(Platform& platform) {
   const std::string value = platform.TimeoutSetting();
   const BoxTimeout timeout = ParseTimeout(value);
-  if (!timeout.valid) platform.WriteWarning(TimeoutComplaint(value));
+  if (!timeout.valid) platform.WriteWarning(TimeoutComplaint(value, platform));
   return timeout.seconds;
 }
 

@@ -1,5 +1,7 @@
 #include "app/Timeout.h"
 
+#include "text/ByteString.h"
+
 namespace vosperin {
 
 BoxTimeout ParseTimeout(const std::string& value) {
@@ -24,14 +26,12 @@ BoxTimeout ParseTimeout(const std::string& value) {
   return timeout;
 }
 
-std::string TimeoutComplaint(const std::string& value) {
+std::string TimeoutComplaint(const std::string& value, Platform& platform) {
+  // The value goes as it is, cut on a whole character: the warning's
+  // writer spells what must not reach a terminal as it stands.
   constexpr std::size_t kShown = 40;
-  std::string shown;
-  for (std::size_t i = 0; i < value.size() && i < kShown; ++i) {
-    const unsigned char c = static_cast<unsigned char>(value[i]);
-    shown += c >= 0x20 && c < 0x7F ? static_cast<char>(c) : '?';
-  }
-  if (value.size() > kShown) shown += "...";
+  std::string shown = CutToBytes(value, kShown, platform);
+  if (shown.size() < value.size()) shown += "...";
   return "vosperin: VOSPERIN_TIMEOUT=\"" + shown +
          "\" is not a whole number of seconds from 0 to " +
          std::to_string(kMaxTimeoutSeconds) + "; the box has no timeout";

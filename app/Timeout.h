@@ -8,6 +8,8 @@
 
 namespace vosperin {
 
+class Platform;
+
 /// The longest timeout: its milliseconds still fit the signed 32-bit count
 /// the platforms' timers take.
 constexpr std::uint32_t kMaxTimeoutSeconds = 2147483;
@@ -28,10 +30,10 @@ struct BoxTimeout {
 /// for no timeout either.
 BoxTimeout ParseTimeout(const std::string& value);
 
-/// The line (ASCII, no line end) that tells a script its `value` was not
-/// taken. Bytes other than printable ASCII are shown as "?", and a long
-/// value is cut, so that the line cannot drive a terminal.
-std::string TimeoutComplaint(const std::string& value);
+/// The line (no line end) that tells a script its `value` was not taken,
+/// for Platform::WriteWarning, which spells its controls. A long value is
+/// cut after 40 bytes, on a whole character.
+std::string TimeoutComplaint(const std::string& value, Platform& platform);
 
 }  // namespace vosperin
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/fake/FakePlatform.h"
+
 namespace vosperin {
 namespace {
 
@@ -42,16 +44,26 @@ TEST(TimeoutTest, TakesWholeDecimalSecondsInRange) {
   }
 }
 
-TEST(TimeoutTest, TheComplaintShowsTheValueSafely) {
-  EXPECT_EQ(TimeoutComplaint("2.5"),
+TEST(TimeoutTest, TheComplaintEchoesTheValueCutOnAWholeCharacter) {
+  FakePlatform platform;  // Code page 932: 0x82 0xA0 is one character.
+  EXPECT_EQ(TimeoutComplaint("2.5", platform),
             "vosperin: VOSPERIN_TIMEOUT=\"2.5\" is not a whole number of "
             "seconds from 0 to 2147483; the box has no timeout");
-  // An escape sequence in the value cannot reach the terminal.
-  EXPECT_NE(TimeoutComplaint("\x1b]0;x\a").find("\"?]0;x?\""),
-            std::string::npos);
-  EXPECT_NE(TimeoutComplaint(std::string(100, '9'))
-                .find("\"" + std::string(40, '9') + "...\""),
-            std::string::npos);
+  const struct {
+    std::string value;
+    std::string echoed;
+  } cases[] = {
+      // Controls go as they are: the warning's writer spells them.
+      {"\x1b]0;x\a", "\x1b]0;x\a"},
+      {std::string(100, '9'), std::string(40, '9') + "..."},
+      {std::string(39, '9') + "\x82\xA0", std::string(39, '9') + "..."},
+      {std::string(38, '9') + "\x82\xA0", std::string(38, '9') + "\x82\xA0"},
+  };
+  for (const auto& c : cases)
+    EXPECT_NE(TimeoutComplaint(c.value, platform)
+                  .find("=\"" + c.echoed + "\" is not"),
+              std::string::npos)
+        << c.value;
 }
 
 }  // namespace

@@ -178,15 +178,23 @@ SystemError FileText::Read(char* buffer, std::size_t size, std::size_t* got) {
   return kNoError;
 }
 
-void TextFiles::Opened(FileHandle handle, std::size_t read_ahead) {
+void TextFiles::Opened(FileHandle handle, std::size_t read_ahead,
+                       std::uint64_t size) {
   const RawRead read_raw = read_raw_;
+  std::uint64_t left = size == 0 ? UINT64_MAX : size;
   open_.insert_or_assign(
-      handle,
-      FileText(
-          [read_raw, handle](char* buffer, std::size_t size, std::size_t* got) {
-            return read_raw(handle, buffer, size, got);
-          },
-          named_, read_ahead));
+      handle, FileText(
+                  [read_raw, handle, left](char* buffer, std::size_t wanted,
+                                           std::size_t* got) mutable {
+                    *got = 0;
+                    if (left == 0) return kNoError;
+                    if (wanted > left) wanted = static_cast<std::size_t>(left);
+                    const SystemError error =
+                        read_raw(handle, buffer, wanted, got);
+                    if (error == kNoError) left -= *got;
+                    return error;
+                  },
+                  named_, read_ahead));
 }
 
 SystemError TextFiles::Read(FileHandle handle, char* buffer, std::size_t size,

@@ -6,6 +6,7 @@
 #define VOSPERIN_ENCODING_FILETEXT_H_
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -88,12 +89,17 @@ class TextFiles {
                                   std::size_t size, std::size_t* got);
 
   /// The encoding the user named (VOSPERIN_ENCODING) is looked up with
-  /// `lookup`, the layer's own, once, for every file.
-  TextFiles(RawRead read_raw, CodePageLookup lookup)
-      : read_raw_(read_raw), named_(CodePageFromEnvironment(lookup)) {}
+  /// `lookup`, the layer's own, once, for every file; a name it does not
+  /// know is said through `warn`.
+  TextFiles(RawRead read_raw, CodePageLookup lookup, const WarningWriter& warn)
+      : read_raw_(read_raw), named_(CodePageFromEnvironment(lookup, warn)) {}
 
-  /// `read_ahead` as for FileText.
-  void Opened(FileHandle handle, std::size_t read_ahead = 0);
+  /// `read_ahead` as for FileText. A `size` other than 0 is the most that
+  /// is read of the file: a regular file is read up to the size it had when
+  /// it was opened, so what is appended while it is read is not part of this
+  /// showing, and a file that grows for ever is not chased for ever.
+  void Opened(FileHandle handle, std::size_t read_ahead = 0,
+              std::uint64_t size = 0);
   /// FileText::Read for `handle`; a handle not opened here is read raw.
   SystemError Read(FileHandle handle, char* buffer, std::size_t size,
                    std::size_t* got);

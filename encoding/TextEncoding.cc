@@ -229,17 +229,15 @@ std::string NameOfCodePage(CodePageId code_page) {
   return "CP" + std::to_string(code_page);
 }
 
-CodePageId CodePageFromEnvironment(CodePageLookup lookup) {
+CodePageId CodePageFromEnvironment(CodePageLookup lookup,
+                                   const WarningWriter& warn) {
   const char* name = std::getenv(kEncodingVariable);
   if (name == nullptr || *name == '\0') return kUndecided;
   const CodePageId code_page = lookup(name);
-  // The value is echoed with its controls spelled: a variable's bytes must
-  // not drive the terminal either.
   if (code_page == kUndecided)
-    std::fprintf(stderr,
-                 "vosperin: %s=%s names no character set known here; the "
-                 "file's character set is decided from its text instead.\n",
-                 kEncodingVariable, SpelledControls(name, true).c_str());
+    warn(std::string("vosperin: ") + kEncodingVariable + "=" + name +
+         " names no character set known here; the file's character set is "
+         "decided from its text instead.");
   return code_page;
 }
 

@@ -13,6 +13,7 @@
 #ifndef VOSPERIN_ENCODING_TEXTENCODING_H_
 #define VOSPERIN_ENCODING_TEXTENCODING_H_
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -67,10 +68,15 @@ std::string NameOfCodePage(CodePageId code_page);
 /// where the layer can convert from it, else kUndecided.
 using CodePageLookup = CodePageId (*)(std::string_view name);
 
+/// Where a line that tells the user a value was not taken goes: the
+/// platform's WriteWarning.
+using WarningWriter = std::function<void(const std::string& line)>;
+
 /// The code page that VOSPERIN_ENCODING names, looked up with `lookup`, or
 /// kUndecided when it is not set. A name that stands for none is reported
-/// on standard error and counts as not set.
-CodePageId CodePageFromEnvironment(CodePageLookup lookup);
+/// through `warn` and counts as not set.
+CodePageId CodePageFromEnvironment(CodePageLookup lookup,
+                                   const WarningWriter& warn);
 
 }  // namespace vosperin
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "encoding/TextRules.h"
 #include "encoding/Utf8.h"
 #include "platform/linux/Iconv.h"
 #include "platform/linux/box/LargePages.h"
@@ -136,6 +137,15 @@ void WriteInLocale(std::string_view text, CodePageId code_page, CodePage locale,
   WriteAsUtf8(text, code_page, [&](std::string_view utf8) {
     to_locale.Convert(utf8, MissingInLocale, write);
   });
+}
+
+std::string WarningInLocale(std::string_view line, CodePage locale) {
+  const std::string shown =
+      SpelledControls(CodePageToUtf8(line, CodePageIdOf(locale)), true) + '\n';
+  std::string out;
+  WriteInLocale(shown, kCodePageUtf8, locale,
+                [&out](std::string_view piece) { out += piece; });
+  return out;
 }
 
 }  // namespace vosperin

@@ -49,6 +49,13 @@ std::string_view Utf8View(std::string_view text, CodePageId code_page,
 void WriteInLocale(std::string_view text, CodePageId code_page, CodePage locale,
                    const TextSink& write);
 
+/// A warning `line` in the locale's bytes (a user's value echoed in it) as
+/// standard error takes it, with its line end: read as the locale reads it
+/// (a byte it does not define is U+FFFD), its controls spelled as a title
+/// spells them ("^[" for ESC), and written in the locale's set ("?" for
+/// what the set lacks). Every echo of a value is written by this rule.
+std::string WarningInLocale(std::string_view line, CodePage locale);
+
 }  // namespace vosperin
 
 #endif  // VOSPERIN_PLATFORM_LINUX_FILEENCODING_H_

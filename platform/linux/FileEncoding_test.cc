@@ -347,6 +347,32 @@ TEST(FileEncodingTest, StandardErrorGetsTheLocalesCharacterSet) {
   }
 }
 
+// A user's value echoed in a warning: one spelling for every echo, as a
+// title spells it. Controls are spelled, never let act; what the locale can
+// write goes as it is; a byte the locale does not define is U+FFFD, and
+// what its set lacks "?".
+TEST(FileEncodingTest, AWarningEchoesAValueByOneRule) {
+  const struct {
+    std::string line;
+    CodePage locale;
+    std::string written;
+  } cases[] = {
+      {"v=\x1b]0;x\a\x7f", CodePage::kUtf8, "v=^[]0;x^G^?\n"},
+      {"v=\xc2\x9b"
+       "2J",
+       CodePage::kUtf8, "v=M-^[2J\n"},  // C1 CSI
+      {"v=\xd9\xa3 \xc3\xa9", CodePage::kUtf8, "v=\xd9\xa3 \xc3\xa9\n"},
+      {"v=\xff.", CodePage::kUtf8, "v=\uFFFD.\n"},
+      {"v=\x1b"
+       "a\x82\xa0\xb1",
+       CodePage::kShiftJis, "v=^[a\x82\xa0\xb1\n"},
+      {"v=\xa0\x82", CodePage::kShiftJis, "v=??\n"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(WarningInLocale(c.line, c.locale), c.written)
+        << testing::PrintToString(c.line);
+}
+
 // A large text in another set goes out converted a piece at a time: no
 // piece is anywhere near the whole.
 TEST(FileEncodingTest, StandardErrorGetsALargeTextInPieces) {

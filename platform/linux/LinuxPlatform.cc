@@ -228,7 +228,8 @@ LinuxPlatform::LinuxPlatform(std::vector<std::string> argv, CodePage code_page,
       choose_backend_(std::move(choose_backend)),
       // Until the program sets one, the title is the program file's name.
       title_(Shown(InitialApplicationTitle(ModuleFileName()))),
-      text_files_(&ReadFromSystem, &IconvCodePageNamed) {}
+      text_files_(&ReadFromSystem, &IconvCodePageNamed,
+                  [this](const std::string& line) { WriteWarning(line); }) {}
 
 LinuxPlatform::LinuxPlatform(std::vector<std::string> argv, CodePage code_page,
                              std::unique_ptr<BoxBackend> backend)
@@ -299,8 +300,9 @@ SystemError LinuxPlatform::OpenTextFile(const std::string& name,
   // as UTF-8. A regular file is read ahead, 64 KB at a time: the reader's
   // 128-byte blocks would each cost a system call. Pipes and devices are
   // read as asked, so that no more is taken from them than the reader takes.
-  const bool regular = RegularFileSize(fd) > 0;
-  text_files_.Opened(*handle, regular ? kReadAhead : 0);
+  const std::uint64_t size = RegularFileSize(fd);
+  const bool regular = size > 0;
+  text_files_.Opened(*handle, regular ? kReadAhead : 0, size);
   if (!regular) stream_room_[*handle] = StreamRoom();
   return kNoError;
 }
@@ -457,7 +459,7 @@ std::string LinuxPlatform::TimeoutSetting() {
 }
 
 void LinuxPlatform::WriteWarning(const std::string& line) {
-  const std::string out = line + '\n';
+  const std::string out = WarningInLocale(line, code_page_);
   std::fwrite(out.data(), 1, out.size(), stderr);
   std::fflush(stderr);
 }

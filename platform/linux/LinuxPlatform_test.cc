@@ -271,5 +271,29 @@ TEST_F(TempFolder, OpenReadAndCloseWithWindowsCodes) {
   EXPECT_EQ(platform.OpenTextFile(Path("*.txt"), &handle), 2u);
 }
 
+// A regular file is read up to the size it had when it was opened: what is
+// appended while it is read (a log still written, "yes >> file") is not
+// part of this showing, and a file that grows for ever is not chased.
+TEST_F(TempFolder, AFileIsReadUpToItsSizeWhenOpened) {
+  const std::string start(200000, 'x');  // more than one read ahead
+  Write("growing.txt", start);
+  LinuxPlatform platform = MakePlatform();
+
+  FileHandle handle = -1;
+  ASSERT_EQ(platform.OpenTextFile(Path("growing.txt"), &handle), kNoError);
+  std::ofstream(Path("growing.txt"), std::ios::binary | std::ios::app)
+      << std::string(100000, 'y');
+  std::string text;
+  char buffer[128];
+  std::size_t got = 0;
+  do {
+    ASSERT_EQ(platform.ReadBlock(handle, buffer, sizeof buffer, &got),
+              kNoError);
+    text.append(buffer, got);
+  } while (got != 0);
+  EXPECT_EQ(platform.CloseTextFile(handle), kNoError);
+  EXPECT_EQ(text, start);
+}
+
 }  // namespace
 }  // namespace vosperin

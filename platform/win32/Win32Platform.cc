@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "cmdline/Arguments.h"
+#include "encoding/TextRules.h"
 #include "platform/ProgramName.h"
 #include "platform/win32/Catalog.h"
 #include "platform/win32/ErrorForm.h"
@@ -98,7 +99,8 @@ void EnableWindowsThatExist(const std::vector<HWND>& windows) {
 Win32Platform::Win32Platform(HINSTANCE instance)
     : application_window_(instance, ProgramFileTitle(ProgramPath()).c_str()),
       arguments_(SplitArguments(GetCommandLineA())),
-      text_files_(&ReadFromSystem, &Win32CodePageNamed) {}
+      text_files_(&ReadFromSystem, &Win32CodePageNamed,
+                  [this](const std::string& line) { WriteWarning(line); }) {}
 
 bool Win32Platform::IsLeadByte(unsigned char byte) {
   return IsDBCSLeadByte(byte) != FALSE;
@@ -128,8 +130,8 @@ SystemError Win32Platform::OpenTextFile(const std::string& name,
   if (file == INVALID_HANDLE_VALUE) return GetLastError();
   *handle = reinterpret_cast<FileHandle>(file);
   // The reader is handed the file's text: without a byte-order mark, UTF-16
-  // as UTF-8.
-  text_files_.Opened(*handle);
+  // as UTF-8, up to the size the file has now.
+  text_files_.Opened(*handle, 0, TextFileSize(*handle));
   return kNoError;
 }
 
@@ -247,7 +249,9 @@ void Win32Platform::WriteWarning(const std::string& line) {
   // started from Explorer has none, and the warning goes nowhere.
   const HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
   if (error == nullptr || error == INVALID_HANDLE_VALUE) return;
-  const std::string out = line + "\r\n";
+  // A warning may echo a variable's bytes: their controls are spelled, so
+  // that they cannot drive the console.
+  const std::string out = SpelledControls(line, false) + "\r\n";
   DWORD written = 0;
   WriteFile(error, out.data(), static_cast<DWORD>(out.size()), &written,
             nullptr);

@@ -92,6 +92,8 @@ printf 'ok\r\n' >"$(printf '\x95\x5C.txt')"  # 表.txt: 0x5C is its second byte
 printf 'ok\r\n' >'quo"te.txt'
 printf 'ok\r\n' >$'tab\tand\nbreak.txt'
 mkdir folder wild
+mkdir -p "$(printf 'cap/\x81')"
+printf 'ok\r\n' >"$(printf 'cap/\x81/x.txt')"  # a folder named by a lead byte
 printf 'ok\r\n' >wild/match.txt
 ln -s nowhere dangling
 ln -s loop loop
@@ -266,6 +268,19 @@ if [ -z "${VOSPERIN_SANITIZED:-}" ]; then
   check '/dev/zero runs out of memory' 1 - 'Application Error: ' \
     $'\nOut of memory.\n' --memory 250000 -- /dev/zero
 fi
+# A file that grows while it is read is read up to the size it had when it
+# was opened: chased, "yes >> file" would fill the memory left. The writer
+# stops by itself at 200 MB, so the row never fills a disk.
+if [ -z "${VOSPERIN_SANITIZED:-}" ]; then
+  (ulimit -f 204800; trap '' XFSZ; exec yes line) >>growing.txt 2>/dev/null &
+  writer=$!
+  until [ -s growing.txt ]; do sleep 0.01; done
+  check 'a file that grows while it is read' 0 - $'growing: line\nline\n' '' \
+    --memory 250000 -- growing.txt
+  finish "$writer" 0
+  writer=
+  rm growing.txt
+fi
 # A socket and folders and links that lead nowhere are missing: the
 # missing-file dialog names the file as passed, status 0.
 check 'a socket is not present' 0 - "$not_found" $'stale-wayland\n' \
@@ -313,6 +328,8 @@ check 'Shift-JIS name, 0x5C second byte, Shift-JIS locale' 0 = \
   $'\x95\x5C: ok\n' '' --sjis -- "$(printf '\x95\x5C.txt')"
 check 'Shift-JIS name, 0x5C second byte, UTF-8 locale' 0 = $': ok\n' \
   '' -- "$(printf '\x95\x5C.txt')"
+check 'Shift-JIS locale, "/" after a lead byte separates' 0 = $'x: ok\n' \
+  '' --sjis -- "$(printf 'cap/\x81/x.txt')"
 
 # Arguments. An empty one stands for nothing: the default file is looked for.
 check 'an empty argument' 0 - "$not_found" $'VOSPERIN.TXT\n' -- ''
@@ -384,6 +401,18 @@ check '"/F=" and 10,000 digits, leading zeros' 0 = $'empty: \n' '' \
 check 'an unknown encoding with escape sequences' 0 - \
   'vosperin: VOSPERIN_ENCODING=^[]0;x^G^[[2J names' $'R&D: ok\n' \
   --env VOSPERIN_ENCODING=$'\e]0;x\a\e[2J' -- 'R&D.txt'
+
+# Every echo of a user's value is spelled by one rule: controls as "cat -v"
+# spells them, what the locale can write as it is, "?" for what it cannot.
+check 'a bad timeout echoed by the one rule' 0 = \
+  'vosperin: VOSPERIN_TIMEOUT="^[[2J٣" is not a whole number of seconds from 0 to 2147483; the box has no timeout'$'\nR&D: ok\n' \
+  '' --env VOSPERIN_TIMEOUT=$'\e[2J٣' -- 'R&D.txt'
+check 'a bad encoding echoed by the one rule' 0 - \
+  'vosperin: VOSPERIN_ENCODING=^[[2J٣ names ' $'R&D: ok\n' \
+  --env VOSPERIN_ENCODING=$'\e[2J٣' -- 'R&D.txt'
+check 'a bad timeout echoed in Shift_JIS' 0 - \
+  "$(sjis 'vosperin: VOSPERIN_TIMEOUT="^[ｱ?" is not ')" $'R&D: ok\n' --sjis \
+  --env VOSPERIN_TIMEOUT=$'\e'"$(sjis 'ｱ')"$'\xa0' -- 'R&D.txt'
 
 # Help and the version: standard output that cannot take them is an error,
 # reported as the system's tools report it.
