@@ -53,7 +53,8 @@ std::string HelpAskedFor(Platform& platform) {
 
 }  // namespace
 
-std::int32_t RunStartupPass(RunSettings& settings, Platform& platform) {
+std::int32_t RunStartupPass(RunSettings& settings, Platform& platform,
+                            std::uint32_t timeout_seconds) {
   settings.BadOption = 0;
   settings.TextFileName = "VOSPERIN.TXT";
   settings.BoxTitle.clear();
@@ -64,31 +65,29 @@ std::int32_t RunStartupPass(RunSettings& settings, Platform& platform) {
   DeriveTitle(settings, platform);
   SetApplicationTitle(settings.BoxTitle, platform);
 
-  if (settings.BadOption == 1) {
-    ShowErrorDialog(SBadOption, platform);
-    return 0;
-  }
+  // An error dialog closes by itself when the box would: a script that
+  // gave the box a time is never left waiting on a dialog instead.
+  const auto error_dialog = [&](const auto& message) -> std::int32_t {
+    return ShowErrorDialog(message, platform, timeout_seconds) ? kIdTimedOut
+                                                               : 0;
+  };
+  if (settings.BadOption == 1) return error_dialog(SBadOption);
   if (!FileIsPresent(settings.TextFileName, platform)) {
     // The name is in the encoding the platform's text comes in; a CR, and
     // no LF, puts it on a line of its own.
-    ShowErrorDialog(
-        platform.ProgramText(SNotFound) + '\r' + settings.TextFileName,
-        platform);
-    return 0;
+    return error_dialog(platform.ProgramText(SNotFound) + '\r' +
+                        settings.TextFileName);
   }
   settings.MessageText = ReadTextFile(settings.TextFileName, platform);
   // The box takes the text over: a platform that shows it in another
   // character set frees the bytes once they are converted.
   const std::int32_t result =
       ShowTextBox(std::move(settings.MessageText), settings.BoxTitle,
-                  settings.BoxStyle, TimeoutSecondsOf(platform), platform);
+                  settings.BoxStyle, timeout_seconds, platform);
   // A question with nobody to answer it ends as an error dialog does.
-  if (result == kNobodyToAsk) {
-    ShowErrorDialog(SNoDisplayToAsk, platform);
-    return 0;
-  }
+  if (result == kNobodyToAsk) return error_dialog(SNoDisplayToAsk);
   const std::int32_t button = result & 0xFFFF;
-  if (button == 0) ShowErrorDialog(SBoxNoMemory, platform);
+  if (button == 0) return error_dialog(SBoxNoMemory);
   return button;
 }
 
@@ -98,18 +97,22 @@ int RunProgram(Platform& platform) {
   // Help that could not be written is an error, as for any tool.
   const std::string help = HelpAskedFor(platform);
   if (!help.empty()) return platform.ShowUsage(help) ? 0 : failed;
+  // Read once, before anything is shown: every box and dialog of the run
+  // closes by itself after it.
+  const std::uint32_t timeout_seconds = TimeoutSecondsOf(platform);
   RunSettings settings;
   std::int32_t button = 0;
   try {
-    button = RunStartupPass(settings, platform);
+    button = RunStartupPass(settings, platform, timeout_seconds);
   } catch (const Exception& error) {
-    ReportFailure(error, platform);
-    return StatusAfterFailure(platform);
+    return StatusAfterFailure(platform,
+                              ReportFailure(error, platform, timeout_seconds));
   } catch (const std::bad_alloc&) {
     // A file larger than the memory left ends like any other error nothing
     // catches, not in an abort. The text is freed by now.
-    ReportFailure(EOutOfMemory(platform.ModuleBase()), platform);
-    return StatusAfterFailure(platform);
+    return StatusAfterFailure(
+        platform, ReportFailure(EOutOfMemory(platform.ModuleBase()), platform,
+                                timeout_seconds));
   }
   // The run phase: the title goes back to the program's name, and with no
   // main form to show the program ends at once.
@@ -123,8 +126,9 @@ int StatusAfterBox(Platform& platform, std::int32_t button) {
   return button == kIdTimedOut ? kTimedOutStatus : button;
 }
 
-int StatusAfterFailure(Platform& platform) {
-  return ExitStatusesOf(platform) == ExitStatuses::kButton ? 255 : 1;
+int StatusAfterFailure(Platform& platform, bool timed_out) {
+  if (ExitStatusesOf(platform) != ExitStatuses::kButton) return 1;
+  return timed_out ? kTimedOutStatus : 255;
 }
 
 }  // namespace vosperin

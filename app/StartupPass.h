@@ -11,24 +11,29 @@ struct RunSettings;
 
 /// Fills `settings` from the command line, settles the caption, sets the
 /// application title and shows the file's text in the message box, or one
-/// error dialog. Returns the ID of the button that closed the box,
-/// kIdTimedOut when it closed by itself (VOSPERIN_TIMEOUT), or 0 when an
-/// error dialog was shown instead. Errors it does not expect
-/// (EConvertError, EInOutError) leave it uncaught.
-std::int32_t RunStartupPass(RunSettings& settings, Platform& platform);
+/// error dialog, each closing by itself after `timeout_seconds` (0: never).
+/// Returns the ID of the button that closed the box, kIdTimedOut when the
+/// box or the error dialog closed by itself (VOSPERIN_TIMEOUT), or 0 when
+/// an error dialog was answered. Errors it does not expect (EConvertError,
+/// EInOutError) leave it uncaught.
+std::int32_t RunStartupPass(RunSettings& settings, Platform& platform,
+                            std::uint32_t timeout_seconds);
 
 /// The whole program: the usage when the only argument asks for it, else
 /// the start-up pass, then the run phase. Returns the exit status: 0, or 1
 /// after the failure report or help that could not be written; with
-/// VOSPERIN_EXIT=button the button's ID, 124 when the box closed by itself,
-/// 0 after an error dialog, 255 after the failure report or unwritten help.
+/// VOSPERIN_EXIT=button the button's ID, 124 when the box, an error dialog
+/// or the failure report closed by itself, 0 after an error dialog, 255
+/// after the failure report or unwritten help.
 int RunProgram(Platform& platform);
 
 /// The exit status after the box answered `button` (0: no box, an error
 /// dialog instead; kIdNoAnswer: a box lost with nothing to answer), and
 /// after the failure report.
 int StatusAfterBox(Platform& platform, std::int32_t button);
-int StatusAfterFailure(Platform& platform);
+/// `timed_out`: the failure report closed by itself (124 with
+/// VOSPERIN_EXIT=button, else 1 as after any failure report).
+int StatusAfterFailure(Platform& platform, bool timed_out);
 
 }  // namespace vosperin
 

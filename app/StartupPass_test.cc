@@ -250,8 +250,9 @@ struct OutcomeCase {
   const char* what;
   const char* command_line;
   std::int32_t box_result;
-  int status;         // Without the setting.
-  int button_status;  // With VOSPERIN_EXIT=button.
+  int status;                     // Without the setting.
+  int button_status;              // With VOSPERIN_EXIT=button.
+  bool dialogs_time_out = false;  // Error dialogs close by themselves.
 };
 
 const OutcomeCase kOutcomes[] = {
@@ -264,6 +265,12 @@ const OutcomeCase kOutcomes[] = {
     {"usage", "v /?", 6, 0, 0},
     {"the box closed by itself", "v n.txt", kIdTimedOut, 0, 124},
     {"the box lost with nothing to answer", "v /F=4 n.txt", kIdNoAnswer, 0, 0},
+    // Nobody answered a dialog that closed by itself: not a success.
+    {"stray argument: closed by itself", "v a.txt n.txt", 6, 0, 124, true},
+    {"missing file: closed by itself", "v gone.txt", 6, 0, 124, true},
+    {"box not created: closed by itself", "v /F=7 n.txt", 0, 0, 124, true},
+    {"bad number: the report closed by itself", "v /F=abc n.txt", 6, 1, 124,
+     true},
 };
 
 TEST(RunProgramTest, EachOutcomeHasItsStatus) {
@@ -276,13 +283,15 @@ TEST(RunProgramTest, EachOutcomeHasItsStatus) {
       platform.files["n.txt"].contents = "N";
       platform.files["held.txt"].open_error = 32;
       platform.box_result = c.box_result;
+      platform.dialogs_time_out = c.dialogs_time_out;
       if (button) platform.exit_setting = "button";
       EXPECT_EQ(RunProgram(platform), button ? c.button_status : c.status);
     }
   }
 }
 
-// VOSPERIN_TIMEOUT as the box is asked for it, and what a script is told.
+// VOSPERIN_TIMEOUT as the box, the error dialog and the failure report are
+// asked for it, and what a script is told.
 struct TimeoutRunCase {
   const char* setting;
   std::uint32_t seconds;  // As the box is asked for it.
@@ -294,19 +303,29 @@ const TimeoutRunCase kTimeoutRuns[] = {
     {"2.5", 0, true}, {"soon", 0, true},
 };
 
-TEST(RunProgramTest, TheTimeoutReachesTheBoxOrIsSaidToBeWrong) {
+TEST(RunProgramTest, TheTimeoutReachesEveryBoxOrIsSaidToBeWrong) {
   for (const TimeoutRunCase& c : kTimeoutRuns) {
-    SCOPED_TRACE(std::string("VOSPERIN_TIMEOUT=") + c.setting);
-    FakePlatform platform;
-    platform.arguments = SplitArguments("v n.txt");
-    platform.files["n.txt"].contents = "N";
-    platform.timeout_setting = c.setting;
-    EXPECT_EQ(RunProgram(platform), 0);
-    ASSERT_EQ(platform.boxes.size(), 1u);
-    EXPECT_EQ(platform.boxes[0].timeout_seconds, c.seconds);
-    EXPECT_EQ(platform.warnings.size(), c.warned ? 1u : 0u);
-    if (c.warned) {
-      EXPECT_NE(platform.warnings[0].find(c.setting), std::string::npos);
+    for (const char* command_line :
+         {"v n.txt", "v gone.txt", "v a.txt n.txt", "v /F=abc n.txt"}) {
+      SCOPED_TRACE(std::string("VOSPERIN_TIMEOUT=") + c.setting + ", " +
+                   command_line);
+      FakePlatform platform;
+      platform.arguments = SplitArguments(command_line);
+      platform.files["n.txt"].contents = "N";
+      platform.timeout_setting = c.setting;
+      RunProgram(platform);
+      std::vector<std::uint32_t> seconds;
+      for (const ShownBox& box : platform.boxes)
+        seconds.push_back(box.timeout_seconds);
+      for (const ShownErrorForm& form : platform.error_forms)
+        seconds.push_back(form.timeout_seconds);
+      for (const ShownFailure& failure : platform.failures)
+        seconds.push_back(failure.timeout_seconds);
+      EXPECT_EQ(seconds, std::vector<std::uint32_t>{c.seconds});
+      EXPECT_EQ(platform.warnings.size(), c.warned ? 1u : 0u);
+      if (c.warned) {
+        EXPECT_NE(platform.warnings[0].find(c.setting), std::string::npos);
+      }
     }
   }
 }

@@ -142,13 +142,17 @@ class Platform {
 
   /// Shows the modal error dialog: error icon, `message` word-wrapped with
   /// "&" as accelerator mark, one default-and-cancel button. Returns when it
-  /// is closed.
-  virtual void ShowErrorForm(const char* message, const char* caption,
-                             const char* button) = 0;
+  /// is closed: true when it closed by itself after `timeout_seconds`
+  /// (other than 0), as the message box does.
+  virtual bool ShowErrorForm(const char* message, const char* caption,
+                             const char* button,
+                             std::uint32_t timeout_seconds) = 0;
 
   /// Shows the failure report: a message box with no owner, error icon and
-  /// task modality. Returns when it is closed.
-  virtual void ShowFailureBox(const char* text, const char* caption) = 0;
+  /// task modality. Returns when it is closed: true when it closed by
+  /// itself after `timeout_seconds` (other than 0).
+  virtual bool ShowFailureBox(const char* text, const char* caption,
+                              std::uint32_t timeout_seconds) = 0;
 
   /// The program file's path, in which the part after the last backslash
   /// is the file's name: the full path on Windows. Where backslash does not

@@ -34,14 +34,17 @@ std::string HexPosition(std::uintptr_t address, std::uintptr_t origin) {
 
 }  // namespace
 
-void ShowErrorDialog(MessageId message, Platform& platform) {
-  ShowErrorDialog(platform.ProgramText(message), platform);
+bool ShowErrorDialog(MessageId message, Platform& platform,
+                     std::uint32_t timeout_seconds) {
+  return ShowErrorDialog(platform.ProgramText(message), platform,
+                         timeout_seconds);
 }
 
-void ShowErrorDialog(const std::string& message, Platform& platform) {
-  platform.ShowErrorForm(message.c_str(),
-                         platform.ProgramText(SErrorCaption).c_str(),
-                         platform.ProgramText(SOkButton).c_str());
+bool ShowErrorDialog(const std::string& message, Platform& platform,
+                     std::uint32_t timeout_seconds) {
+  return platform.ShowErrorForm(
+      message.c_str(), platform.ProgramText(SErrorCaption).c_str(),
+      platform.ProgramText(SOkButton).c_str(), timeout_seconds);
 }
 
 std::string ErrorMessage(const Exception& error, Platform& platform) {
@@ -88,9 +91,11 @@ std::string FailureText(const Exception& error, Platform& platform) {
                      error.RaiseAddress(), platform);
 }
 
-void ReportFailure(const Exception& error, Platform& platform) {
-  platform.ShowFailureBox(FailureText(error, platform).c_str(),
-                          platform.ProgramText(SFailureCaption).c_str());
+bool ReportFailure(const Exception& error, Platform& platform,
+                   std::uint32_t timeout_seconds) {
+  return platform.ShowFailureBox(FailureText(error, platform).c_str(),
+                                 platform.ProgramText(SFailureCaption).c_str(),
+                                 timeout_seconds);
 }
 
 }  // namespace vosperin

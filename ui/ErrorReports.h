@@ -18,11 +18,14 @@ class Platform;
 constexpr std::size_t kMaxFailureText = 255;
 
 /// Shows `message`, in the encoding of the user's bytes, in the modal error
-/// dialog; returns when it is closed.
-void ShowErrorDialog(const std::string& message, Platform& platform);
+/// dialog; returns when it is closed: true when it closed by itself after
+/// `timeout_seconds` (0: it waits for an answer).
+bool ShowErrorDialog(const std::string& message, Platform& platform,
+                     std::uint32_t timeout_seconds);
 
 /// Shows one of the program's own texts in the error dialog.
-void ShowErrorDialog(MessageId message, Platform& platform);
+bool ShowErrorDialog(MessageId message, Platform& platform,
+                     std::uint32_t timeout_seconds);
 
 /// The message of `error`, in the encoding of the user's bytes.
 std::string ErrorMessage(const Exception& error, Platform& platform);
@@ -36,8 +39,11 @@ std::string FailureText(std::string_view kind_name, std::string_view message,
 /// The failure report's text for `error`.
 std::string FailureText(const Exception& error, Platform& platform);
 
-/// Shows the failure report. The caller then ends the process with status 1.
-void ReportFailure(const Exception& error, Platform& platform);
+/// Shows the failure report; true when it closed by itself after
+/// `timeout_seconds` (0: it waits). The caller then ends the process with
+/// status 1.
+bool ReportFailure(const Exception& error, Platform& platform,
+                   std::uint32_t timeout_seconds);
 
 }  // namespace vosperin
 

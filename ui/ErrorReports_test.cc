@@ -111,7 +111,7 @@ TEST(FailureTextTest, CutAt255BytesNeverInsideACharacter) {
 
 TEST(ReportFailureTest, ShowsTheTextWithItsCaption) {
   FakePlatform platform;
-  ReportFailure(EInOutError(5, 0), platform);
+  ReportFailure(EInOutError(5, 0), platform, 0);
   ASSERT_EQ(platform.failures.size(), 1u);
   EXPECT_EQ(platform.failures[0].caption, JapaneseText(SFailureCaption));
   EXPECT_EQ(platform.failures[0].text,
@@ -120,7 +120,7 @@ TEST(ReportFailureTest, ShowsTheTextWithItsCaption) {
 
 TEST(ShowErrorDialogTest, CaptionAndButtonAreTheSystemTexts) {
   FakePlatform platform;
-  ShowErrorDialog("R&D.txt", platform);
+  ShowErrorDialog("R&D.txt", platform, 0);
   ASSERT_EQ(platform.error_forms.size(), 1u);
   EXPECT_EQ(platform.error_forms[0].message, "R&D.txt");
   EXPECT_EQ(platform.error_forms[0].caption, "\xB4\xD7\xB0");

@@ -41,10 +41,12 @@ struct ShownBox {
 
 struct ShownErrorForm {
   std::string message, caption, button;
+  std::uint32_t timeout_seconds = 0;
 };
 
 struct ShownFailure {
   std::string text, caption;
+  std::uint32_t timeout_seconds = 0;
 };
 
 class FakePlatform : public Platform {
@@ -57,6 +59,9 @@ class FakePlatform : public Platform {
   bool slash_separates = false;  ///< As on Windows; true as on Linux.
   std::map<std::string, FakeFile> files;
   std::int32_t box_result = 1;  ///< IDOK.
+  /// The error dialogs and the failure report close by themselves, as
+  /// after their timeout.
+  bool dialogs_time_out = false;
   std::string module_file_name = "C:\\Program Files\\Vosperin\\VOSPERIN.EXE";
   std::uintptr_t module_base = 0x400000;
   bool long_help_options = false;
@@ -101,12 +106,16 @@ class FakePlatform : public Platform {
                      timeout_seconds, text.code_page});
     return box_result;
   }
-  void ShowErrorForm(const char* message, const char* caption,
-                     const char* button) override {
-    error_forms.push_back({message, caption, button});
+  bool ShowErrorForm(const char* message, const char* caption,
+                     const char* button,
+                     std::uint32_t timeout_seconds) override {
+    error_forms.push_back({message, caption, button, timeout_seconds});
+    return dialogs_time_out;
   }
-  void ShowFailureBox(const char* text, const char* caption) override {
-    failures.push_back({text, caption});
+  bool ShowFailureBox(const char* text, const char* caption,
+                      std::uint32_t timeout_seconds) override {
+    failures.push_back({text, caption, timeout_seconds});
+    return dialogs_time_out;
   }
   std::string ModuleFileName() override { return module_file_name; }
   std::uintptr_t ModuleBase() override { return module_base; }

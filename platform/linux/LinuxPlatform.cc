@@ -250,7 +250,7 @@ void LinuxPlatform::SetUpBackend() {
   backend_->SetApplicationTitle(title_);
   backend_->SetLostBoxStatuses(
       [this](std::int32_t answer) { return StatusAfterBox(*this, answer); },
-      StatusAfterFailure(*this));
+      StatusAfterFailure(*this, false));
 }
 
 std::string LinuxPlatform::ProgramText(MessageId id) {
@@ -373,19 +373,23 @@ std::int32_t LinuxPlatform::ShowMessageBox(EncodedText text,
   return Backend().ShowMessageBox(box);
 }
 
-void LinuxPlatform::ShowErrorForm(const char* message, const char* caption,
-                                  const char* button) {
+bool LinuxPlatform::ShowErrorForm(const char* message, const char* caption,
+                                  const char* button,
+                                  std::uint32_t timeout_seconds) {
   ToStandardError(caption, message, CodePageIdOf(code_page_));
   const std::string shown = Shown(message);
-  Backend().ShowErrorForm(
-      {Shown(caption), shown, ErrorFormModel(Shown(button))});
+  return Backend().ShowErrorForm({Shown(caption), shown,
+                                  ErrorFormModel(Shown(button)),
+                                  timeout_seconds}) == kIdTimedOut;
 }
 
-void LinuxPlatform::ShowFailureBox(const char* text, const char* caption) {
+bool LinuxPlatform::ShowFailureBox(const char* text, const char* caption,
+                                   std::uint32_t timeout_seconds) {
   ToStandardError(caption, text, CodePageIdOf(code_page_));
   const std::string shown = Shown(text);
-  Backend().ShowFailureBox(
-      {Shown(caption), shown, FailureBoxModel(UserButtonCaptions())});
+  return Backend().ShowFailureBox({Shown(caption), shown,
+                                   FailureBoxModel(UserButtonCaptions()),
+                                   timeout_seconds}) == kIdTimedOut;
 }
 
 void LinuxPlatform::ToStandardError(std::string_view caption,

@@ -342,8 +342,8 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wparam,
 
 }  // namespace
 
-void ShowErrorFormDialog(HWND owner, const wchar_t* message,
-                         const wchar_t* caption, const wchar_t* button) {
+int ShowErrorFormDialog(HWND owner, const wchar_t* message,
+                        const wchar_t* caption, const wchar_t* button) {
   // A fixed frame with a caption and a close box; no DS_SETFONT, the font
   // is the system's message font, set on each control.
   DialogTemplate dialog_template(
@@ -356,8 +356,9 @@ void ShowErrorFormDialog(HWND owner, const wchar_t* message,
 
   ErrorForm form{message, caption, button};
   // A wide dialog: its controls keep the texts in UTF-16.
-  DialogBoxIndirectParamW(GetModuleHandleW(nullptr), dialog_template.Get(),
-                          owner, &DialogProc, reinterpret_cast<LPARAM>(&form));
+  return static_cast<int>(DialogBoxIndirectParamW(
+      GetModuleHandleW(nullptr), dialog_template.Get(), owner, &DialogProc,
+      reinterpret_cast<LPARAM>(&form)));
 }
 
 }  // namespace vosperin

@@ -32,9 +32,10 @@ BOOL CALLBACK DisableIfVisibleAndEnabled(HWND window, LPARAM disabled) {
   return TRUE;
 }
 
-// Ends the first message box of the thread as one that timed out. A
-// message box's window has the dialog class; the thread's other windows
-// (the application window, the error dialog) are never up beside it.
+// Ends the first box of the thread as one that timed out: the message box,
+// the error dialog or the failure report, whose windows have the dialog
+// class. Only one is ever up at a time, and the application window is of
+// another class.
 BOOL CALLBACK EndIfMessageBox(HWND window, LPARAM) {
   char class_name[8];
   if (GetClassNameA(window, class_name, sizeof class_name) == 0 ||
@@ -49,6 +50,20 @@ BOOL CALLBACK EndIfMessageBox(HWND window, LPARAM) {
 // box is ended whatever its buttons, even a Yes/No box with no close button.
 void CALLBACK EndMessageBoxOfThread(HWND, UINT, UINT_PTR, DWORD) {
   EnumThreadWindows(GetCurrentThreadId(), &EndIfMessageBox, 0);
+}
+
+// Runs `show`, which shows one box or dialog and returns its result, with
+// the timer that ends it after `timeout_seconds` (0: none).
+template <typename Show>
+int WithTimeout(std::uint32_t timeout_seconds, Show show) {
+  const UINT_PTR timer = timeout_seconds == 0
+                             ? 0
+                             : SetTimer(nullptr, 0, timeout_seconds * 1000,
+                                        &EndMessageBoxOfThread);
+  const int result = show();
+  // Whether the box was shown or not.
+  if (timer != 0) KillTimer(nullptr, timer);
+  return result;
 }
 
 // The value of the environment variable `name`, empty when it is not set.
@@ -182,36 +197,39 @@ std::int32_t Win32Platform::ShowMessageBox(EncodedText text,
   }
   const HWND active = GetActiveWindow();
   const std::vector<HWND> disabled = DisableThreadWindows();
-  const UINT_PTR timer = timeout_seconds == 0
-                             ? 0
-                             : SetTimer(nullptr, 0, timeout_seconds * 1000,
-                                        &EndMessageBoxOfThread);
-  const int result =
-      code_page == GetACP()
-          ? MessageBoxA(application_window_.Handle(), text.bytes.c_str(),
-                        ansi_caption.c_str(), style)
-          : MessageBoxW(application_window_.Handle(), wide.c_str(),
-                        WideFrom(ansi_caption, CP_ACP).c_str(), style);
-  // Whether the box was shown or not.
-  if (timer != 0) KillTimer(nullptr, timer);
+  const int result = WithTimeout(timeout_seconds, [&] {
+    return code_page == GetACP()
+               ? MessageBoxA(application_window_.Handle(), text.bytes.c_str(),
+                             ansi_caption.c_str(), style)
+               : MessageBoxW(application_window_.Handle(), wide.c_str(),
+                             WideFrom(ansi_caption, CP_ACP).c_str(), style);
+  });
   EnableWindowsThatExist(disabled);
   SetActiveWindow(active);
   return result;
 }
 
-void Win32Platform::ShowErrorForm(const char* message, const char* caption,
-                                  const char* button) {
+bool Win32Platform::ShowErrorForm(const char* message, const char* caption,
+                                  const char* button,
+                                  std::uint32_t timeout_seconds) {
   // Every text of a dialog is in the ANSI code page, the program's own
   // included.
-  ShowErrorFormDialog(
-      application_window_.Handle(), WideFrom(message, CP_ACP).c_str(),
-      WideFrom(caption, CP_ACP).c_str(), WideFrom(button, CP_ACP).c_str());
+  return WithTimeout(timeout_seconds, [&] {
+           return ShowErrorFormDialog(application_window_.Handle(),
+                                      WideFrom(message, CP_ACP).c_str(),
+                                      WideFrom(caption, CP_ACP).c_str(),
+                                      WideFrom(button, CP_ACP).c_str());
+         }) == kIdTimedOut;
 }
 
-void Win32Platform::ShowFailureBox(const char* text, const char* caption) {
+bool Win32Platform::ShowFailureBox(const char* text, const char* caption,
+                                   std::uint32_t timeout_seconds) {
   // No owner, the error icon, task modality.
-  MessageBoxW(nullptr, WideFrom(text, CP_ACP).c_str(),
-              WideFrom(caption, CP_ACP).c_str(), MB_ICONHAND | MB_TASKMODAL);
+  return WithTimeout(timeout_seconds, [&] {
+           return MessageBoxW(nullptr, WideFrom(text, CP_ACP).c_str(),
+                              WideFrom(caption, CP_ACP).c_str(),
+                              MB_ICONHAND | MB_TASKMODAL);
+         }) == kIdTimedOut;
 }
 
 std::string Win32Platform::ModuleFileName() { return ProgramPath(); }

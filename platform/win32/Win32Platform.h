@@ -53,9 +53,11 @@ class Win32Platform : public Platform {
   std::int32_t ShowMessageBox(EncodedText text, std::string_view caption,
                               std::uint32_t style,
                               std::uint32_t timeout_seconds) override;
-  void ShowErrorForm(const char* message, const char* caption,
-                     const char* button) override;
-  void ShowFailureBox(const char* text, const char* caption) override;
+  bool ShowErrorForm(const char* message, const char* caption,
+                     const char* button,
+                     std::uint32_t timeout_seconds) override;
+  bool ShowFailureBox(const char* text, const char* caption,
+                      std::uint32_t timeout_seconds) override;
   std::string ModuleFileName() override;
   std::uintptr_t ModuleBase() override;
   bool ShowUsage(const std::string& text) override;

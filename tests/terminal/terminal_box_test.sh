@@ -362,6 +362,13 @@ cases=(
    exit 124"
   "closes by itself, status 0|with VOSPERIN_TIMEOUT=1|/F=4 notes.txt
    exit 0"
+  # So do the error dialogs and the failure report.
+  "the error dialog closes by itself|with VOSPERIN_EXIT=button VOSPERIN_TIMEOUT=2|gone.txt
+   show this file cannot be found
+   exit 124"
+  "the failure report closes by itself|with VOSPERIN_TIMEOUT=2|/F=abc notes.txt
+   show EConvertError
+   exit 1"
   "timeout not in whole seconds|with VOSPERIN_EXIT=button VOSPERIN_TIMEOUT=2.5|/F=4 notes.txt
    show [ Yes ]
    gone 2 s

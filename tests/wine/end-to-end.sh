@@ -202,6 +202,13 @@ row timeout-status-0 "$notes" '/F=4 notes.txt' 'key=none timeout=2' \
   "$yes_no|exit=0"
 row timeout-pressed-first "$notes" '/F=4 notes.txt' 'press=7 timeout=30 exit=button' \
   "$yes_no|exit=7"
+# So do the error dialog and the failure report.
+row timeout-missing ':' 'gone.txt' 'key=none timeout=2 exit=button' \
+  "title=gone|application=0x0 disabled|caption=ｴﾗｰ|icon|${missing_text}gone.txt|button=1* OK|exit=124"
+row timeout-stray ':' 'a.txt b.txt' 'key=none timeout=2' \
+  'title=b|application=0x0 disabled|caption=ｴﾗｰ|icon|text=Vosperin：起動時オプションが不正です。|button=1* OK|exit=0'
+row timeout-failure "$notes" '/F=abc notes.txt' 'key=none timeout=2 exit=button' \
+  "title=vosperin|application=0x0 disabled|caption=ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ|icon|text=EConvertErrorがﾓｼﾞｭｰﾙ vosperin.exe の\\nXXXXXXXX で発生しました。\\n'abc' は整数ではありません.\\n|button=1* OK|exit=124"
 
 # FIXME: the box-failure dialog (a style the system refuses, such as button
 # set 7) has no row: Wine 8 shows a box for every style.

@@ -30,11 +30,13 @@ class BoxBackend {
   virtual std::int32_t ShowMessageBox(const BoxRequest& box) = 0;
 
   /// The modal error dialog (ErrorFormModel): error icon, the message with
-  /// "&" as accelerator mark, one button that is default and cancel.
-  virtual void ShowErrorForm(const BoxRequest& form) = 0;
+  /// "&" as accelerator mark, one button that is default and cancel. With a
+  /// timeout it closes by itself after that time and returns kIdTimedOut.
+  virtual std::int32_t ShowErrorForm(const BoxRequest& form) = 0;
 
-  /// The failure report (FailureBoxModel): error icon, one OK button.
-  virtual void ShowFailureBox(const BoxRequest& report) = 0;
+  /// The failure report (FailureBoxModel): error icon, one OK button; it
+  /// answers as the error dialog does.
+  virtual std::int32_t ShowFailureBox(const BoxRequest& report) = 0;
 
   /// How the process ends when a box is lost while it is up (its display
   /// goes away, another program destroys its window) and the toolkit would

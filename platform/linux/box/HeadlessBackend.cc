@@ -14,8 +14,9 @@ class HeadlessBackend : public BoxBackend {
     if (buttons.size() == 1 && buttons[0].id == kIdOk) return kIdOk;
     return kNobodyToAsk;
   }
-  void ShowErrorForm(const BoxRequest&) override {}
-  void ShowFailureBox(const BoxRequest&) override {}
+  // Their text is on standard error already: nothing waits for an answer.
+  std::int32_t ShowErrorForm(const BoxRequest&) override { return kIdOk; }
+  std::int32_t ShowFailureBox(const BoxRequest&) override { return kIdOk; }
   bool ShowsAnything() const override { return false; }
 };
 

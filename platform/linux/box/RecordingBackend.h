@@ -32,8 +32,14 @@ class RecordingBackend : public BoxBackend {
     Record(box);
     return answer_;
   }
-  void ShowErrorForm(const BoxRequest& form) override { Record(form); }
-  void ShowFailureBox(const BoxRequest& report) override { Record(report); }
+  std::int32_t ShowErrorForm(const BoxRequest& form) override {
+    Record(form);
+    return kIdOk;
+  }
+  std::int32_t ShowFailureBox(const BoxRequest& report) override {
+    Record(report);
+    return kIdOk;
+  }
 
  private:
   void Record(const BoxRequest& request) {

@@ -570,12 +570,19 @@ TEST(DesktopBackendTest, FailureBoxHasTheErrorIconAndOk) {
             -1);
 }
 
-TEST(DesktopBackendTest, ATimeoutClosesABoxThatHasNoCloseButton) {
+TEST(DesktopBackendTest, ATimeoutClosesEveryBoxAndDialog) {
   std::unique_ptr<BoxBackend> backend = MakeDesktopBackend();
   ModalGuard guard;
   // Yes/No: neither Escape nor the close button answers.
   EXPECT_EQ(backend->ShowMessageBox(
                 {"Caption", "Text", MessageBoxModel(0x4, kEn), 1}),
+            kIdTimedOut);
+  // An unattended script is not left waiting on an error either.
+  EXPECT_EQ(backend->ShowErrorForm(
+                {"Error", "Message", ErrorFormModel("OK"), 1}),
+            kIdTimedOut);
+  EXPECT_EQ(backend->ShowFailureBox(
+                {"Application Error", "Report", FailureBoxModel(kEn), 1}),
             kIdTimedOut);
 }
 

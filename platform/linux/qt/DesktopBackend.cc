@@ -132,9 +132,10 @@ class DesktopBackend : public BoxBackend {
                after_box_(box.model.escape_result), box.timeout_seconds);
   }
 
-  void ShowErrorForm(const BoxRequest& form) override {
-    if (QGuiApplication::primaryScreen() == nullptr) return;
-    Run(*BuildErrorForm(form.text, form.caption, form.model), after_box_(0));
+  std::int32_t ShowErrorForm(const BoxRequest& form) override {
+    if (QGuiApplication::primaryScreen() == nullptr) return 0;
+    return Run(*BuildErrorForm(form.text, form.caption, form.model),
+               after_box_(0), form.timeout_seconds);
   }
 
   void SetLostBoxStatuses(std::function<int(std::int32_t)> after_box,
@@ -143,10 +144,10 @@ class DesktopBackend : public BoxBackend {
     after_failure_ = after_failure;
   }
 
-  void ShowFailureBox(const BoxRequest& report) override {
-    if (QGuiApplication::primaryScreen() == nullptr) return;
-    Run(*BuildMessageBox(report.text, report.caption, report.model),
-        after_failure_);
+  std::int32_t ShowFailureBox(const BoxRequest& report) override {
+    if (QGuiApplication::primaryScreen() == nullptr) return 0;
+    return Run(*BuildMessageBox(report.text, report.caption, report.model),
+               after_failure_, report.timeout_seconds);
   }
 
  private:

@@ -31,8 +31,12 @@ class TerminalBackend : public BoxBackend {
   std::int32_t ShowMessageBox(const BoxRequest& box) override {
     return Run(box);
   }
-  void ShowErrorForm(const BoxRequest& form) override { Run(form); }
-  void ShowFailureBox(const BoxRequest& report) override { Run(report); }
+  std::int32_t ShowErrorForm(const BoxRequest& form) override {
+    return Run(form);
+  }
+  std::int32_t ShowFailureBox(const BoxRequest& report) override {
+    return Run(report);
+  }
 
  private:
   std::int32_t Run(const BoxRequest& request) {

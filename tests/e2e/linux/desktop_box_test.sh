@@ -198,6 +198,15 @@ row "Yes No closes by itself, 124" \
                             files   "C.UTF-8 VOSPERIN_EXIT=button VOSPERIN_TIMEOUT=4" "/F=4 notes.txt" "" 124 notes $'Hello\r\nworld & <b>\r\n' "Yes   No   "
 row "Yes No closes by itself, 0" \
                             files   "C.UTF-8 VOSPERIN_TIMEOUT=4" "/F=4 notes.txt" "" 0 notes $'Hello\r\nworld & <b>\r\n' "Yes   No   "
+# So do the error dialogs and the failure report: an unattended script is
+# never left waiting on one.
+row "missing file closes by itself, 124" \
+                            files   "C.UTF-8 VOSPERIN_EXIT=button VOSPERIN_TIMEOUT=4" "gone.txt" "" 124 Error "Vosperin: this file cannot be found."$'\r'"gone.txt" "OK   "
+row "stray argument closes by itself, 0" \
+                            files   "ja_JP.UTF-8 VOSPERIN_TIMEOUT=4" "stray gone.txt" "" 0 "ｴﾗｰ" "$bad_option" "OK   "
+row "failure report closes by itself, 124" \
+                            files   "ja_JP.UTF-8 VOSPERIN_EXIT=button VOSPERIN_TIMEOUT=4" "/F=abc notes.txt" "" 124 "ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ" \
+    "EConvertErrorがﾓｼﾞｭｰﾙ vosperin の"$'\n'"* で発生しました。"$'\n'"'abc' は整数ではありません."$'\n' "OK   "
 # The buttons in the locale's language, from Qt's translations, with the
 # letters they mark: N is Nein in German, I Ignorer in French.
 row "German buttons"        files   "de_DE.UTF-8 VOSPERIN_EXIT=button" "/F=3 notes.txt" n 7 notes $'Hello\r\nworld & <b>\r\n' "Ja   Nein   Abbrechen   "
