@@ -84,9 +84,9 @@ std::string UsageText(bool long_help_options) {
     AppendEntry(usage, kSwitches[i].Spelling(), kSwitches[i].help);
   usage += "\nEnvironment:\n";
   AppendEntry(usage, "VOSPERIN_TIMEOUT=seconds",
-              "the box closes by itself after that many whole seconds\n"
-              "(0: no timeout); the terminal box counts them down in its\n"
-              "bottom border");
+              "the box, and any error dialog, closes by itself after that\n"
+              "many whole seconds (0: no timeout); the terminal box counts\n"
+              "them down in its bottom border");
   AppendEntry(usage, "VOSPERIN_FONT=family",
               "the box's text in that font family on the Linux desktop,\n"
               "such as monospace, so that the columns of a table line up:\n"
@@ -97,7 +97,7 @@ std::string UsageText(bool long_help_options) {
       "VOSPERIN_EXIT=button\n"
       "in the environment: the ID of the button that closed the box (OK 1,\n"
       "Cancel 2, Abort 3, Retry 4, Ignore 5, Yes 6, No 7, Try Again 10,\n"
-      "Continue 11), 124 when the box closed by itself after\n"
+      "Continue 11), 124 when the box or a dialog closed by itself after\n"
       "VOSPERIN_TIMEOUT seconds, 0 after an error dialog, 255 after the\n"
       "failure report.\n";
   return usage;

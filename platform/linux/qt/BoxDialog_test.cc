@@ -578,9 +578,9 @@ TEST(DesktopBackendTest, ATimeoutClosesEveryBoxAndDialog) {
                 {"Caption", "Text", MessageBoxModel(0x4, kEn), 1}),
             kIdTimedOut);
   // An unattended script is not left waiting on an error either.
-  EXPECT_EQ(backend->ShowErrorForm(
-                {"Error", "Message", ErrorFormModel("OK"), 1}),
-            kIdTimedOut);
+  EXPECT_EQ(
+      backend->ShowErrorForm({"Error", "Message", ErrorFormModel("OK"), 1}),
+      kIdTimedOut);
   EXPECT_EQ(backend->ShowFailureBox(
                 {"Application Error", "Report", FailureBoxModel(kEn), 1}),
             kIdTimedOut);
