@@ -340,6 +340,28 @@ cases=(
    show Continue
    key c
    exit 11"
+  # Alt with a letter reaches the box as Escape and the letter: it is the
+  # letter, never Escape's answer. Alt+O is no button's letter on an OK box,
+  # which stays open. Escape followed at once by a key that is no character
+  # is still Escape.
+  "button status: Alt+N is No|with VOSPERIN_EXIT=button|/F=3 notes.txt
+   show Cancel
+   key M-n
+   exit 7"
+  "button status: Alt+C is Continue|with VOSPERIN_EXIT=button|/F=6 notes.txt
+   show Continue
+   key M-c
+   exit 11"
+  "button status: Alt+O on OK|with VOSPERIN_EXIT=button|notes.txt
+   show [ OK ]
+   key M-o
+   open
+   key Enter
+   exit 1"
+  "button status: Escape and Right at once|with VOSPERIN_EXIT=button|/F=3 notes.txt
+   show Cancel
+   key Escape Right
+   exit 2"
   "button status: the default, Try Again|with VOSPERIN_EXIT=button|/F=\$106 notes.txt
    selected Try Again
    key Enter

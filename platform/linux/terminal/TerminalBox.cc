@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "platform/Platform.h"
+#include "platform/linux/terminal/KeyDecoding.h"
 #include "platform/linux/terminal/TerminalSession.h"
 
 namespace vosperin {
@@ -426,6 +427,34 @@ std::optional<FocusKey> FocusKeyFor(wint_t key) {
   return std::nullopt;
 }
 
+// The key already waiting to be read, if any: curses has it when it came
+// within the escape delay after the key before.
+std::optional<ReadKey> WaitingKey() {
+  const int delay = wgetdelay(stdscr);
+  nodelay(stdscr, TRUE);
+  wint_t code = 0;
+  const int kind = get_wch(&code);
+  wtimeout(stdscr, delay);
+  if (kind == ERR) return std::nullopt;
+  return ReadKey{code, kind == KEY_CODE_YES};
+}
+
+// The key the box acts on, from `read` and, after an Escape, the key
+// waiting behind it; a waiting key that is not part of it is put back, to
+// be read next.
+BoxKey NextBoxKey(ReadKey read) {
+  if (!MayStartAltKey(read)) return DecodeKey(read, std::nullopt);
+  const std::optional<ReadKey> next = WaitingKey();
+  const BoxKey key = DecodeKey(read, next);
+  if (next && !key.took_next) {
+    if (next->function)
+      ungetch(static_cast<int>(next->code));
+    else
+      unget_wch(static_cast<wchar_t>(next->code));
+  }
+  return key;
+}
+
 // Whole seconds left until `deadline`, counted up: 0 once it has passed.
 std::uint32_t SecondsLeft(std::chrono::steady_clock::time_point deadline) {
   const auto left = deadline - std::chrono::steady_clock::now();
@@ -464,13 +493,20 @@ std::int32_t RunTerminalBox(const BoxRequest& content) {
         Draw(content, view, selected, seconds_left);
       }
     }
-    wint_t key = 0;
-    const int kind = get_wch(&key);
-    if (kind == ERR) {
+    wint_t code = 0;
+    const int read = get_wch(&code);
+    if (read == ERR) {
       // A terminal that has gone away ends the box as its close would.
       if (TerminalSession::TerminalLost()) return LostTerminalResult(content);
       continue;
     }
+    const BoxKey box_key = NextBoxKey({code, read == KEY_CODE_YES});
+    const wint_t key = box_key.key.code;
+    const int kind = box_key.key.function ? KEY_CODE_YES : OK;
+    // Alt and a character: a button's letter presses it, as the letter
+    // alone does; nothing else answers Alt.
+    const std::size_t lettered = content.model.ButtonForKey(key);
+    if (box_key.alt && lettered >= count) continue;
     std::int32_t result = 0;
     // Up, Down and the page keys move a text that does not fit; where it
     // fits, Up and Down move between the buttons.
@@ -492,8 +528,8 @@ std::int32_t RunTerminalBox(const BoxRequest& content) {
       result = content.model.escape_result;
     } else if (key == kRedrawKey) {
       clearok(curscr, TRUE);
-    } else if (content.model.ButtonForKey(key) < count) {
-      selected = content.model.ButtonForKey(key);
+    } else if (lettered < count) {
+      selected = lettered;
       result = press(selected);
     }
     if (result != 0) return result;

@@ -1,0 +1,22 @@
+#include "platform/linux/terminal/KeyDecoding.h"
+
+#include <cwctype>
+
+namespace vosperin {
+
+namespace {
+constexpr wint_t kEscape = 27;
+}  // namespace
+
+bool MayStartAltKey(ReadKey first) {
+  return !first.function && first.code == kEscape;
+}
+
+BoxKey DecodeKey(ReadKey first, std::optional<ReadKey> next) {
+  if (MayStartAltKey(first) && next && !next->function &&
+      std::iswprint(next->code))
+    return {*next, true, true};
+  return {first, false, false};
+}
+
+}  // namespace vosperin
