@@ -274,9 +274,12 @@ cases=(
    show Hello from notes
    key Escape
    exit 0"
-  # Five rows or four still show the text, without the blank rows around
-  # it, and Down scrolls it in sight.
-  "five rows and four|with|/F=1 long.txt
+  # Five rows down to one still show the text, and Down scrolls it in
+  # sight. The blank rows around it go first (five and four rows), then the
+  # top border with the caption (three), then the bottom border with the
+  # mark (two), then the buttons' row (one), whose buttons still answer:
+  # Right moves to Cancel unseen, and Enter presses it.
+  "five rows down to one|with VOSPERIN_EXIT=button|/F=1 long.txt
    show line 1 of 200
    resize 60x5
    show line 1 of 200
@@ -288,8 +291,23 @@ cases=(
    resize 60x4
    show line 2 of 200
    show 2/200
-   key Escape
-   exit 0"
+   resize 60x3
+   show line 2 of 200
+   show [ Cancel ]
+   show 2/200
+   gone ─ long ─
+   resize 60x2
+   show line 2 of 200
+   show [ Cancel ]
+   gone 2/200
+   resize 60x1
+   show line 2 of 200
+   gone Cancel
+   key Down
+   show line 3 of 200
+   key Right
+   key Enter
+   exit 2"
   # A text area one column wide: a double-width character that cannot fit
   # shows as a mark, not as nothing.
   "one column|with|japanese.txt

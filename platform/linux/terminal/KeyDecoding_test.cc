@@ -8,7 +8,7 @@ namespace vosperin {
 namespace {
 
 constexpr ReadKey kEscape = {27, false};
-constexpr ReadKey kLeft = {0404, true};   // KEY_LEFT
+constexpr ReadKey kLeft = {0404, true};    // KEY_LEFT
 constexpr ReadKey kResize = {0632, true};  // KEY_RESIZE
 ReadKey Char(wchar_t c) { return {static_cast<wint_t>(c), false}; }
 
