@@ -83,14 +83,10 @@ cases=(
 # is what the program writes on the terminal; the program's own standard
 # output and error go to $work/out and $work/err.
 in_terminal() {
-  local limit=$1 keep_three
-  shift
-  keep_three='for fd in /proc/$$/fd/*; do
-      n=${fd##*/}; [ "$n" -gt 2 ] && eval "exec $n>&-"
-    done
-    ulimit -n "$0" && exec "$@"'
   local run
-  run="$(printf '%q ' bash -c "$keep_three" "$limit" "$@")"
+  run="$(few_descriptors "$1")"
+  shift
+  run+="$(printf '%q ' "$@")"
   run+="</dev/null >$(printf '%q' "$work/out") 2>$(printf '%q' "$work/err")"
   command=(script -qec "$run" /dev/null)
 }

@@ -34,7 +34,8 @@ at_exit end_pane_shells
 #     word "nohup" among them runs the program with SIGHUP ignored, the
 #     word "timeout" runs it under "timeout 3" (in a process group of its
 #     own, outside the terminal's foreground group); the word "typed"
-#     leaves the program's standard input on the terminal
+#     leaves the program's standard input on the terminal;
+#     "descriptors=N" runs it with descriptors 0 to 2 only and at most N
 #   the arguments, separated by spaces
 # and each further line one step:
 #     show TEXT      the pane shows TEXT (waits for it)
@@ -483,6 +484,13 @@ cases=(
   # it, with the terminal left as it was: timeout's status 124.
   "under timeout|with timeout|notes.txt
    exit 124"
+  # Seven descriptors are enough for the box: the three standard ones, the
+  # terminal's, and three more (with fewer its text goes to standard error,
+  # as in the headless table).
+  "seven descriptors|with descriptors=7|/F=4 notes.txt
+   show Hello from notes
+   key n
+   exit 0"
   # A terminal that cannot place the cursor: nothing is drawn, and as with
   # no terminal at all the text goes to standard error, where an OK box has
   # done its job.
@@ -603,6 +611,10 @@ for row in "${cases[@]}"; do
     settings=$(sed 's/\btyped\b//' <<<"$settings")
   fi
   wrapper=""
+  if [[ $settings =~ (^| )descriptors=([0-9]+) ]]; then
+    wrapper=$(few_descriptors "${BASH_REMATCH[2]}")
+    settings=${settings/descriptors=${BASH_REMATCH[2]}/}
+  fi
   if [[ " $settings " == *" timeout "* ]]; then
     wrapper="timeout -k 10 3"
     settings=$(sed 's/\btimeout\b//' <<<"$settings")
