@@ -4,12 +4,8 @@
 
 namespace vosperin {
 
-namespace {
-constexpr wint_t kEscape = 27;
-}  // namespace
-
 bool MayStartAltKey(ReadKey first) {
-  return !first.function && first.code == kEscape;
+  return !first.function && first.code == kEscapeKey;
 }
 
 BoxKey DecodeKey(ReadKey first, std::optional<ReadKey> next) {

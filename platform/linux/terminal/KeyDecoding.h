@@ -12,6 +12,9 @@
 
 namespace vosperin {
 
+/// The Escape key, as a character.
+constexpr wint_t kEscapeKey = 27;
+
 /// One key as curses reads it: a character, or a function key's code
 /// (KEY_LEFT and the rest, which no character takes).
 struct ReadKey {

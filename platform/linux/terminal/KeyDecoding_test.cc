@@ -7,7 +7,7 @@
 namespace vosperin {
 namespace {
 
-constexpr ReadKey kEscape = {27, false};
+constexpr ReadKey kEscape = {kEscapeKey, false};
 constexpr ReadKey kLeft = {0404, true};    // KEY_LEFT
 constexpr ReadKey kResize = {0632, true};  // KEY_RESIZE
 ReadKey Char(wchar_t c) { return {static_cast<wint_t>(c), false}; }
@@ -42,7 +42,12 @@ const DecodeCase kDecodeCases[] = {
     {"N, then N", Char(L'n'), Char(L'n'), Char(L'n'), false, false},
     {"Left", kLeft, std::nullopt, kLeft, false, false},
     // A function key whose code would be Escape's is no Escape.
-    {"function key 27", {27, true}, Char(L'n'), {27, true}, false, false},
+    {"function key 27",
+     {kEscapeKey, true},
+     Char(L'n'),
+     {kEscapeKey, true},
+     false,
+     false},
 };
 
 TEST(KeyDecodingTest, DecodesEachCase) {
@@ -59,7 +64,7 @@ TEST(KeyDecodingTest, OnlyEscapeLooksAtTheNextKey) {
   EXPECT_TRUE(MayStartAltKey(kEscape));
   EXPECT_FALSE(MayStartAltKey(Char(L'n')));
   EXPECT_FALSE(MayStartAltKey(kLeft));
-  EXPECT_FALSE(MayStartAltKey({27, true}));
+  EXPECT_FALSE(MayStartAltKey({kEscapeKey, true}));
 }
 
 }  // namespace

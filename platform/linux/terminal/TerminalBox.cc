@@ -28,7 +28,6 @@ constexpr int kCompactButtonGap = 1;
 constexpr int kCompactButtonInset = 0;
 // The error dialog's label never gets narrower than this.
 constexpr int kMinLabelWidth = 20;
-constexpr wchar_t kEscape = 27;
 constexpr wchar_t kRedrawKey = 12;  // Ctrl+L, as in other terminal programs.
 
 enum ColorPair : short {
@@ -566,7 +565,7 @@ std::int32_t RunTerminalBox(const BoxRequest& content) {
       selected = content.model.FocusAfter(selected, FocusKey::kTab);
     } else if (key == L'\r' || key == L'\n' || key == L' ') {
       result = press(selected);
-    } else if (key == kEscape) {
+    } else if (key == kEscapeKey) {
       result = content.model.escape_result;
     } else if (key == kRedrawKey) {
       clearok(curscr, TRUE);
