@@ -1,5 +1,5 @@
-# The files the terminal tests show, made in a scratch folder, and how a
-# table test reports a row.
+# The files the terminal tests show, made in a scratch folder, how a table
+# test reports a row, and how a row limits the program's descriptors.
 # make_fixtures ROOT makes:
 #   with/   VOSPERIN.TXT and the text files
 #   empty/  nothing, so that VOSPERIN.TXT is missing
@@ -35,4 +35,15 @@ report_row() {
   printf '  %s\n' "${problems[@]}" >&2
   echo "  standard error was:" >&2
   sed 's/^/    /' "$err" >&2
+}
+
+# The start of a command line, quoted for a shell, that runs the words after
+# it with descriptors 0 to 2 only and at most LIMIT open: few_descriptors
+# LIMIT.
+few_descriptors() {
+  local keep_three='for fd in /proc/$$/fd/*; do
+      n=${fd##*/}; [ "$n" -gt 2 ] && eval "exec $n>&-"
+    done
+    ulimit -n "$0" && exec "$@"'
+  printf '%q ' bash -c "$keep_three" "$1"
 }

@@ -6,6 +6,8 @@
 # status is the one the box would give. Rows run in C.UTF-8 (English)
 # unless they name a locale.
 # The usage and the version go to standard output.
+# So does a terminal the terminal box cannot be drawn on for want of file
+# descriptors: it is left as it was, and the text goes to standard error.
 #
 # Usage: headless_test.sh path/to/vosperin
 set -uo pipefail
@@ -29,7 +31,9 @@ usage_help='       vosperin /?'
 
 # Rows: folder and environment settings | arguments | exit status | lines
 # that must be there, separated by "|": on standard error, or after ">" on
-# standard output (which must be empty otherwise).
+# standard output (which must be empty otherwise). The setting
+# "descriptors=N" runs the program in a terminal of its own (script), with
+# no descriptor open but the standard three and at most N in all.
 cases=(
   # An OK box: its text. A question: its text, then nobody to ask.
   "with|notes.txt|0|notes: Hello from notes.txt|The second line."
@@ -66,7 +70,26 @@ cases=(
   "empty|./--help|0|$not_found|./--help"
   # "/?" with anything else is a stray argument.
   "with|/? notes.txt|0|$bad_option"
+  # A terminal, and too few descriptors for the box: with 5 its copies of
+  # the terminal cannot be opened, with 6 its description cannot be read.
+  # The box goes to standard error, as with no terminal.
+  "with descriptors=5|notes.txt|0|notes: Hello from notes.txt|The second line."
+  "with descriptors=6|/F=4 notes.txt|0|notes: Hello from notes.txt|$no_one_to_ask"
 )
+
+# The command that runs the program in a terminal of its own, as its
+# controlling terminal, with descriptors 0 to 2 only and the limit LIMIT:
+# in_terminal LIMIT PROGRAM ARGUMENT... sets `command`. Its standard output
+# is what the program writes on the terminal; the program's own standard
+# output and error go to $work/out and $work/err.
+in_terminal() {
+  local run
+  run="$(few_descriptors "$1")"
+  shift
+  run+="$(printf '%q ' "$@")"
+  run+="</dev/null >$(printf '%q' "$work/out") 2>$(printf '%q' "$work/err")"
+  command=(script -qec "$run" /dev/null)
+}
 
 failures=0
 for row in "${cases[@]}"; do
@@ -75,12 +98,22 @@ for row in "${cases[@]}"; do
   read -r -a argv <<<"${fields[1]}"
   expected_status=${fields[2]}
   # A new session has no controlling terminal: /dev/tty cannot be opened.
+  command=(setsid -w "$program" "${argv[@]}")
+  out=$work/out err=$work/err
+  if [[ $settings =~ (^| )descriptors=([0-9]+) ]]; then
+    in_terminal "${BASH_REMATCH[2]}" "$program" "${argv[@]}"
+    settings=${settings/descriptors=${BASH_REMATCH[2]}/}
+    out=$work/terminal err=$work/terminal
+  fi
+  : >"$work/terminal"
   (cd "$work/$folder" &&
     timeout 20 env -u DISPLAY -u WAYLAND_DISPLAY -u VOSPERIN_EXIT \
       LC_ALL=C.UTF-8 $settings \
-      setsid -w "$program" "${argv[@]}" </dev/null >"$work/out" 2>"$work/err")
+      "${command[@]}" </dev/null >"$out" 2>"$err")
   status=$?
   problems=()
+  [ -s "$work/terminal" ] &&
+    problems+=("the terminal was written to: $(cat -v "$work/terminal")")
   [ "$status" = "$expected_status" ] ||
     problems+=("exit status $status, expected $expected_status")
   out_expected=0

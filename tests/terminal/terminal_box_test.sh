@@ -34,7 +34,8 @@ at_exit end_pane_shells
 #     word "nohup" among them runs the program with SIGHUP ignored, the
 #     word "timeout" runs it under "timeout 3" (in a process group of its
 #     own, outside the terminal's foreground group); the word "typed"
-#     leaves the program's standard input on the terminal
+#     leaves the program's standard input on the terminal;
+#     "descriptors=N" runs it with descriptors 0 to 2 only and at most N
 #   the arguments, separated by spaces
 # and each further line one step:
 #     show TEXT      the pane shows TEXT (waits for it)
@@ -274,9 +275,12 @@ cases=(
    show Hello from notes
    key Escape
    exit 0"
-  # Five rows or four still show the text, without the blank rows around
-  # it, and Down scrolls it in sight.
-  "five rows and four|with|/F=1 long.txt
+  # Five rows down to one still show the text, and Down scrolls it in
+  # sight. The blank rows around it go first (five and four rows), then the
+  # top border with the caption (three), then the bottom border with the
+  # mark (two), then the buttons' row (one), whose buttons still answer:
+  # Right moves to Cancel unseen, and Enter presses it.
+  "five rows down to one|with VOSPERIN_EXIT=button|/F=1 long.txt
    show line 1 of 200
    resize 60x5
    show line 1 of 200
@@ -288,8 +292,23 @@ cases=(
    resize 60x4
    show line 2 of 200
    show 2/200
-   key Escape
-   exit 0"
+   resize 60x3
+   show line 2 of 200
+   show [ Cancel ]
+   show 2/200
+   gone ─ long ─
+   resize 60x2
+   show line 2 of 200
+   show [ Cancel ]
+   gone 2/200
+   resize 60x1
+   show line 2 of 200
+   gone Cancel
+   key Down
+   show line 3 of 200
+   key Right
+   key Enter
+   exit 2"
   # A text area one column wide: a double-width character that cannot fit
   # shows as a mark, not as nothing.
   "one column|with|japanese.txt
@@ -340,6 +359,28 @@ cases=(
    show Continue
    key c
    exit 11"
+  # Alt with a letter reaches the box as Escape and the letter: it is the
+  # letter, never Escape's answer. Alt+O is no button's letter on an OK box,
+  # which stays open. Escape followed at once by a key that is no character
+  # is still Escape.
+  "button status: Alt+N is No|with VOSPERIN_EXIT=button|/F=3 notes.txt
+   show Cancel
+   key M-n
+   exit 7"
+  "button status: Alt+C is Continue|with VOSPERIN_EXIT=button|/F=6 notes.txt
+   show Continue
+   key M-c
+   exit 11"
+  "button status: Alt+O on OK|with VOSPERIN_EXIT=button|notes.txt
+   show [ OK ]
+   key M-o
+   open
+   key Enter
+   exit 1"
+  "button status: Escape and Right at once|with VOSPERIN_EXIT=button|/F=3 notes.txt
+   show Cancel
+   key Escape Right
+   exit 2"
   "button status: the default, Try Again|with VOSPERIN_EXIT=button|/F=\$106 notes.txt
    selected Try Again
    key Enter
@@ -450,6 +491,13 @@ cases=(
   # it, with the terminal left as it was: timeout's status 124.
   "under timeout|with timeout|notes.txt
    exit 124"
+  # Seven descriptors are enough for the box: the three standard ones, the
+  # terminal's, and three more (with fewer its text goes to standard error,
+  # as in the headless table).
+  "seven descriptors|with descriptors=7|/F=4 notes.txt
+   show Hello from notes
+   key n
+   exit 0"
   # A terminal that cannot place the cursor: nothing is drawn, and as with
   # no terminal at all the text goes to standard error, where an OK box has
   # done its job.
@@ -570,6 +618,10 @@ for row in "${cases[@]}"; do
     settings=$(sed 's/\btyped\b//' <<<"$settings")
   fi
   wrapper=""
+  if [[ $settings =~ (^| )descriptors=([0-9]+) ]]; then
+    wrapper=$(few_descriptors "${BASH_REMATCH[2]}")
+    settings=${settings/descriptors=${BASH_REMATCH[2]}/}
+  fi
   if [[ " $settings " == *" timeout "* ]]; then
     wrapper="timeout -k 10 3"
     settings=$(sed 's/\btimeout\b//' <<<"$settings")

@@ -1,8 +1,6 @@
 // The desktop box on Qt Widgets.
-#include <fcntl.h>
 #include <pthread.h>
 #include <sys/mman.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -18,6 +16,7 @@
 
 #include "platform/Platform.h"
 #include "platform/linux/box/BoxBackend.h"
+#include "platform/linux/box/SpareDescriptors.h"
 #include "platform/linux/qt/Dialogs.h"
 #include "platform/linux/qt/DisplayCheck.h"
 #include "platform/linux/qt/EmptyTitle.h"
@@ -62,18 +61,6 @@ bool QtHasRoom() {
 // notifiers, the plugins and fonts it reads while starting), with room to
 // spare. Short of them Qt aborts, or shows a window it never draws.
 constexpr int kQtDescriptors = 16;
-
-bool DescriptorsToSpare() {
-  int opened[kQtDescriptors];
-  int count = 0;
-  while (count < kQtDescriptors) {
-    opened[count] = open("/dev/null", O_RDONLY | O_CLOEXEC);
-    if (opened[count] < 0) break;
-    ++count;
-  }
-  for (int i = 0; i < count; ++i) close(opened[i]);
-  return count == kQtDescriptors;
-}
 
 // Threads Qt runs at once while it shows a box (the X event reader, the
 // D-Bus connection, one it starts for a while), with one to spare. When
@@ -185,7 +172,7 @@ class DesktopBackend : public BoxBackend {
 std::unique_ptr<BoxBackend> MakeDesktopBackend() {
   // Qt cannot start without these, and does not say so in a way it
   // recovers from: the box then goes to the terminal or standard error.
-  if (!DescriptorsToSpare() || !ThreadsToSpare()) {
+  if (!DescriptorsToSpare(kQtDescriptors) || !ThreadsToSpare()) {
     ReleaseDisplayCheck();
     return nullptr;
   }

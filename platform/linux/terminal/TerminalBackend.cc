@@ -5,11 +5,20 @@
 #include <unistd.h>
 
 #include "platform/linux/box/BoxBackend.h"
+#include "platform/linux/box/SpareDescriptors.h"
 #include "platform/linux/terminal/TerminalBox.h"
 #include "platform/linux/terminal/TerminalSession.h"
 
 namespace vosperin {
 namespace {
+
+// Descriptors a box holds at once beside the terminal's own: the session's
+// two copies of it (curses' input and output) and one more for a while,
+// the terminal's description as curses starts or a character-set converter
+// loaded as the text is drawn. Short of them curses would fail part way,
+// and the box could only say that it could not be shown; with no terminal
+// box the text goes to standard error.
+constexpr int kSessionDescriptors = 3;
 
 class TerminalBackend : public BoxBackend {
  public:
@@ -55,7 +64,8 @@ std::unique_ptr<BoxBackend> MakeTerminalBackend() {
   const int tty_fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
   if (tty_fd < 0) return nullptr;
   auto backend = std::make_unique<TerminalBackend>(tty_fd);
-  if (!backend->CanDraw()) return nullptr;
+  if (!DescriptorsToSpare(kSessionDescriptors) || !backend->CanDraw())
+    return nullptr;
   return backend;
 }
 

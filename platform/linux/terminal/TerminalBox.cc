@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "platform/Platform.h"
+#include "platform/linux/terminal/KeyDecoding.h"
 #include "platform/linux/terminal/TerminalSession.h"
 
 namespace vosperin {
@@ -27,12 +28,6 @@ constexpr int kCompactButtonGap = 1;
 constexpr int kCompactButtonInset = 0;
 // The error dialog's label never gets narrower than this.
 constexpr int kMinLabelWidth = 20;
-// Rows of the box around its text: the frame, a blank row above and below
-// the text, and the buttons. A screen too low for them and one text row
-// drops the blank rows, so that the text is still in sight.
-constexpr int kChromeRows = 5;
-constexpr int kTightChromeRows = 3;
-constexpr wchar_t kEscape = 27;
 constexpr wchar_t kRedrawKey = 12;  // Ctrl+L, as in other terminal programs.
 
 enum ColorPair : short {
@@ -58,6 +53,36 @@ constexpr IconMark kIconMarks[] = {
     {BoxIcon::kWarning, L" ! ", COLOR_BLACK, COLOR_YELLOW, kWarningPair},
     {BoxIcon::kInformation, L" i ", COLOR_WHITE, COLOR_BLUE, kInformationPair},
 };
+
+// The rows of the box around its text: the frame, a blank row above and
+// below the text, and the buttons' row. On a screen too low for all of
+// them and a row of text they go one by one, so that a row of text stays in
+// sight: the blank rows, then the top border (the caption), then the
+// bottom border (where the view is, the seconds left), then the buttons'
+// row; the buttons still answer their keys unseen.
+struct Chrome {
+  int least_height;  // The lowest screen it is for.
+  bool top_border;
+  bool bottom_border;
+  bool buttons;
+  int gap;  // Blank rows above and below the text.
+
+  int Rows() const { return top_border + bottom_border + buttons + 2 * gap; }
+};
+
+constexpr Chrome kChromes[] = {
+    {6, true, true, true, 1},     // All of it.
+    {4, true, true, true, 0},     // No blank rows.
+    {3, false, true, true, 0},    // No caption.
+    {2, false, false, true, 0},   // The text and the buttons.
+    {0, false, false, false, 0},  // The text alone.
+};
+
+const Chrome& ChromeFor(int screen_height) {
+  for (const Chrome& chrome : kChromes)
+    if (screen_height >= chrome.least_height) return chrome;
+  return kChromes[std::size(kChromes) - 1];
+}
 
 // The box's text laid out at the box's width, and the part of it in view.
 // Laid out again when the width changes, keeping the same text at the top.
@@ -132,7 +157,9 @@ class TextView {
 // Where things go on the screen for the current size.
 struct Placement {
   int top = 0, left = 0, height = 0, width = 0;
-  int gap = 1;                      // Blank rows above and below the text.
+  Chrome chrome = kChromes[0];
+  int text_top = 0;                 // Screen row of the text's first row,
+  int text_end = 0;                 // and of the row after its last.
   int text_left = 0;                // Screen column of the text.
   std::vector<GlyphRow> text_rows;  // The rows in view.
   bool scrolls = false;             // The text has more rows than fit.
@@ -205,11 +232,8 @@ Placement Place(const BoxRequest& content, TextView& view, int screen_height,
     wrap_width =
         std::min(wrap_width, std::max(screen_width / 2, kMinLabelWidth));
   wrap_width = std::max(wrap_width, 1);
-  // Frame, a blank row, the text, a blank row, the buttons, frame; on a
-  // screen too low for that and a row of text, no blank rows.
-  const bool tight = screen_height < kChromeRows + 1;
-  place.gap = tight ? 0 : 1;
-  const int chrome_rows = tight ? kTightChromeRows : kChromeRows;
+  place.chrome = ChromeFor(screen_height);
+  const int chrome_rows = place.chrome.Rows();
   const int room = std::max(screen_height - chrome_rows, 1);
   view.Fit(wrap_width, room);
   std::vector<PlacedRow> placed = view.Rows();
@@ -259,6 +283,9 @@ Placement Place(const BoxRequest& content, TextView& view, int screen_height,
       static_cast<int>(place.text_rows.size()) + chrome_rows, screen_height);
   place.top = std::max((screen_height - place.height) / 2, 0);
   place.left = std::max((screen_width - place.width) / 2, 0);
+  place.text_top = place.top + place.chrome.top_border + place.chrome.gap;
+  place.text_end = place.top + place.height - place.chrome.bottom_border -
+                   place.chrome.buttons - place.chrome.gap;
   place.text_left = place.left + 1 + kPadding + icon_width;
   return place;
 }
@@ -268,14 +295,20 @@ void DrawFrame(const Placement& place) {
   const int right = place.left + place.width - 1;
   for (int y = place.top; y <= bottom; ++y)
     mvhline(y, place.left, ' ', place.width);
+  // The sides, between the borders the box has.
+  const int sides_top = place.top + place.chrome.top_border;
+  const int sides = bottom - place.chrome.bottom_border - sides_top + 1;
+  mvvline(sides_top, place.left, ACS_VLINE, sides);
+  mvvline(sides_top, right, ACS_VLINE, sides);
+  if (place.chrome.bottom_border) {
+    mvhline(bottom, place.left + 1, ACS_HLINE, place.width - 2);
+    mvaddch(bottom, place.left, ACS_LLCORNER);
+    mvaddch(bottom, right, ACS_LRCORNER);
+  }
+  if (!place.chrome.top_border) return;
   mvhline(place.top, place.left + 1, ACS_HLINE, place.width - 2);
-  mvhline(bottom, place.left + 1, ACS_HLINE, place.width - 2);
-  mvvline(place.top + 1, place.left, ACS_VLINE, place.height - 2);
-  mvvline(place.top + 1, right, ACS_VLINE, place.height - 2);
   mvaddch(place.top, place.left, ACS_ULCORNER);
   mvaddch(place.top, right, ACS_URCORNER);
-  mvaddch(bottom, place.left, ACS_LLCORNER);
-  mvaddch(bottom, right, ACS_LRCORNER);
   // " Caption " in the top border, cut where the border ends.
   const int limit = right - 1;
   if (place.left + 3 < limit) {
@@ -308,8 +341,8 @@ void DrawIcon(const Placement& place, int y, BoxIcon icon) {
 void DrawScrollMarks(const Placement& place, int text_rows) {
   const int right = place.left + place.width - 1;
   for (int cell = place.thumb.begin; cell < place.thumb.end; ++cell)
-    if (cell < text_rows)
-      mvaddch(place.top + 1 + place.gap + cell, right, ACS_CKBOARD);
+    if (cell < text_rows) mvaddch(place.text_top + cell, right, ACS_CKBOARD);
+  if (!place.chrome.bottom_border) return;
   const int width = static_cast<int>(place.mark.size());
   const int x = right - 2 - width;
   if (x - 1 <= place.left + 1) return;
@@ -319,8 +352,9 @@ void DrawScrollMarks(const Placement& place, int text_rows) {
 }
 
 // The seconds left before the box closes by itself, as " 5 s " at the start
-// of the bottom border, where it stays clear of the lines in view.
+// of the bottom border (where there is one), clear of the lines in view.
 void DrawCountdown(const Placement& place, std::uint32_t seconds_left) {
+  if (!place.chrome.bottom_border) return;
   const std::wstring shown = L" " + std::to_wstring(seconds_left) + L" s ";
   const int width = static_cast<int>(shown.size());
   const int x = place.left + 2;
@@ -332,15 +366,18 @@ void DrawCountdown(const Placement& place, std::uint32_t seconds_left) {
   mvaddnwstr(place.top + place.height - 1, x, shown.c_str(), width);
 }
 
+// The buttons' row, above the bottom border where there is one.
+void DrawButtons(const BoxRequest& content, const Placement& place,
+                 std::size_t selected);
+
 void Draw(const BoxRequest& content, TextView& view, std::size_t selected,
           std::uint32_t seconds_left) {
   erase();
   const Placement place = Place(content, view, LINES, COLS);
   DrawFrame(place);
   if (seconds_left != 0) DrawCountdown(place, seconds_left);
-  const int text_top = place.top + 1 + place.gap;
-  // The last row the text may take: above the buttons and their gap.
-  const int text_end = place.top + place.height - 2 - place.gap;
+  const int text_top = place.text_top;
+  const int text_end = place.text_end;
   if (text_top < text_end) DrawIcon(place, text_top, content.model.icon);
   const int right_limit = place.left + place.width - 1 - kPadding;
   int text_rows = 0;
@@ -351,8 +388,14 @@ void Draw(const BoxRequest& content, TextView& view, std::size_t selected,
     ++text_rows;
   }
   if (place.scrolls) DrawScrollMarks(place, text_rows);
-  const int button_row = place.top + place.height - 2;
-  if (button_row <= place.top) return;
+  if (place.chrome.buttons) DrawButtons(content, place, selected);
+  refresh();
+}
+
+void DrawButtons(const BoxRequest& content, const Placement& place,
+                 std::size_t selected) {
+  const int button_row =
+      place.top + place.height - 1 - place.chrome.bottom_border;
   // Centred; where the row is wider than the box, it starts at the left
   // and moves over so that the selected button is in sight.
   const int first = place.left + 1;
@@ -378,7 +421,6 @@ void Draw(const BoxRequest& content, TextView& view, std::size_t selected,
     DrawRow(button_row, x, button, attributes, limit, first);
     attroff(attributes);
   }
-  refresh();
 }
 
 // What the box returns when its terminal goes away: no button was pressed,
@@ -426,6 +468,34 @@ std::optional<FocusKey> FocusKeyFor(wint_t key) {
   return std::nullopt;
 }
 
+// The key already waiting to be read, if any: curses has it when it came
+// within the escape delay after the key before.
+std::optional<ReadKey> WaitingKey() {
+  const int delay = wgetdelay(stdscr);
+  nodelay(stdscr, TRUE);
+  wint_t code = 0;
+  const int kind = get_wch(&code);
+  wtimeout(stdscr, delay);
+  if (kind == ERR) return std::nullopt;
+  return ReadKey{code, kind == KEY_CODE_YES};
+}
+
+// The key the box acts on, from `read` and, after an Escape, the key
+// waiting behind it; a waiting key that is not part of it is put back, to
+// be read next.
+BoxKey NextBoxKey(ReadKey read) {
+  if (!MayStartAltKey(read)) return DecodeKey(read, std::nullopt);
+  const std::optional<ReadKey> next = WaitingKey();
+  const BoxKey key = DecodeKey(read, next);
+  if (next && !key.took_next) {
+    if (next->function)
+      ungetch(static_cast<int>(next->code));
+    else
+      unget_wch(static_cast<wchar_t>(next->code));
+  }
+  return key;
+}
+
 // Whole seconds left until `deadline`, counted up: 0 once it has passed.
 std::uint32_t SecondsLeft(std::chrono::steady_clock::time_point deadline) {
   const auto left = deadline - std::chrono::steady_clock::now();
@@ -464,13 +534,20 @@ std::int32_t RunTerminalBox(const BoxRequest& content) {
         Draw(content, view, selected, seconds_left);
       }
     }
-    wint_t key = 0;
-    const int kind = get_wch(&key);
-    if (kind == ERR) {
+    wint_t code = 0;
+    const int read = get_wch(&code);
+    if (read == ERR) {
       // A terminal that has gone away ends the box as its close would.
       if (TerminalSession::TerminalLost()) return LostTerminalResult(content);
       continue;
     }
+    const BoxKey box_key = NextBoxKey({code, read == KEY_CODE_YES});
+    const wint_t key = box_key.key.code;
+    const int kind = box_key.key.function ? KEY_CODE_YES : OK;
+    // Alt and a character: a button's letter presses it, as the letter
+    // alone does; nothing else answers Alt.
+    const std::size_t lettered = content.model.ButtonForKey(key);
+    if (box_key.alt && lettered >= count) continue;
     std::int32_t result = 0;
     // Up, Down and the page keys move a text that does not fit; where it
     // fits, Up and Down move between the buttons.
@@ -488,12 +565,12 @@ std::int32_t RunTerminalBox(const BoxRequest& content) {
       selected = content.model.FocusAfter(selected, FocusKey::kTab);
     } else if (key == L'\r' || key == L'\n' || key == L' ') {
       result = press(selected);
-    } else if (key == kEscape) {
+    } else if (key == kEscapeKey) {
       result = content.model.escape_result;
     } else if (key == kRedrawKey) {
       clearok(curscr, TRUE);
-    } else if (content.model.ButtonForKey(key) < count) {
-      selected = content.model.ButtonForKey(key);
+    } else if (lettered < count) {
+      selected = lettered;
       result = press(selected);
     }
     if (result != 0) return result;
