@@ -7,44 +7,67 @@ namespace {
 
 // What each byte 0x80-0xFF is in the single-byte Windows code pages, as the
 // code page's own table gives it: x no character (or a C1 control), L l
-// Latin capital and small, C c Cyrillic, G g Greek, o a letter without case
-// (Hebrew, Arabic, Thai), m a combining mark, p punctuation and currency,
-// s another sign.
+// Latin capital and small (µ and the ordinals ª º among the small), C c
+// Cyrillic, G g Greek, o a letter of a script without case (Hebrew, Arabic,
+// Thai), m a combining mark, p punctuation, spaces, currency and the
+// invisible format characters (soft hyphen, joiners, direction marks), s
+// another sign (©, ±, ¼, a spacing accent, a digit of another script).
 struct SingleByteTable {
   CodePageId code_page;
   const char* classes;
 };
+
+// One class for each of the 128 bytes; a table one short or long would
+// give each byte from there on its neighbour's class.
+constexpr std::size_t kHighBytes = 128;
+template <std::size_t kLength>
+constexpr const char* Classes(const char (&classes)[kLength]) {
+  static_assert(kLength == kHighBytes + 1,
+                "a class for each byte 0x80-0xFF, no more and no fewer");
+  return classes;
+}
+
 constexpr SingleByteTable kSingleByteTables[] = {
     {874,
-     "pxxxxpxxxxxxxxxxxpppppppxxxxxxxxpoooooooooooooooooooooooooooooooooooooooo"
-     "ooooooooomoommmmmmmxxxxsoooooosmmmmmmmmpssssssssssppxxxx"},
+     Classes(
+         "pxxxxpxxxxxxxxxxxpppppppxxxxxxxxpooooooooooooooooooooooooooooooo"
+         "ooooooooooooooooomoommmmmmmxxxxpooooooommmmmmmmpssssssssssppxxxx")},
     {1250,
-     "pxpxppppxpLpLLLLxpppppppxslpllllpssLsLspssLpspsLssslssppsllpLsllLLLLLLLLL"
-     "LLLLLLLLLLLLLLsLLLLLLLllllllllllllllllllllllllsllllllls"},
+     Classes(
+         "pxpxppppxpLpLLLLxpppppppxslpllllpssLpLspssLpspsLssslslppsllpLsll"
+         "LLLLLLLLLLLLLLLLLLLLLLLsLLLLLLLllllllllllllllllllllllllsllllllls")},
     {1251,
-     "CCpcppppppCpCCCCcpppppppxscpccccpCcCsCspCsCpspsCssCccsppcscpcCccCCCCCCCCC"
-     "CCCCCCCCCCCCCCCCCCCCCCCcccccccccccccccccccccccccccccccc"},
+     Classes(
+         "CCpcppppppCpCCCCcpppppppxscpccccpCcCpCspCsCpspsCssCcclppcscpcCcc"
+         "CCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCcccccccccccccccccccccccccccccccc")},
     {1252,
-     "pxplppppspLpLxLxxpppppppsslplxlLppppspspssppspssssssssppssppssspLLLLLLLLL"
-     "LLLLLLLLLLLLLLsLLLLLLLllllllllllllllllllllllllsllllllll"},
+     Classes(
+         "pxplppppspLpLxLxxpppppppsslplxlLppppppspsslpspssssssslppsslpsssp"
+         "LLLLLLLLLLLLLLLLLLLLLLLsLLLLLLLllllllllllllllllllllllllsllllllll")},
     {1253,
-     "pxplppppxpxpxxxxxpppppppxsxpxxxxpsGpspspssxpspspssssssppGGGpGsGGgGGGGGGGG"
-     "GGGGGGGGGGGGxGGGGGGGGGgggggggggggggggggggggggggggggggggggx"},
+     Classes(
+         "pxplppppxpxpxxxxxpppppppxsxpxxxxpsGpppspssxpspspssssslppGGGpGsGG"
+         "gGGGGGGGGGGGGGGGGGxGGGGGGGGGgggggggggggggggggggggggggggggggggggx")},
     {1254,
-     "pxplppppspLpLxxxxpppppppsslplxxLppppspspssppspssssssssppssppssspLLLLLLLLL"
-     "LLLLLLLLLLLLLLsLLLLLLLllllllllllllllllllllllllsllllllll"},
+     Classes(
+         "pxplppppspLpLxxxxpppppppsslplxxLppppppspsslpspssssssslppsslpsssp"
+         "LLLLLLLLLLLLLLLLLLLLLLLsLLLLLLLllllllllllllllllllllllllsllllllll")},
     {1255,
-     "pxplppppspxpxxxxxpppppppssxpxxxxppppspspssspspssssssssppssspssspmmmmmmmmm"
-     "mxmmmpmpmmpoooppxxxxxxxoooooooooooooooooooooooooooxxppx"},
+     Classes(
+         "pxplppppspxpxxxxxpppppppssxpxxxxppppppspssspspssssssslppssspsssp"
+         "mmmmmmmmmmxmmmpmpmmpoooppxxxxxxxoooooooooooooooooooooooooooxxppx")},
     {1256,
-     "poplppppspopLooooppppppposoplppoppppspspssopspssssssssppssppssspooooooooo"
-     "ooooooooooooooosoooosooololoooollllloollmmmmlmmsmlmllppo"},
+     Classes(
+         "poplppppspopLooooppppppposoplppoppppppspssopspssssssslppssppsssp"
+         "ooooooooooooooooooooooosoooosooololoooollllloollmmmmlmmsmlmllppo")},
     {1257,
-     "pxpxppppxpxpxsssxpppppppxsxpxssxpxppsxspLsLpspsLsssssspplslpssslLLLLLLLLL"
-     "LLLLLLLLLLLLLLsLLLLLLLllllllllllllllllllllllllsllllllls"},
+     Classes(
+         "pxpxppppxpxpxsssxpppppppxsxpxssxpxpppxspLsLpspsLssssslpplslpsssl"
+         "LLLLLLLLLLLLLLLLLLLLLLLsLLLLLLLllllllllllllllllllllllllsllllllls")},
     {1258,
-     "pxplppppspxpLxxxxpppppppssxplxxLppppspspssppspssssssssppssppssspLLLLLLLLL"
-     "LLLmLLLLLmLLLLsLLLLLLmlllllllllllllmlllllmllllsllllllsl"},
+     Classes(
+         "pxplppppspxpLxxxxpppppppssxplxxLppppppspsslpspssssssslppsslpsssp"
+         "LLLLLLLLLLLLmLLLLLmLLLLsLLLLLLmlllllllllllllmlllllmllllsllllllpl")},
 };
 
 const char* SingleByteClasses(CodePageId code_page) {
@@ -446,6 +469,19 @@ unsigned PairCost(CharKind before, CharKind k) {
 }
 
 }  // namespace
+
+std::vector<CodePageId> SingleByteCodePages() {
+  std::vector<CodePageId> code_pages;
+  for (const SingleByteTable& table : kSingleByteTables)
+    code_pages.push_back(table.code_page);
+  return code_pages;
+}
+
+CharKind SingleByteKind(CodePageId code_page, unsigned char byte) {
+  const char* classes = SingleByteClasses(code_page);
+  return classes != nullptr && byte >= 0x80 ? KindOfClass(classes[byte - 0x80])
+                                            : CharKind::kInvalid;
+}
 
 TextReading::TextReading(CodePageId code_page)
     : code_page_(code_page), kind_(Kind::kUnknown) {

@@ -15,6 +15,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "encoding/TextEncoding.h"
 
@@ -45,6 +46,13 @@ enum class CharKind : std::uint8_t {
   kInvalid,   // No character, or one the code page leaves unassigned.
   kCutShort,  // The text ends inside a character.
 };
+
+/// The single-byte code pages known here by their bytes.
+std::vector<CodePageId> SingleByteCodePages();
+
+/// What `byte` (0x80-0xFF) is in `code_page`, one of SingleByteCodePages:
+/// kInvalid where it is no character, or a C1 control.
+CharKind SingleByteKind(CodePageId code_page, unsigned char byte);
 
 /// One candidate's reading of a text, fed a piece at a time.
 class TextReading {

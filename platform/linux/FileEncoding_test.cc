@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <unicode/uchar.h>
+#include <unicode/uscript.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "app/StartupPass.h"
+#include "encoding/TextLikelihood.h"
 #include "platform/linux/Iconv.h"
 #include "platform/linux/LinuxPlatform.h"
 #include "platform/linux/box/RecordingBackend.h"
@@ -273,6 +276,21 @@ TEST(FileEncodingTest, EachLanguageInEachOfItsSetsIsShownAsWritten) {
         "Τετάρτη στις 10:00.\r\nΜε εκτίμηση,\r\nΓιώργος Παπαδόπουλος"},
        {"UTF-8", "CP1253"},
        {"el_GR.UTF-8"}},
+      {"Arabic",
+       {"الاتّصال", "الوكيل لا يستجيب، حاول مرة أخرى.",
+        "السادة الكرام،\r\n"
+        "نشكركم على رسالتكم المؤرخة في 15 ديسمبر. سيُعقد الاجتماع يوم "
+        "الأربعاء في تمام الساعة العاشرة.\r\n"
+        "مع خالص التحية،\r\nأحمد محمود"},
+       {"UTF-8", "CP1256"},
+       {"ar_SA.UTF-8", "ar_EG.UTF-8"}},
+      {"Thai",
+       {"ภาษาไทย", "สวัสดีครับ ยินดีที่ได้รู้จัก",
+        "เรียนทุกท่าน\r\n"
+        "การประชุมจะจัดขึ้นในวันพุธที่ ๑๗ ธันวาคม เวลา ๑๐.๐๐ น.\r\n"
+        "ขอบคุณครับ\r\nสมชาย ใจดี"},
+       {"UTF-8", "CP874"},
+       {"th_TH.UTF-8"}},
       {"Simplified Chinese",
        {"中文", "我们今天去公园散步，天气很好。",
         "各位同事：\r\n"
@@ -317,6 +335,85 @@ TEST(FileEncodingTest, EachLanguageInEachOfItsSetsIsShownAsWritten) {
               << ansi << ", decided " << on_windows;
         }
       }
+    }
+  }
+}
+
+// What a character is to the decision, from its general category and its
+// script as ICU has them: a control is no text; a spacing accent that
+// Unicode counts as a letter (ˆ ˇ) is a sign; the invisible format
+// characters go with punctuation, as they stand between letters.
+CharKind KindByCategory(char32_t c) {
+  UErrorCode error = U_ZERO_ERROR;
+  const UScriptCode script = uscript_getScript(static_cast<UChar32>(c), &error);
+  const auto category = static_cast<UCharCategory>(u_charType(c));
+  switch (category) {
+    case U_CONTROL_CHAR:
+      return CharKind::kInvalid;
+    case U_NON_SPACING_MARK:
+    case U_COMBINING_SPACING_MARK:
+    case U_ENCLOSING_MARK:
+      return CharKind::kMark;
+    case U_UPPERCASE_LETTER:
+    case U_LOWERCASE_LETTER:
+    case U_TITLECASE_LETTER:
+    case U_MODIFIER_LETTER:
+    case U_OTHER_LETTER: {
+      if (category == U_MODIFIER_LETTER && script == USCRIPT_COMMON)
+        return CharKind::kSymbol;
+      const bool upper = u_isupper(static_cast<UChar32>(c));
+      if (script == USCRIPT_GREEK)
+        return upper ? CharKind::kGreekUpper : CharKind::kGreekLower;
+      if (script == USCRIPT_CYRILLIC)
+        return upper ? CharKind::kCyrillicUpper : CharKind::kCyrillicLower;
+      if (script == USCRIPT_LATIN || script == USCRIPT_COMMON)
+        return upper ? CharKind::kLatinUpper : CharKind::kLatinLower;
+      return CharKind::kOtherLetter;
+    }
+    case U_DASH_PUNCTUATION:
+    case U_START_PUNCTUATION:
+    case U_END_PUNCTUATION:
+    case U_CONNECTOR_PUNCTUATION:
+    case U_OTHER_PUNCTUATION:
+    case U_INITIAL_PUNCTUATION:
+    case U_FINAL_PUNCTUATION:
+    case U_SPACE_SEPARATOR:
+    case U_CURRENCY_SYMBOL:
+    case U_FORMAT_CHAR:
+      return CharKind::kPunctuation;
+    default:
+      return CharKind::kSymbol;
+  }
+}
+
+// Each single-byte code page's table says of each byte above ASCII what
+// iconv reads it as: a byte iconv cannot convert is no character; a table
+// one byte short or long gives every byte after the slip its neighbour's
+// kind, and fails here.
+TEST(FileEncodingTest, EachSingleByteTableSaysWhatIconvReadsEachByteAs) {
+  const std::vector<CodePageId> code_pages = SingleByteCodePages();
+  ASSERT_FALSE(code_pages.empty());
+  for (const CodePageId code_page : code_pages) {
+    const std::string charset = NameOfCodePage(code_page);
+    for (unsigned byte = 0x80; byte <= 0xFF; ++byte) {
+      IconvConverter converter("UTF-32LE", charset.c_str());
+      ASSERT_TRUE(converter.Opened()) << charset;
+      bool converted = true;
+      const std::string unit = converter.Convert(
+          std::string(1, static_cast<char>(byte)), [&](std::string_view rest) {
+            converted = false;
+            return IconvConverter::Replacement{{}, rest.size()};
+          });
+      char32_t c = 0;
+      for (std::size_t i = 0; i < unit.size() && i < 4; ++i)
+        c |= static_cast<char32_t>(static_cast<unsigned char>(unit[i]))
+             << (8 * i);
+      const CharKind expected = converted && unit.size() == 4
+                                    ? KindByCategory(c)
+                                    : CharKind::kInvalid;
+      EXPECT_EQ(static_cast<int>(SingleByteKind(code_page, byte)),
+                static_cast<int>(expected))
+          << charset << " byte 0x" << std::hex << byte << ", U+" << c;
     }
   }
 }
@@ -419,6 +516,10 @@ TEST(FileEncodingTest, BadBytesBecomeReplacementCharactersAndNothingIsLost) {
       {"a\x82", kCodePageShiftJis, "a\xEF\xBF\xBD"},  // Lead byte last.
       {"\xA0z", kCodePageShiftJis, "\xEF\xBF\xBDz"},
       {"\x82\x20x", kCodePageShiftJis, "\xEF\xBF\xBD x"},
+      // Code pages 1255 and 1258 hold a letter back for a mark that may
+      // follow it: the last one is not lost. שלום, Việt.
+      {"\xF9\xEC\xE5\xED", 1255, "שלום"},
+      {"Vi\xEA\xF2t", 1258, "Việt"},
       // Longer than the converter writes at a time: nothing is lost or
       // doubled where one piece ends and the next begins.
       {Repeated("\x82\xA0", 1 << 20) + "\xA0", kCodePageShiftJis,
