@@ -187,15 +187,15 @@ CodePageId LanguageCodePage(std::string_view locale) {
     const char* languages;  // Each between spaces.
   } groups[] = {
       {kCodePageWestern,
-       " af br ca cy da de en es et eu fi fo fr fy ga gd gl id is it lb ms nb "
-       "nl nn no oc pt sq sv sw wa "},
+       " af br ca cy da de en es eu fi fo fr fy ga gd gl id is it lb ms nb nl "
+       "nn no oc pt sq sv sw wa "},
       {1250, " bs cs hr hu pl ro sk sl "},
       {1251, " be bg kk ky mk mn ru sr tg tt uk "},
       {1253, " el "},
       {1254, " az tr uz "},
       {1255, " he yi "},
       {1256, " ar fa ps ur "},
-      {1257, " lt lv "},
+      {1257, " et lt lv "},
       {1258, " vi "},
       {874, " th "},
       {kCodePageShiftJis, " ja "},

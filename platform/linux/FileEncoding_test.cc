@@ -261,6 +261,15 @@ TEST(FileEncodingTest, EachLanguageInEachOfItsSetsIsShownAsWritten) {
         "Atentamente,\r\nMaría José Gómez"},
        {"UTF-8", "CP1252"},
        {"es_ES.UTF-8", "es_MX.UTF-8", "en_US.UTF-8"}},
+      // š is F0 in code page 1257, ð in 1252.
+      {"Estonian",
+       {"vakaši", "Õhtul sõime jäätist ja šokolaadi, öösel sadas lund.",
+        "Lugupeetud kolleegid!\r\n"
+        "Koosolek toimub kolmapäeval, 17. detsembril kell 10.00 "
+        "nõupidamisruumis. Palun andke teada, kas osalete.\r\n"
+        "Lugupidamisega\r\nJüri Šmidt"},
+       {"UTF-8", "CP1257"},
+       {"et_EE.UTF-8"}},
       {"Russian",
        {"Привет", "Съешь же ещё этих мягких французских булок, да выпей чаю.",
         "Уважаемые коллеги!\r\n"
