@@ -53,8 +53,9 @@ CodePageId DecideEncoding(std::string_view text, CodePageId settled,
 /// Korean; kUndecided for "C", "POSIX" and a language not listed.
 CodePageId LanguageCodePage(std::string_view locale);
 
-/// The code page that `name` stands for, in any case: "UTF-8", "UTF-16LE",
-/// "UTF-16BE", "UTF-32LE", "UTF-32BE", "Shift_JIS", "EUC-JP", "GBK",
+/// The code page that `name` stands for, in any case: "UTF-8", "UTF-16"
+/// and "UTF-32" (in the order each text shows), "UTF-16LE", "UTF-16BE",
+/// "UTF-32LE", "UTF-32BE", "Shift_JIS", "EUC-JP", "GBK",
 /// "Big5", "EUC-KR", "ISO-8859-n", "KOI8-R" and their usual aliases, a
 /// number, or "CPnnn", "WINDOWS-nnn", "IBMnnn"; kUndecided for any other.
 CodePageId CodePageNamed(std::string_view name);

@@ -13,6 +13,9 @@ TEST(TextEncodingTest, EachCodePageGoesByANameThatReadsAsIt) {
     const char* name;
   } cases[] = {
       {kCodePageUtf8, "UTF-8"},
+      // Named without an order, each text shows its own.
+      {kCodePageUtf16AnyOrder, "UTF-16"},
+      {kCodePageUtf32AnyOrder, "UTF-32"},
       {kCodePageUtf16Le, "UTF-16LE"},
       {kCodePageUtf16Be, "UTF-16BE"},
       {kCodePageUtf32Le, "UTF-32LE"},

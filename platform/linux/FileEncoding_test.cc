@@ -52,6 +52,35 @@ const std::string kEucJp =
     "\xC6\xFC\xCB\xDC\xB8\xEC\xA4\xCE\xA5\xC6\xA5\xAD\xA5\xB9\xA5\xC8";
 const std::string kJapanese = "日本語のテキスト";
 
+// The text the Linux layer's box is given, in UTF-8, for a file of `bytes`
+// read as the program reads it, in `locale`, with VOSPERIN_ENCODING set to
+// `named` (unset for null).
+std::string ShownText(const std::string& bytes, CodePage locale,
+                      const char* named) {
+  char folder[] = "/tmp/vosperin-test-XXXXXX";
+  if (mkdtemp(folder) == nullptr) {
+    ADD_FAILURE() << "no scratch folder";
+    return {};
+  }
+  const std::string name = std::string(folder) + "/file.txt";
+  std::ofstream(name, std::ios::binary | std::ios::trunc) << bytes;
+  if (named != nullptr)
+    setenv(kEncodingVariable, named, 1);
+  else
+    unsetenv(kEncodingVariable);
+  std::vector<RecordedBox> shown;
+  {
+    LinuxPlatform platform({"vosperin"}, locale,
+                           std::make_unique<RecordingBackend>(&shown));
+    ShowTextBox(ReadTextFile(name, platform), "caption", 0, 0, platform);
+  }
+  unsetenv(kEncodingVariable);
+  unlink(name.c_str());
+  rmdir(folder);
+  EXPECT_EQ(shown.size(), 1u);
+  return shown.empty() ? std::string() : shown[0].text;
+}
+
 // Each file goes through the reader and the Linux layer's box, as the
 // program shows it: the text the box is given, in UTF-8.
 TEST(FileEncodingTest, EachFileIsShownAsItsAuthorWroteIt) {
@@ -175,25 +204,50 @@ TEST(FileEncodingTest, EachFileIsShownAsItsAuthorWroteIt) {
       {"named by an iconv name only", "\xE9", CodePage::kUtf8, "LATIN-9",
        "é\r\n"},
   };
-  char folder[] = "/tmp/vosperin-test-XXXXXX";
-  ASSERT_NE(mkdtemp(folder), nullptr);
-  const std::string name = std::string(folder) + "/file.txt";
-  for (const auto& c : cases) {
-    std::ofstream(name, std::ios::binary | std::ios::trunc) << c.file;
-    if (c.named != nullptr)
-      setenv(kEncodingVariable, c.named, 1);
-    else
-      unsetenv(kEncodingVariable);
-    std::vector<RecordedBox> shown;
-    LinuxPlatform platform({"vosperin"}, c.locale,
-                           std::make_unique<RecordingBackend>(&shown));
-    ShowTextBox(ReadTextFile(name, platform), "caption", 0, 0, platform);
-    ASSERT_EQ(shown.size(), 1u) << c.what;
-    EXPECT_EQ(shown[0].text, c.shown) << c.what;
-  }
-  unsetenv(kEncodingVariable);
-  unlink(name.c_str());
-  rmdir(folder);
+  for (const auto& c : cases)
+    EXPECT_EQ(ShownText(c.file, c.locale, c.named), c.shown) << c.what;
+}
+
+// Every name iconv has for UTF-16 or UTF-32, "//IGNORE" or "//TRANSLIT"
+// after it or not, reads the text whole, in the name's byte order; named
+// without an order, in the order the text shows. No unit above U+10FFFF
+// is a character.
+TEST(FileEncodingTest, EachNameOfUtf16AndUtf32ReadsTheTextWhole) {
+  const std::u16string text16 = u"A日\U0001F600\r\nz";
+  const std::u32string text32 = U"A日\U0001F600\r\nz";
+  const std::string shown = "A日\U0001F600\r\nz\r\n";
+  const struct {
+    const char* name;
+    std::string file;
+    std::string shown;
+  } cases[] = {
+      {"UTF16LE", Utf16(text16, false), shown},
+      {"UTF-16LE//IGNORE", Utf16(text16, false), shown},
+      {"UNICODELITTLE", Utf16(text16, false), shown},
+      {"UNICODEBIG", Utf16(text16, true), shown},
+      {"UCS-2BE", Utf16(text16, true), shown},
+      {"UCS-4", Utf32(text32, true), shown},
+      {"UCS-4LE", Utf32(text32, false), shown},
+      {"UCS-4BE", Utf32(text32, true), shown},
+      {"WCHAR_T", Utf32(text32, false), shown},
+      {"UTF32LE", Utf32(text32, false), shown},
+      {"UTF32BE", Utf32(text32, true), shown},
+      {"UTF-32BE//TRANSLIT", Utf32(text32, true), shown},
+      // No order named: the mark's, else the NUL bytes', else
+      // little-endian; for UTF-32 the order in which the units are
+      // characters.
+      {"UTF-16", kBe + Utf16(text16, true), shown},
+      {"utf-16", kLe + Utf16(text16, false), shown},
+      {"UTF-16", Utf16(u"Hello", true), "Hello\r\n"},
+      {"UTF-16", Utf16(u"日本語", false), "日本語\r\n"},
+      {"UTF-32", Utf32(U"\uFEFF" + text32, true), shown},
+      {"UTF-32", Utf32(text32, true), shown},
+      {"UTF-32", Utf32(text32, false), shown},
+      // What UCS-4 can hold and Unicode cannot: one U+FFFD a unit.
+      {"UCS-4", Utf32(U"a\x7FFFFFFF\x110000z", true), "a\uFFFD\uFFFDz\r\n"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ShownText(c.file, CodePage::kUtf8, c.name), c.shown) << c.name;
 }
 
 // `utf8` in the iconv character set `charset`.
