@@ -128,7 +128,9 @@ CodePageId DecideEncoding(std::string_view text, CodePageId settled,
     bool listed = code_page == kUndecided;
     for (const TextReading& reading : readings)
       listed = listed || reading.CodePage() == code_page;
-    if (!listed) readings.emplace_back(code_page);
+    if (!listed)
+      readings.emplace_back(code_page, code_page != user_code_page &&
+                                           code_page != language_code_page);
   }
   bool above_ascii = false;
   const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());

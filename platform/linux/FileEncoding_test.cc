@@ -250,6 +250,15 @@ TEST(FileEncodingTest, EachNameOfUtf16AndUtf32ReadsTheTextWhole) {
     EXPECT_EQ(ShownText(c.file, CodePage::kUtf8, c.name), c.shown) << c.name;
 }
 
+// The code page decided for `text` in the locale named `locale`, such as
+// "de_DE.UTF-8": its character set and its language's legacy code page.
+CodePageId DecidedIn(std::string_view text, std::string_view locale) {
+  const CodePage code_page =
+      CodePageOfCharset(locale.substr(locale.find('.') + 1));
+  return DecideFileEncoding(text, kUndecided, code_page,
+                            LanguageCodePage(locale));
+}
+
 // `utf8` in the iconv character set `charset`.
 std::string Encoded(const std::string& utf8, const char* charset) {
   IconvConverter converter(charset, "UTF-8");
@@ -381,11 +390,7 @@ TEST(FileEncodingTest, EachLanguageInEachOfItsSetsIsShownAsWritten) {
       for (const char* charset : language.charsets) {
         const std::string file = Encoded(text, charset);
         for (const char* locale : language.locales) {
-          const std::string_view name(locale);
-          const CodePage code_page =
-              CodePageOfCharset(name.substr(name.find('.') + 1));
-          const CodePageId decided = DecideFileEncoding(
-              file, kUndecided, code_page, LanguageCodePage(locale));
+          const CodePageId decided = DecidedIn(file, locale);
           EXPECT_EQ(CodePageToUtf8(file, decided), text)
               << language.language << " in " << charset << ", " << locale
               << ", decided " << decided;
@@ -447,6 +452,65 @@ CharKind KindByCategory(char32_t c) {
     default:
       return CharKind::kSymbol;
   }
+}
+
+// In a text that is otherwise ASCII or UTF-8, a stray byte or a cut last
+// character is one U+FFFD in every locale: never the character after it,
+// never the reading of the whole text. The texts as the reader hands them
+// on, the last line ended.
+TEST(FileEncodingTest, AStrayByteOrACutCharacterDamagesItselfAlone) {
+  const std::vector<const char*> western = {"C.UTF-8", "de_DE.UTF-8",
+                                            "en_US.UTF-8", "fr_FR.UTF-8"};
+  const struct {
+    const char* what;
+    std::string text;
+    std::vector<const char*> locales;
+    std::string shown;
+  } cases[] = {
+      {"UTF-8 cut in its last character",
+       "Grüße aus München! Bitte beachten. \xC3\r\n", western,
+       "Grüße aus München! Bitte beachten. \uFFFD\r\n"},
+      {"UTF-8 with a stray byte", "Grüße aus München!\x93 Bitte beachten.\r\n",
+       western, "Grüße aus München!\uFFFD Bitte beachten.\r\n"},
+      {"French UTF-8 with a stray byte", "Très bien, à bientôt\xA0!\r\n",
+       western, "Très bien, à bientôt\uFFFD!\r\n"},
+      // 82 62 is Ｃ in Shift_JIS: a byte alone before a letter does not
+      // take the letter.
+      {"a stray byte in ASCII",
+       "The quick \x82"
+       "brown fox\r\n",
+       {"C.UTF-8"},
+       "The quick \uFFFDbrown fox\r\n"},
+      // Where the language's code page is 1252, the byte is its ‚.
+      {"a 1252 byte in ASCII",
+       "The quick \x82"
+       "brown fox\r\n",
+       {"de_DE.UTF-8", "en_US.UTF-8", "fr_FR.UTF-8"},
+       "The quick ‚brown fox\r\n"},
+      {"1252 quotes in English",
+       "It\x92s \x93"
+       "fine\x94.\r\n",
+       {"en_US.UTF-8", "de_DE.UTF-8"},
+       "It’s “fine”.\r\n"},
+      // A Japanese user's sets read as they always have: the byte pair is
+      // Ｃ, and Shift_JIS text is Shift_JIS.
+      {"a Shift_JIS pair in ASCII, Japanese",
+       "The quick \x82"
+       "brown fox\r\n",
+       {"ja_JP.UTF-8", "ja_JP.SJIS"},
+       "The quick Ｃrown fox\r\n"},
+      {"Shift_JIS, Japanese",
+       kShiftJis + "\r\nA\r\n",
+       {"ja_JP.UTF-8", "ja_JP.SJIS"},
+       kJapanese + "\r\nA\r\n"},
+      // テスト: every second byte an ASCII letter, kana beside kana.
+      {"Shift_JIS kana with letters for second bytes",
+       "\x83\x65\x83\x58\x83\x67 OK\r\n", western, "テスト OK\r\n"},
+  };
+  for (const auto& c : cases)
+    for (const char* locale : c.locales)
+      EXPECT_EQ(CodePageToUtf8(c.text, DecidedIn(c.text, locale)), c.shown)
+          << c.what << ", " << locale;
 }
 
 // Each single-byte code page's table says of each byte above ASCII what
