@@ -45,6 +45,53 @@ CodePageId Utf16ByItsNuls(std::string_view start) {
   return kUndecided;
 }
 
+// UTF-32BE when the file's first units are characters only when read
+// big-endian (a unit above U+10FFFF is none), else UTF-32LE.
+CodePageId Utf32ByItsUnits(std::string_view start) {
+  const auto* p = reinterpret_cast<const unsigned char*>(start.data());
+  std::size_t none_little = 0, none_big = 0;
+  for (std::size_t i = 0; i + 4 <= std::min(start.size(), kUtf16Sample);
+       i += 4) {
+    none_little += p[i + 3] != 0 || p[i + 2] > 0x10;
+    none_big += p[i] != 0 || p[i + 1] > 0x10;
+  }
+  return none_big < none_little ? kCodePageUtf32Be : kCodePageUtf32Le;
+}
+
+// Whether a file that starts with the mark of `marked` is in `named`: a
+// named encoding leaves out only its own mark, and UTF-16 or UTF-32 named
+// without an order either of its own.
+bool MarkFits(CodePageId named, CodePageId marked) {
+  switch (named) {
+    case kUndecided:
+      return true;
+    case kCodePageUtf16AnyOrder:
+      return marked == kCodePageUtf16Le || marked == kCodePageUtf16Be;
+    case kCodePageUtf32AnyOrder:
+      return marked == kCodePageUtf32Le || marked == kCodePageUtf32Be;
+    default:
+      return named == marked;
+  }
+}
+
+// The code page of a file with no mark: the one named, its order shown by
+// its first units where the name gives none; the UTF-16 that its NUL bytes
+// show where nothing is named.
+CodePageId UnmarkedCodePage(CodePageId named, std::string_view start) {
+  switch (named) {
+    case kUndecided:
+      return Utf16ByItsNuls(start);
+    case kCodePageUtf16AnyOrder: {
+      const CodePageId shown = Utf16ByItsNuls(start);
+      return shown != kUndecided ? shown : kCodePageUtf16Le;
+    }
+    case kCodePageUtf32AnyOrder:
+      return Utf32ByItsUnits(start);
+    default:
+      return named;
+  }
+}
+
 }  // namespace
 
 FileText::FileText(RawRead read_raw, CodePageId named, std::size_t read_ahead)
@@ -76,18 +123,16 @@ SystemError FileText::FillRaw(std::size_t wanted, std::size_t block_size) {
 SystemError FileText::Start(std::size_t block_size) {
   if (const SystemError error = FillRaw(kUtf16Sample, block_size)) return error;
   const std::string_view start(raw_.data(), raw_size_);
-  CodePageId code_page = named_;
-  bool marked = false;
+  CodePageId code_page = kUndecided;
   for (const ByteOrderMark& mark : kMarks) {
-    // A named encoding leaves out only its own mark.
-    if (start.substr(0, mark.bytes.size()) != mark.bytes) continue;
-    if (named_ != kUndecided && named_ != mark.code_page) continue;
+    if (start.substr(0, mark.bytes.size()) != mark.bytes ||
+        !MarkFits(named_, mark.code_page))
+      continue;
     code_page = mark.code_page;
     raw_used_ = mark.bytes.size();
-    marked = true;
     break;
   }
-  if (!marked && named_ == kUndecided) code_page = Utf16ByItsNuls(start);
+  if (code_page == kUndecided) code_page = UnmarkedCodePage(named_, start);
   switch (code_page) {
     case kCodePageUtf16Le:
       source_ = Source::kUtf16Le;

@@ -26,7 +26,9 @@ class FileText {
 
   /// `named` is the encoding the user named (CodePageFromEnvironment), or
   /// kUndecided to go by the file's first bytes: a byte-order mark (UTF-8,
-  /// UTF-16, UTF-32), or the NUL bytes of UTF-16 without one. With a
+  /// UTF-16, UTF-32), or the NUL bytes of UTF-16 without one. UTF-16 or
+  /// UTF-32 named without an order takes the order its mark gives, else the
+  /// order its first units show, else little-endian. With a
   /// `read_ahead` larger than the blocks asked for, the file is read from the
   /// system that many bytes at a time and handed out from them; 0 reads each
   /// block as asked.

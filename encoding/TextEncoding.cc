@@ -77,14 +77,14 @@ struct CodePageName {
 constexpr CodePageName kCodePageNames[] = {
     {"UTF-8", kCodePageUtf8, true},
     {"UTF8", kCodePageUtf8, false},
+    {"UTF-16", kCodePageUtf16AnyOrder, true},
     {"UTF-16LE", kCodePageUtf16Le, true},
-    {"UTF-16", kCodePageUtf16Le, false},
     {"UCS-2", kCodePageUtf16Le, false},
     {"UCS-2LE", kCodePageUtf16Le, false},
     {"UTF-16BE", kCodePageUtf16Be, true},
     {"UCS-2BE", kCodePageUtf16Be, false},
+    {"UTF-32", kCodePageUtf32AnyOrder, true},
     {"UTF-32LE", kCodePageUtf32Le, true},
-    {"UTF-32", kCodePageUtf32Le, false},
     {"UTF-32BE", kCodePageUtf32Be, true},
     {"SHIFT_JIS", kCodePageShiftJis, false},
     {"SHIFT-JIS", kCodePageShiftJis, false},
@@ -128,7 +128,9 @@ CodePageId DecideEncoding(std::string_view text, CodePageId settled,
     bool listed = code_page == kUndecided;
     for (const TextReading& reading : readings)
       listed = listed || reading.CodePage() == code_page;
-    if (!listed) readings.emplace_back(code_page);
+    if (!listed)
+      readings.emplace_back(code_page, code_page != user_code_page &&
+                                           code_page != language_code_page);
   }
   bool above_ascii = false;
   const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
@@ -187,15 +189,15 @@ CodePageId LanguageCodePage(std::string_view locale) {
     const char* languages;  // Each between spaces.
   } groups[] = {
       {kCodePageWestern,
-       " af br ca cy da de en es et eu fi fo fr fy ga gd gl id is it lb ms nb "
-       "nl nn no oc pt sq sv sw wa "},
+       " af br ca cy da de en es eu fi fo fr fy ga gd gl id is it lb ms nb nl "
+       "nn no oc pt sq sv sw wa "},
       {1250, " bs cs hr hu pl ro sk sl "},
       {1251, " be bg kk ky mk mn ru sr tg tt uk "},
       {1253, " el "},
       {1254, " az tr uz "},
       {1255, " he yi "},
       {1256, " ar fa ps ur "},
-      {1257, " lt lv "},
+      {1257, " et lt lv "},
       {1258, " vi "},
       {874, " th "},
       {kCodePageShiftJis, " ja "},

@@ -49,13 +49,14 @@ CodePageId DecideEncoding(std::string_view text, CodePageId settled,
 /// The ANSI code page Windows gives the language of a locale name such as
 /// "de_DE.UTF-8" or "zh_TW": 1252 for Western European languages, 1250
 /// Central European, 1251 Cyrillic, 1253 Greek, 1254 Turkish, 1255 Hebrew,
-/// 1256 Arabic, 1257 Baltic, 1258 Vietnamese, 874 Thai, 932 Japanese, 936
-/// Simplified and 950 Traditional Chinese, 949 Korean; kUndecided for "C",
-/// "POSIX" and a language not listed.
+/// 1256 Arabic, 1257 Baltic (Estonian, Latvian, Lithuanian), 1258 Vietnamese,
+/// 874 Thai, 932 Japanese, 936 Simplified and 950 Traditional Chinese, 949
+/// Korean; kUndecided for "C", "POSIX" and a language not listed.
 CodePageId LanguageCodePage(std::string_view locale);
 
-/// The code page that `name` stands for, in any case: "UTF-8", "UTF-16LE",
-/// "UTF-16BE", "UTF-32LE", "UTF-32BE", "Shift_JIS", "EUC-JP", "GBK",
+/// The code page that `name` stands for, in any case: "UTF-8", "UTF-16"
+/// and "UTF-32" (in the order each text shows), "UTF-16LE", "UTF-16BE",
+/// "UTF-32LE", "UTF-32BE", "Shift_JIS", "EUC-JP", "GBK",
 /// "Big5", "EUC-KR", "ISO-8859-n", "KOI8-R" and their usual aliases, a
 /// number, or "CPnnn", "WINDOWS-nnn", "IBMnnn"; kUndecided for any other.
 CodePageId CodePageNamed(std::string_view name);

@@ -7,44 +7,67 @@ namespace {
 
 // What each byte 0x80-0xFF is in the single-byte Windows code pages, as the
 // code page's own table gives it: x no character (or a C1 control), L l
-// Latin capital and small, C c Cyrillic, G g Greek, o a letter without case
-// (Hebrew, Arabic, Thai), m a combining mark, p punctuation and currency,
-// s another sign.
+// Latin capital and small (µ and the ordinals ª º among the small), C c
+// Cyrillic, G g Greek, o a letter of a script without case (Hebrew, Arabic,
+// Thai), m a combining mark, p punctuation, spaces, currency and the
+// invisible format characters (soft hyphen, joiners, direction marks), s
+// another sign (©, ±, ¼, a spacing accent, a digit of another script).
 struct SingleByteTable {
   CodePageId code_page;
   const char* classes;
 };
+
+// One class for each of the 128 bytes; a table one short or long would
+// give each byte from there on its neighbour's class.
+constexpr std::size_t kHighBytes = 128;
+template <std::size_t kLength>
+constexpr const char* Classes(const char (&classes)[kLength]) {
+  static_assert(kLength == kHighBytes + 1,
+                "a class for each byte 0x80-0xFF, no more and no fewer");
+  return classes;
+}
+
 constexpr SingleByteTable kSingleByteTables[] = {
     {874,
-     "pxxxxpxxxxxxxxxxxpppppppxxxxxxxxpoooooooooooooooooooooooooooooooooooooooo"
-     "ooooooooomoommmmmmmxxxxsoooooosmmmmmmmmpssssssssssppxxxx"},
+     Classes(
+         "pxxxxpxxxxxxxxxxxpppppppxxxxxxxxpooooooooooooooooooooooooooooooo"
+         "ooooooooooooooooomoommmmmmmxxxxpooooooommmmmmmmpssssssssssppxxxx")},
     {1250,
-     "pxpxppppxpLpLLLLxpppppppxslpllllpssLsLspssLpspsLssslssppsllpLsllLLLLLLLLL"
-     "LLLLLLLLLLLLLLsLLLLLLLllllllllllllllllllllllllsllllllls"},
+     Classes(
+         "pxpxppppxpLpLLLLxpppppppxslpllllpssLpLspssLpspsLssslslppsllpLsll"
+         "LLLLLLLLLLLLLLLLLLLLLLLsLLLLLLLllllllllllllllllllllllllsllllllls")},
     {1251,
-     "CCpcppppppCpCCCCcpppppppxscpccccpCcCsCspCsCpspsCssCccsppcscpcCccCCCCCCCCC"
-     "CCCCCCCCCCCCCCCCCCCCCCCcccccccccccccccccccccccccccccccc"},
+     Classes(
+         "CCpcppppppCpCCCCcpppppppxscpccccpCcCpCspCsCpspsCssCcclppcscpcCcc"
+         "CCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCcccccccccccccccccccccccccccccccc")},
     {1252,
-     "pxplppppspLpLxLxxpppppppsslplxlLppppspspssppspssssssssppssppssspLLLLLLLLL"
-     "LLLLLLLLLLLLLLsLLLLLLLllllllllllllllllllllllllsllllllll"},
+     Classes(
+         "pxplppppspLpLxLxxpppppppsslplxlLppppppspsslpspssssssslppsslpsssp"
+         "LLLLLLLLLLLLLLLLLLLLLLLsLLLLLLLllllllllllllllllllllllllsllllllll")},
     {1253,
-     "pxplppppxpxpxxxxxpppppppxsxpxxxxpsGpspspssxpspspssssssppGGGpGsGGgGGGGGGGG"
-     "GGGGGGGGGGGGxGGGGGGGGGgggggggggggggggggggggggggggggggggggx"},
+     Classes(
+         "pxplppppxpxpxxxxxpppppppxsxpxxxxpsGpppspssxpspspssssslppGGGpGsGG"
+         "gGGGGGGGGGGGGGGGGGxGGGGGGGGGgggggggggggggggggggggggggggggggggggx")},
     {1254,
-     "pxplppppspLpLxxxxpppppppsslplxxLppppspspssppspssssssssppssppssspLLLLLLLLL"
-     "LLLLLLLLLLLLLLsLLLLLLLllllllllllllllllllllllllsllllllll"},
+     Classes(
+         "pxplppppspLpLxxxxpppppppsslplxxLppppppspsslpspssssssslppsslpsssp"
+         "LLLLLLLLLLLLLLLLLLLLLLLsLLLLLLLllllllllllllllllllllllllsllllllll")},
     {1255,
-     "pxplppppspxpxxxxxpppppppssxpxxxxppppspspssspspssssssssppssspssspmmmmmmmmm"
-     "mxmmmpmpmmpoooppxxxxxxxoooooooooooooooooooooooooooxxppx"},
+     Classes(
+         "pxplppppspxpxxxxxpppppppssxpxxxxppppppspssspspssssssslppssspsssp"
+         "mmmmmmmmmmxmmmpmpmmpoooppxxxxxxxoooooooooooooooooooooooooooxxppx")},
     {1256,
-     "poplppppspopLooooppppppposoplppoppppspspssopspssssssssppssppssspooooooooo"
-     "ooooooooooooooosoooosooololoooollllloollmmmmlmmsmlmllppo"},
+     Classes(
+         "poplppppspopLooooppppppposoplppoppppppspssopspssssssslppssppsssp"
+         "ooooooooooooooooooooooosoooosooololoooollllloollmmmmlmmsmlmllppo")},
     {1257,
-     "pxpxppppxpxpxsssxpppppppxsxpxssxpxppsxspLsLpspsLsssssspplslpssslLLLLLLLLL"
-     "LLLLLLLLLLLLLLsLLLLLLLllllllllllllllllllllllllsllllllls"},
+     Classes(
+         "pxpxppppxpxpxsssxpppppppxsxpxssxpxpppxspLsLpspsLssssslpplslpsssl"
+         "LLLLLLLLLLLLLLLLLLLLLLLsLLLLLLLllllllllllllllllllllllllsllllllls")},
     {1258,
-     "pxplppppspxpLxxxxpppppppssxplxxLppppspspssppspssssssssppssppssspLLLLLLLLL"
-     "LLLmLLLLLmLLLLsLLLLLLmlllllllllllllmlllllmllllsllllllsl"},
+     Classes(
+         "pxplppppspxpLxxxxpppppppssxplxxLppppppspsslpspssssssslppsslpsssp"
+         "LLLLLLLLLLLLmLLLLLmLLLLsLLLLLLmlllllllllllllmlllllmllllsllllllpl")},
 };
 
 const char* SingleByteClasses(CodePageId code_page) {
@@ -363,6 +386,7 @@ CharKind NextUhc(const unsigned char* p, std::size_t left,
   return CharKind::kUserDefined;  // AD-AF, C9, FE.
 }
 
+bool IsAscii(CharKind k) { return k <= CharKind::kAsciiOther; }
 bool IsAlphabetic(CharKind k) {
   return k <= CharKind::kOtherLetter && k != CharKind::kAsciiOther;
 }
@@ -399,6 +423,13 @@ int ScriptOf(CharKind k) {
       return 0;
   }
 }
+
+// What a byte that is no UTF-8 costs a UTF-8 reading after a valid
+// character: UTF-8 finds each character by its own bytes, so a stray byte
+// or a cut last character damages itself alone, and a few of them cost
+// less than the mojibake a UTF-8 text with a few characters above ASCII
+// reads as in another set. A run of them costs in full: no UTF-8 text.
+constexpr unsigned kStrayUtf8Byte = 10;
 
 // What one character costs alone.
 unsigned KindCost(CharKind k) {
@@ -447,8 +478,21 @@ unsigned PairCost(CharKind before, CharKind k) {
 
 }  // namespace
 
-TextReading::TextReading(CodePageId code_page)
-    : code_page_(code_page), kind_(Kind::kUnknown) {
+std::vector<CodePageId> SingleByteCodePages() {
+  std::vector<CodePageId> code_pages;
+  for (const SingleByteTable& table : kSingleByteTables)
+    code_pages.push_back(table.code_page);
+  return code_pages;
+}
+
+CharKind SingleByteKind(CodePageId code_page, unsigned char byte) {
+  const char* classes = SingleByteClasses(code_page);
+  return classes != nullptr && byte >= 0x80 ? KindOfClass(classes[byte - 0x80])
+                                            : CharKind::kInvalid;
+}
+
+TextReading::TextReading(CodePageId code_page, bool tried)
+    : code_page_(code_page), kind_(Kind::kUnknown), tried_(tried) {
   switch (code_page) {
     case kCodePageUtf8:
       kind_ = Kind::kUtf8;
@@ -504,9 +548,25 @@ CharKind TextReading::Next(const unsigned char* p, std::size_t left,
   return CharKind::kInvalid;
 }
 
+std::uint64_t TextReading::Cost() const {
+  // At the end of the text nothing follows: alone, as before ASCII.
+  return cost_ + (took_letter_ ? KindCost(CharKind::kInvalid) : 0);
+}
+
 void TextReading::Add(CharKind kind) {
-  cost_ += KindCost(kind) + PairCost(previous_, kind);
+  const bool stray = kind_ == Kind::kUtf8 && kind == CharKind::kInvalid &&
+                     previous_ != CharKind::kInvalid;
+  cost_ +=
+      (stray ? kStrayUtf8Byte : KindCost(kind)) + PairCost(previous_, kind);
   previous_ = kind;
+  took_letter_ = false;
+}
+
+void TextReading::AddBeforeAscii() {
+  // A double-byte character alone among ASCII that took a letter: as much
+  // as a byte that is no character, which it as likely is.
+  if (took_letter_) cost_ += KindCost(CharKind::kInvalid);
+  took_letter_ = false;
 }
 
 void TextReading::Read(const unsigned char* bytes, std::size_t from,
@@ -516,18 +576,25 @@ void TextReading::Read(const unsigned char* bytes, std::size_t from,
       // Inside a run of ASCII every reading sees the same; only its ends
       // meet other characters.
       const std::size_t run_end = AsciiRunEnd(bytes, i, end);
+      AddBeforeAscii();
       Add(AsciiKind(bytes[i]));
       previous_ = AsciiKind(bytes[run_end - 1]);
       i = run_end;
       continue;
     }
+    const bool after_ascii = IsAscii(previous_);
     std::size_t length = 1;
     Add(Next(bytes + i, end - i, &length));
+    took_letter_ = tried_ && after_ascii && length == 2 &&
+                   IsAsciiLetter(AsciiKind(bytes[i + 1]));
     i += length;
   }
 }
 
-void TextReading::PassAscii(unsigned char last) { previous_ = AsciiKind(last); }
+void TextReading::PassAscii(unsigned char last) {
+  AddBeforeAscii();
+  previous_ = AsciiKind(last);
+}
 
 void TextReading::AddUnknownPiece(std::size_t size, bool valid) {
   if (!valid) cost_ += size * KindCost(CharKind::kInvalid);

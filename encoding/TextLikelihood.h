@@ -8,6 +8,14 @@
 // small letter, an accented letter beside a sign. The cheapest reading is
 // the likeliest text.
 //
+// Damage stays where it is. UTF-8 finds each character by its own bytes:
+// a stray byte or a cut character after a valid one costs it less than a
+// run of bytes that are no UTF-8 at all, so that a UTF-8 text with a few
+// of them is still UTF-8. A double-byte character alone among ASCII whose
+// second byte is an ASCII letter, in a set the decision only tries, is as
+// likely a stray byte before the letter, and costs as much as a byte that
+// is no character.
+//
 // The code pages are known here by their bytes alone, the same on every
 // platform, so that Linux and Windows decide alike.
 #ifndef VOSPERIN_ENCODING_TEXTLIKELIHOOD_H_
@@ -15,6 +23,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "encoding/TextEncoding.h"
 
@@ -46,10 +55,21 @@ enum class CharKind : std::uint8_t {
   kCutShort,  // The text ends inside a character.
 };
 
+/// The single-byte code pages known here by their bytes.
+std::vector<CodePageId> SingleByteCodePages();
+
+/// What `byte` (0x80-0xFF) is in `code_page`, one of SingleByteCodePages:
+/// kInvalid where it is no character, or a C1 control.
+CharKind SingleByteKind(CodePageId code_page, unsigned char byte);
+
 /// One candidate's reading of a text, fed a piece at a time.
 class TextReading {
  public:
-  explicit TextReading(CodePageId code_page);
+  /// `tried` is a code page the decision only tries, neither the user's
+  /// own nor their language's: there a double-byte character that stands
+  /// alone among ASCII and takes an ASCII letter for its second byte is
+  /// weak evidence, as likely a stray byte before the letter.
+  explicit TextReading(CodePageId code_page, bool tried = false);
 
   /// Whether `code_page` is one known here by its bytes; a reading in any
   /// other is only told whether each piece is valid (AddUnknownPiece).
@@ -68,7 +88,7 @@ class TextReading {
   void AddUnknownPiece(std::size_t size, bool valid);
 
   /// The reading's cost so far: lower is likelier.
-  std::uint64_t Cost() const { return cost_; }
+  std::uint64_t Cost() const;
 
  private:
   enum class Kind : std::uint8_t {
@@ -85,11 +105,18 @@ class TextReading {
   CharKind Next(const unsigned char* p, std::size_t left,
                 std::size_t* length) const;
   void Add(CharKind kind);
+  // What the character before ASCII costs beyond itself, now that ASCII
+  // follows it.
+  void AddBeforeAscii();
 
   CodePageId code_page_;
   Kind kind_;
+  bool tried_;
   const char* classes_ = nullptr;  // A single-byte code page's 0x80-0xFF.
   CharKind previous_ = CharKind::kAsciiOther;
+  // The last character is a double-byte one after ASCII whose second byte
+  // is an ASCII letter: alone among ASCII if ASCII follows.
+  bool took_letter_ = false;
   std::uint64_t cost_ = 0;
 };
 

@@ -21,6 +21,11 @@ constexpr CodePageId kCodePageUtf32Be = 12001;
 constexpr CodePageId kCodePageEucJp = 20932;
 constexpr CodePageId kCodePageEucJpWindows = 51932;
 constexpr CodePageId kCodePageUtf8 = 65001;
+/// UTF-16 and UTF-32 named without a byte order: each file's text shows its
+/// order as it is read. Numbers no Windows code page has and no name or
+/// number the user gives reads as; a text's reading never settles on them.
+constexpr CodePageId kCodePageUtf16AnyOrder = 0xFFFF0010;
+constexpr CodePageId kCodePageUtf32AnyOrder = 0xFFFF0020;
 
 }  // namespace vosperin
 

@@ -16,13 +16,14 @@ package_packages=(
   "${run_packages[@]}"
   dpkg-dev file
 )
-# To run every test: unit tests, the Qt layer, the desktop end to end, the
+# To run every test: unit tests (ICU gives them the Unicode character
+# properties), the Qt layer, the desktop end to end, the
 # terminal box, the Windows builds under Wine, the box on a headless Wayland
 # compositor, and the Debian package checked and installed into a fresh
 # Debian root; and the manual page read as text.
 test_packages=(
   "${package_packages[@]}"
-  googletest libgtest-dev
+  googletest libgtest-dev libicu-dev
   xvfb xdotool xclip x11-utils imagemagick tmux
   g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine wine64 icoutils zip
   clang libclang-rt-14-dev clang-format-14

@@ -11,6 +11,8 @@
 namespace vosperin {
 namespace {
 
+using std::string_view_literals::operator""sv;
+
 // The first code page number given to a character set that only iconv
 // knows by name; Windows numbers stay below it.
 constexpr CodePageId kFirstNamedOnly = 0x10000;
@@ -29,6 +31,42 @@ std::string IconvCharsetOf(CodePageId code_page) {
       code_page - kFirstNamedOnly < NamedOnly().size())
     return NamedOnly()[code_page - kFirstNamedOnly];
   return NameOfCodePage(code_page);
+}
+
+// What iconv writes for "A€" in each of UTF-16 and UTF-32, with a mark of
+// either order or in one order without: how a name, any of iconv's many
+// and with or without "//IGNORE" or "//TRANSLIT", is known for one of them.
+struct UnitProbe {
+  std::string_view written;
+  CodePageId code_page;
+};
+constexpr UnitProbe kUnitProbes[] = {
+    {"\xFF\xFE"
+     "A\0\xAC\x20"sv,
+     kCodePageUtf16AnyOrder},
+    {"\xFE\xFF\0A\x20\xAC"sv, kCodePageUtf16AnyOrder},
+    {"A\0\xAC\x20"sv, kCodePageUtf16Le},
+    {"\0A\x20\xAC"sv, kCodePageUtf16Be},
+    {"\xFF\xFE\0\0A\0\0\0\xAC\x20\0\0"sv, kCodePageUtf32AnyOrder},
+    {"\0\0\xFE\xFF\0\0\0A\0\0\x20\xAC"sv, kCodePageUtf32AnyOrder},
+    {"A\0\0\0\xAC\x20\0\0"sv, kCodePageUtf32Le},
+    {"\0\0\0A\0\0\x20\xAC"sv, kCodePageUtf32Be},
+};
+
+// UTF-16 or UTF-32 in the order `charset` has, by what iconv writes in it;
+// kUndecided for any other set.
+CodePageId UnitsNamed(const std::string& charset) {
+  IconvConverter converter(charset.c_str(), "UTF-8");
+  if (!converter.Opened()) return kUndecided;
+  bool converted = true;
+  const std::string written =
+      converter.Convert("A€", [&converted](std::string_view rest) {
+        converted = false;
+        return IconvConverter::Replacement{{}, rest.size()};
+      });
+  for (const UnitProbe& probe : kUnitProbes)
+    if (converted && written == probe.written) return probe.code_page;
+  return kUndecided;
 }
 
 // `bytes` as UTF-8, a piece at a time: the valid spans as they lie, and
@@ -85,11 +123,13 @@ bool IconvCheck::IsValidIn(CodePageId code_page, std::string_view bytes) const {
 }
 
 CodePageId IconvCodePageNamed(std::string_view name) {
+  // UTF-16 and UTF-32 are read beneath the reader, whatever the name.
+  const std::string charset(name);
+  if (const CodePageId units = UnitsNamed(charset)) return units;
   const CodePageId code_page = CodePageNamed(name);
   if (code_page != kUndecided)
     return IconvKnows(IconvCharsetOf(code_page).c_str()) ? code_page
                                                          : kUndecided;
-  const std::string charset(name);
   if (!IconvKnows(charset.c_str())) return kUndecided;
   std::vector<std::string>& named = NamedOnly();
   for (std::size_t i = 0; i < named.size(); ++i)

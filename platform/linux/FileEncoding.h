@@ -18,9 +18,11 @@ class IconvCheck : public CodePageCheck {
   bool IsValidIn(CodePageId code_page, std::string_view bytes) const override;
 };
 
-/// The code page that `name` stands for where iconv converts from it: a
-/// name CodePageNamed knows, or any other iconv knows, which is given a
-/// number of its own above the Windows ones. kUndecided for the rest.
+/// The code page that `name` stands for where iconv converts from it:
+/// UTF-16 or UTF-32 (in one order, or in the order each text shows) for
+/// any name iconv writes one of them for, a name CodePageNamed knows, or
+/// any other iconv knows, which is given a number of its own above the
+/// Windows ones. kUndecided for the rest.
 CodePageId IconvCodePageNamed(std::string_view name);
 
 /// `bytes` in `code_page` as UTF-8, converted by iconv. A byte or sequence

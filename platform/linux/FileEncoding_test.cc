@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <unicode/uchar.h>
+#include <unicode/uscript.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "app/StartupPass.h"
+#include "encoding/TextLikelihood.h"
 #include "platform/linux/Iconv.h"
 #include "platform/linux/LinuxPlatform.h"
 #include "platform/linux/box/RecordingBackend.h"
@@ -48,6 +51,35 @@ const std::string kShiftJis =
 const std::string kEucJp =
     "\xC6\xFC\xCB\xDC\xB8\xEC\xA4\xCE\xA5\xC6\xA5\xAD\xA5\xB9\xA5\xC8";
 const std::string kJapanese = "日本語のテキスト";
+
+// The text the Linux layer's box is given, in UTF-8, for a file of `bytes`
+// read as the program reads it, in `locale`, with VOSPERIN_ENCODING set to
+// `named` (unset for null).
+std::string ShownText(const std::string& bytes, CodePage locale,
+                      const char* named) {
+  char folder[] = "/tmp/vosperin-test-XXXXXX";
+  if (mkdtemp(folder) == nullptr) {
+    ADD_FAILURE() << "no scratch folder";
+    return {};
+  }
+  const std::string name = std::string(folder) + "/file.txt";
+  std::ofstream(name, std::ios::binary | std::ios::trunc) << bytes;
+  if (named != nullptr)
+    setenv(kEncodingVariable, named, 1);
+  else
+    unsetenv(kEncodingVariable);
+  std::vector<RecordedBox> shown;
+  {
+    LinuxPlatform platform({"vosperin"}, locale,
+                           std::make_unique<RecordingBackend>(&shown));
+    ShowTextBox(ReadTextFile(name, platform), "caption", 0, 0, platform);
+  }
+  unsetenv(kEncodingVariable);
+  unlink(name.c_str());
+  rmdir(folder);
+  EXPECT_EQ(shown.size(), 1u);
+  return shown.empty() ? std::string() : shown[0].text;
+}
 
 // Each file goes through the reader and the Linux layer's box, as the
 // program shows it: the text the box is given, in UTF-8.
@@ -172,25 +204,59 @@ TEST(FileEncodingTest, EachFileIsShownAsItsAuthorWroteIt) {
       {"named by an iconv name only", "\xE9", CodePage::kUtf8, "LATIN-9",
        "é\r\n"},
   };
-  char folder[] = "/tmp/vosperin-test-XXXXXX";
-  ASSERT_NE(mkdtemp(folder), nullptr);
-  const std::string name = std::string(folder) + "/file.txt";
-  for (const auto& c : cases) {
-    std::ofstream(name, std::ios::binary | std::ios::trunc) << c.file;
-    if (c.named != nullptr)
-      setenv(kEncodingVariable, c.named, 1);
-    else
-      unsetenv(kEncodingVariable);
-    std::vector<RecordedBox> shown;
-    LinuxPlatform platform({"vosperin"}, c.locale,
-                           std::make_unique<RecordingBackend>(&shown));
-    ShowTextBox(ReadTextFile(name, platform), "caption", 0, 0, platform);
-    ASSERT_EQ(shown.size(), 1u) << c.what;
-    EXPECT_EQ(shown[0].text, c.shown) << c.what;
-  }
-  unsetenv(kEncodingVariable);
-  unlink(name.c_str());
-  rmdir(folder);
+  for (const auto& c : cases)
+    EXPECT_EQ(ShownText(c.file, c.locale, c.named), c.shown) << c.what;
+}
+
+// Every name iconv has for UTF-16 or UTF-32, "//IGNORE" or "//TRANSLIT"
+// after it or not, reads the text whole, in the name's byte order; named
+// without an order, in the order the text shows. No unit above U+10FFFF
+// is a character.
+TEST(FileEncodingTest, EachNameOfUtf16AndUtf32ReadsTheTextWhole) {
+  const std::u16string text16 = u"A日\U0001F600\r\nz";
+  const std::u32string text32 = U"A日\U0001F600\r\nz";
+  const std::string shown = "A日\U0001F600\r\nz\r\n";
+  const struct {
+    const char* name;
+    std::string file;
+    std::string shown;
+  } cases[] = {
+      {"UTF16LE", Utf16(text16, false), shown},
+      {"UTF-16LE//IGNORE", Utf16(text16, false), shown},
+      {"UNICODELITTLE", Utf16(text16, false), shown},
+      {"UNICODEBIG", Utf16(text16, true), shown},
+      {"UCS-2BE", Utf16(text16, true), shown},
+      {"UCS-4", Utf32(text32, true), shown},
+      {"UCS-4LE", Utf32(text32, false), shown},
+      {"UCS-4BE", Utf32(text32, true), shown},
+      {"WCHAR_T", Utf32(text32, false), shown},
+      {"UTF32LE", Utf32(text32, false), shown},
+      {"UTF32BE", Utf32(text32, true), shown},
+      {"UTF-32BE//TRANSLIT", Utf32(text32, true), shown},
+      // No order named: the mark's, else the NUL bytes', else
+      // little-endian; for UTF-32 the order in which the units are
+      // characters.
+      {"UTF-16", kBe + Utf16(text16, true), shown},
+      {"utf-16", kLe + Utf16(text16, false), shown},
+      {"UTF-16", Utf16(u"Hello", true), "Hello\r\n"},
+      {"UTF-16", Utf16(u"日本語", false), "日本語\r\n"},
+      {"UTF-32", Utf32(U"\uFEFF" + text32, true), shown},
+      {"UTF-32", Utf32(text32, true), shown},
+      {"UTF-32", Utf32(text32, false), shown},
+      // What UCS-4 can hold and Unicode cannot: one U+FFFD a unit.
+      {"UCS-4", Utf32(U"a\x7FFFFFFF\x110000z", true), "a\uFFFD\uFFFDz\r\n"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ShownText(c.file, CodePage::kUtf8, c.name), c.shown) << c.name;
+}
+
+// The code page decided for `text` in the locale named `locale`, such as
+// "de_DE.UTF-8": its character set and its language's legacy code page.
+CodePageId DecidedIn(std::string_view text, std::string_view locale) {
+  const CodePage code_page =
+      CodePageOfCharset(locale.substr(locale.find('.') + 1));
+  return DecideFileEncoding(text, kUndecided, code_page,
+                            LanguageCodePage(locale));
 }
 
 // `utf8` in the iconv character set `charset`.
@@ -258,6 +324,15 @@ TEST(FileEncodingTest, EachLanguageInEachOfItsSetsIsShownAsWritten) {
         "Atentamente,\r\nMaría José Gómez"},
        {"UTF-8", "CP1252"},
        {"es_ES.UTF-8", "es_MX.UTF-8", "en_US.UTF-8"}},
+      // š is F0 in code page 1257, ð in 1252.
+      {"Estonian",
+       {"vakaši", "Õhtul sõime jäätist ja šokolaadi, öösel sadas lund.",
+        "Lugupeetud kolleegid!\r\n"
+        "Koosolek toimub kolmapäeval, 17. detsembril kell 10.00 "
+        "nõupidamisruumis. Palun andke teada, kas osalete.\r\n"
+        "Lugupidamisega\r\nJüri Šmidt"},
+       {"UTF-8", "CP1257"},
+       {"et_EE.UTF-8"}},
       {"Russian",
        {"Привет", "Съешь же ещё этих мягких французских булок, да выпей чаю.",
         "Уважаемые коллеги!\r\n"
@@ -273,6 +348,21 @@ TEST(FileEncodingTest, EachLanguageInEachOfItsSetsIsShownAsWritten) {
         "Τετάρτη στις 10:00.\r\nΜε εκτίμηση,\r\nΓιώργος Παπαδόπουλος"},
        {"UTF-8", "CP1253"},
        {"el_GR.UTF-8"}},
+      {"Arabic",
+       {"الاتّصال", "الوكيل لا يستجيب، حاول مرة أخرى.",
+        "السادة الكرام،\r\n"
+        "نشكركم على رسالتكم المؤرخة في 15 ديسمبر. سيُعقد الاجتماع يوم "
+        "الأربعاء في تمام الساعة العاشرة.\r\n"
+        "مع خالص التحية،\r\nأحمد محمود"},
+       {"UTF-8", "CP1256"},
+       {"ar_SA.UTF-8", "ar_EG.UTF-8"}},
+      {"Thai",
+       {"ภาษาไทย", "สวัสดีครับ ยินดีที่ได้รู้จัก",
+        "เรียนทุกท่าน\r\n"
+        "การประชุมจะจัดขึ้นในวันพุธที่ ๑๗ ธันวาคม เวลา ๑๐.๐๐ น.\r\n"
+        "ขอบคุณครับ\r\nสมชาย ใจดี"},
+       {"UTF-8", "CP874"},
+       {"th_TH.UTF-8"}},
       {"Simplified Chinese",
        {"中文", "我们今天去公园散步，天气很好。",
         "各位同事：\r\n"
@@ -300,11 +390,7 @@ TEST(FileEncodingTest, EachLanguageInEachOfItsSetsIsShownAsWritten) {
       for (const char* charset : language.charsets) {
         const std::string file = Encoded(text, charset);
         for (const char* locale : language.locales) {
-          const std::string_view name(locale);
-          const CodePage code_page =
-              CodePageOfCharset(name.substr(name.find('.') + 1));
-          const CodePageId decided = DecideFileEncoding(
-              file, kUndecided, code_page, LanguageCodePage(locale));
+          const CodePageId decided = DecidedIn(file, locale);
           EXPECT_EQ(CodePageToUtf8(file, decided), text)
               << language.language << " in " << charset << ", " << locale
               << ", decided " << decided;
@@ -317,6 +403,144 @@ TEST(FileEncodingTest, EachLanguageInEachOfItsSetsIsShownAsWritten) {
               << ansi << ", decided " << on_windows;
         }
       }
+    }
+  }
+}
+
+// What a character is to the decision, from its general category and its
+// script as ICU has them: a control is no text; a spacing accent that
+// Unicode counts as a letter (ˆ ˇ) is a sign; the invisible format
+// characters go with punctuation, as they stand between letters.
+CharKind KindByCategory(char32_t c) {
+  UErrorCode error = U_ZERO_ERROR;
+  const UScriptCode script = uscript_getScript(static_cast<UChar32>(c), &error);
+  const auto category = static_cast<UCharCategory>(u_charType(c));
+  switch (category) {
+    case U_CONTROL_CHAR:
+      return CharKind::kInvalid;
+    case U_NON_SPACING_MARK:
+    case U_COMBINING_SPACING_MARK:
+    case U_ENCLOSING_MARK:
+      return CharKind::kMark;
+    case U_UPPERCASE_LETTER:
+    case U_LOWERCASE_LETTER:
+    case U_TITLECASE_LETTER:
+    case U_MODIFIER_LETTER:
+    case U_OTHER_LETTER: {
+      if (category == U_MODIFIER_LETTER && script == USCRIPT_COMMON)
+        return CharKind::kSymbol;
+      const bool upper = u_isupper(static_cast<UChar32>(c));
+      if (script == USCRIPT_GREEK)
+        return upper ? CharKind::kGreekUpper : CharKind::kGreekLower;
+      if (script == USCRIPT_CYRILLIC)
+        return upper ? CharKind::kCyrillicUpper : CharKind::kCyrillicLower;
+      if (script == USCRIPT_LATIN || script == USCRIPT_COMMON)
+        return upper ? CharKind::kLatinUpper : CharKind::kLatinLower;
+      return CharKind::kOtherLetter;
+    }
+    case U_DASH_PUNCTUATION:
+    case U_START_PUNCTUATION:
+    case U_END_PUNCTUATION:
+    case U_CONNECTOR_PUNCTUATION:
+    case U_OTHER_PUNCTUATION:
+    case U_INITIAL_PUNCTUATION:
+    case U_FINAL_PUNCTUATION:
+    case U_SPACE_SEPARATOR:
+    case U_CURRENCY_SYMBOL:
+    case U_FORMAT_CHAR:
+      return CharKind::kPunctuation;
+    default:
+      return CharKind::kSymbol;
+  }
+}
+
+// In a text that is otherwise ASCII or UTF-8, a stray byte or a cut last
+// character is one U+FFFD in every locale: never the character after it,
+// never the reading of the whole text. The texts as the reader hands them
+// on, the last line ended.
+TEST(FileEncodingTest, AStrayByteOrACutCharacterDamagesItselfAlone) {
+  const std::vector<const char*> western = {"C.UTF-8", "de_DE.UTF-8",
+                                            "en_US.UTF-8", "fr_FR.UTF-8"};
+  const struct {
+    const char* what;
+    std::string text;
+    std::vector<const char*> locales;
+    std::string shown;
+  } cases[] = {
+      {"UTF-8 cut in its last character",
+       "Grüße aus München! Bitte beachten. \xC3\r\n", western,
+       "Grüße aus München! Bitte beachten. \uFFFD\r\n"},
+      {"UTF-8 with a stray byte", "Grüße aus München!\x93 Bitte beachten.\r\n",
+       western, "Grüße aus München!\uFFFD Bitte beachten.\r\n"},
+      {"French UTF-8 with a stray byte", "Très bien, à bientôt\xA0!\r\n",
+       western, "Très bien, à bientôt\uFFFD!\r\n"},
+      // 82 62 is Ｃ in Shift_JIS: a byte alone before a letter does not
+      // take the letter.
+      {"a stray byte in ASCII",
+       "The quick \x82"
+       "brown fox\r\n",
+       {"C.UTF-8"},
+       "The quick \uFFFDbrown fox\r\n"},
+      // Where the language's code page is 1252, the byte is its ‚.
+      {"a 1252 byte in ASCII",
+       "The quick \x82"
+       "brown fox\r\n",
+       {"de_DE.UTF-8", "en_US.UTF-8", "fr_FR.UTF-8"},
+       "The quick ‚brown fox\r\n"},
+      {"1252 quotes in English",
+       "It\x92s \x93"
+       "fine\x94.\r\n",
+       {"en_US.UTF-8", "de_DE.UTF-8"},
+       "It’s “fine”.\r\n"},
+      // A Japanese user's sets read as they always have: the byte pair is
+      // Ｃ, and Shift_JIS text is Shift_JIS.
+      {"a Shift_JIS pair in ASCII, Japanese",
+       "The quick \x82"
+       "brown fox\r\n",
+       {"ja_JP.UTF-8", "ja_JP.SJIS"},
+       "The quick Ｃrown fox\r\n"},
+      {"Shift_JIS, Japanese",
+       kShiftJis + "\r\nA\r\n",
+       {"ja_JP.UTF-8", "ja_JP.SJIS"},
+       kJapanese + "\r\nA\r\n"},
+      // テスト: every second byte an ASCII letter, kana beside kana.
+      {"Shift_JIS kana with letters for second bytes",
+       "\x83\x65\x83\x58\x83\x67 OK\r\n", western, "テスト OK\r\n"},
+  };
+  for (const auto& c : cases)
+    for (const char* locale : c.locales)
+      EXPECT_EQ(CodePageToUtf8(c.text, DecidedIn(c.text, locale)), c.shown)
+          << c.what << ", " << locale;
+}
+
+// Each single-byte code page's table says of each byte above ASCII what
+// iconv reads it as: a byte iconv cannot convert is no character; a table
+// one byte short or long gives every byte after the slip its neighbour's
+// kind, and fails here.
+TEST(FileEncodingTest, EachSingleByteTableSaysWhatIconvReadsEachByteAs) {
+  const std::vector<CodePageId> code_pages = SingleByteCodePages();
+  ASSERT_FALSE(code_pages.empty());
+  for (const CodePageId code_page : code_pages) {
+    const std::string charset = NameOfCodePage(code_page);
+    for (unsigned byte = 0x80; byte <= 0xFF; ++byte) {
+      IconvConverter converter("UTF-32LE", charset.c_str());
+      ASSERT_TRUE(converter.Opened()) << charset;
+      bool converted = true;
+      const std::string unit = converter.Convert(
+          std::string(1, static_cast<char>(byte)), [&](std::string_view rest) {
+            converted = false;
+            return IconvConverter::Replacement{{}, rest.size()};
+          });
+      char32_t c = 0;
+      for (std::size_t i = 0; i < unit.size() && i < 4; ++i)
+        c |= static_cast<char32_t>(static_cast<unsigned char>(unit[i]))
+             << (8 * i);
+      const CharKind expected = converted && unit.size() == 4
+                                    ? KindByCategory(c)
+                                    : CharKind::kInvalid;
+      EXPECT_EQ(static_cast<int>(SingleByteKind(code_page, byte)),
+                static_cast<int>(expected))
+          << charset << " byte 0x" << std::hex << byte << ", U+" << c;
     }
   }
 }
@@ -445,6 +669,10 @@ TEST(FileEncodingTest, BadBytesBecomeReplacementCharactersAndNothingIsLost) {
       {"a\x82", kCodePageShiftJis, "a\xEF\xBF\xBD"},  // Lead byte last.
       {"\xA0z", kCodePageShiftJis, "\xEF\xBF\xBDz"},
       {"\x82\x20x", kCodePageShiftJis, "\xEF\xBF\xBD x"},
+      // Code pages 1255 and 1258 hold a letter back for a mark that may
+      // follow it: the last one is not lost. שלום, Việt.
+      {"\xF9\xEC\xE5\xED", 1255, "שלום"},
+      {"Vi\xEA\xF2t", 1258, "Việt"},
       // Longer than the converter writes at a time: nothing is lost or
       // doubled where one piece ends and the next begins.
       {Repeated("\x82\xA0", 1 << 20) + "\xA0", kCodePageShiftJis,

@@ -42,6 +42,14 @@ void IconvConverter::Convert(std::string_view bytes, const Replace& replace,
     in += skipped;
     in_left -= skipped;
   }
+  // A set whose characters combine (CP1255, CP1258) holds its last one back
+  // until it is told that the text has ended.
+  char* out_at = piece.get();
+  std::size_t out_left = size;
+  iconv(converter_, nullptr, nullptr, &out_at, &out_left);
+  if (out_at != piece.get())
+    write(std::string_view(piece.get(),
+                           static_cast<std::size_t>(out_at - piece.get())));
 }
 
 std::string IconvConverter::Convert(std::string_view bytes,

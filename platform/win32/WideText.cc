@@ -37,7 +37,9 @@ CodePageId Win32CodePageNamed(std::string_view name) {
   // UTF-16 and UTF-32 are read beneath the reader, not converted here.
   const bool read_as_units =
       code_page == kCodePageUtf16Le || code_page == kCodePageUtf16Be ||
-      code_page == kCodePageUtf32Le || code_page == kCodePageUtf32Be;
+      code_page == kCodePageUtf32Le || code_page == kCodePageUtf32Be ||
+      code_page == kCodePageUtf16AnyOrder ||
+      code_page == kCodePageUtf32AnyOrder;
   if (code_page == kUndecided) return kUndecided;
   return read_as_units || IsValidCodePage(code_page) ? code_page : kUndecided;
 }

@@ -217,10 +217,11 @@ check() {
 # all: the box has only OK, status 0.
 
 # Binary: the text shown ends at the first NUL of the ELF header; in a PNG
-# file nothing after its Ctrl-Z is read, and what is left, 0x89 "PNG", is
-# valid Shift_JIS: 臼 "NG".
+# file nothing after its Ctrl-Z is read, and what is left, 0x89 "PNG", is a
+# stray byte before ASCII: in Shift_JIS 0x89 "P" would be 臼, a character
+# alone among ASCII that took a letter, so the byte stands alone.
 check 'binary file' 0 = $'binary: \x7FELF\x02\x01\x01\x03\n' '' -- binary.exe
-check 'PNG file' 0 = "image: 臼NG"$'\n' '' -- image.png
+check 'PNG file' 0 = "image: ${replacement}PNG"$'\n' '' -- image.png
 check 'NUL ends the text shown' 0 = $'nul: before\n' '' -- nul.txt
 # In a Shift_JIS locale the bytes go out unchanged, even where they are no
 # valid character; in a UTF-8 locale each stray byte becomes U+FFFD.
