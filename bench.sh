@@ -22,6 +22,9 @@
 #    against the desktop box on the same 100 MB: terminal-box.csv.
 # 6. The Windows program under Wine against a program that only calls
 #    MessageBoxA (bench/wine-box.sh): wine-box.csv.
+# How well each language's text is read in each of its character sets, held
+# against ICU's detector and uchardet, is bench/charsets/corpus.sh: a script
+# of its own, as it installs the translated manual pages it reads.
 # Every section runs in C.UTF-8 and in ja_JP.UTF-8 where the locale matters;
 # machine.csv holds the commit, the machine and the load average as each
 # section starts and ends.

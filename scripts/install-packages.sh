@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running or testing Vosperin
 # needs, and only those that are missing. Usage:
-#   scripts/install-packages.sh run|package|test|bench|icon
+#   scripts/install-packages.sh run|package|test|bench|icon|corpus
 set -euo pipefail
 
 # To build and run the Linux program.
@@ -42,6 +42,18 @@ bench_packages=(
 )
 # For icons/make-icon.sh only: the icon drawn from its SVG.
 icon_packages=(librsvg2-bin icoutils)
+# For bench/charsets/corpus.sh only (never CI): the translated manual pages
+# and catalogs the corpus is taken from, the locales' sources, and the two
+# detectors the program's reading is held against.
+corpus_packages=(
+  "${run_packages[@]}"
+  man-db groff-base gettext locales iso-codes libicu-dev uchardet python3
+  manpages-cs manpages-da manpages-de manpages-el manpages-es manpages-fi
+  manpages-fr manpages-hu manpages-id manpages-it manpages-ja manpages-mk
+  manpages-nb manpages-nl manpages-pl manpages-pt manpages-pt-br manpages-ro
+  manpages-ru manpages-sr manpages-sv manpages-tr manpages-uk manpages-vi
+  manpages-zh
+)
 
 case "${1:-}" in
   run) wanted=("${run_packages[@]}") ;;
@@ -49,7 +61,8 @@ case "${1:-}" in
   test) wanted=("${test_packages[@]}") ;;
   bench) wanted=("${bench_packages[@]}") ;;
   icon) wanted=("${icon_packages[@]}") ;;
-  *) echo "usage: $0 run|package|test|bench|icon" >&2; exit 2 ;;
+  corpus) wanted=("${corpus_packages[@]}") ;;
+  *) echo "usage: $0 run|package|test|bench|icon|corpus" >&2; exit 2 ;;
 esac
 
 missing=()
