@@ -45,6 +45,147 @@ CodePageId Utf16ByItsNuls(std::string_view start) {
   return kUndecided;
 }
 
+// The script a character of text belongs to, for telling a UTF-16 reading
+// that is text from one that is not: a text is written in one or two
+// scripts besides Latin (Japanese: kana and kanji as one), and its other
+// characters are ASCII, punctuation and the common symbols.
+enum class Script {
+  kNone,    // Not in any block text is written in: no text holds it.
+  kCommon,  // Digits, punctuation, symbols, spaces; the line ends and tab.
+  kLatin,
+  kGreek,
+  kCyrillic,
+  kArmenian,
+  kHebrew,
+  kArabic,
+  kIndic,
+  kThai,
+  kLao,
+  kGeorgian,
+  kHangul,
+  kCjk,
+};
+
+Script ScriptOf(char32_t c) {
+  struct Block {
+    char32_t first, last;
+    Script script;
+  };
+  // In order of their first code point. What is left out (controls, the
+  // rarely written blocks, private use, surrogates) reads as no text.
+  static constexpr Block kBlocks[] = {
+      {0x09, 0x0A, Script::kCommon},     {0x0D, 0x0D, Script::kCommon},
+      {0x20, 0x40, Script::kCommon},     {0x41, 0x5A, Script::kLatin},
+      {0x5B, 0x60, Script::kCommon},     {0x61, 0x7A, Script::kLatin},
+      {0x7B, 0x7E, Script::kCommon},     {0xA0, 0xBF, Script::kCommon},
+      {0xC0, 0x24F, Script::kLatin},     {0x2B0, 0x36F, Script::kCommon},
+      {0x370, 0x3FF, Script::kGreek},    {0x400, 0x52F, Script::kCyrillic},
+      {0x530, 0x58F, Script::kArmenian}, {0x590, 0x5FF, Script::kHebrew},
+      {0x600, 0x6FF, Script::kArabic},   {0x750, 0x77F, Script::kArabic},
+      {0x900, 0xDFF, Script::kIndic},    {0xE00, 0xE7F, Script::kThai},
+      {0xE80, 0xEFF, Script::kLao},      {0x10A0, 0x10FF, Script::kGeorgian},
+      {0x1100, 0x11FF, Script::kHangul}, {0x1E00, 0x1EFF, Script::kLatin},
+      {0x1F00, 0x1FFF, Script::kGreek},  {0x2000, 0x2BFF, Script::kCommon},
+      {0x3000, 0x303F, Script::kCjk},    {0x3040, 0x30FF, Script::kCjk},
+      {0x3130, 0x318F, Script::kHangul}, {0x4E00, 0x9FFF, Script::kCjk},
+      {0xAC00, 0xD7A3, Script::kHangul}, {0xF900, 0xFAFF, Script::kCjk},
+      {0xFB50, 0xFDFF, Script::kArabic}, {0xFE30, 0xFE4F, Script::kCjk},
+      {0xFE70, 0xFEFC, Script::kArabic}, {0xFF01, 0xFFEF, Script::kCjk},
+  };
+  for (const Block& block : kBlocks) {
+    if (c < block.first) return Script::kNone;
+    if (c <= block.last) return block.script;
+  }
+  return Script::kNone;
+}
+
+// How a UTF-16 reading of a file's start looks: how many scripts its
+// letters are in, and the share of the letters of the commonest.
+struct Utf16Reading {
+  bool text = false;  // Every character is of a block text is written in.
+  int scripts = 0;
+  double commonest = 0;  // Share of the letters in the commonest script.
+  // Letters of Chinese, Japanese or Korean, with no letter beyond ASCII of
+  // an alphabet (0x80 to 0x1FFF) among them. A double-byte text read as
+  // UTF-16BE gives ideographs too; its controls and ASCII then pair up
+  // into such letters.
+  bool east_asian = false;
+  bool alphabet_beyond_ascii = false;
+};
+
+Utf16Reading ReadAsUtf16(std::string_view start, ByteOrder order) {
+  Utf16Reading reading;
+  constexpr int kScripts = static_cast<int>(Script::kCjk) + 1;
+  std::size_t counts[kScripts] = {};
+  const auto* p = reinterpret_cast<const unsigned char*>(start.data());
+  for (std::size_t i = 0, length = 0; i + 1 < start.size(); i += length) {
+    const char32_t c = DecodeUtf16(p + i, start.size() - i, order, &length);
+    // A pair cut where the sample ends is no fault of the text's.
+    if (c == kReplacementCharacter && i + 2 == start.size()) break;
+    const Script script = ScriptOf(c);
+    if (script == Script::kNone) return reading;
+    ++counts[static_cast<int>(script)];
+    if (c >= 0x80 && c < 0x2000 && script != Script::kCommon)
+      reading.alphabet_beyond_ascii = true;
+  }
+  std::size_t letters = 0, most = 0;
+  int commonest_script = 0;
+  for (int s = static_cast<int>(Script::kLatin); s < kScripts; ++s) {
+    letters += counts[s];
+    if (counts[s] > most) {
+      most = counts[s];
+      commonest_script = s;
+    }
+    reading.scripts += counts[s] != 0;
+  }
+  reading.east_asian = commonest_script == static_cast<int>(Script::kCjk) ||
+                       commonest_script == static_cast<int>(Script::kHangul);
+  reading.text = letters != 0;
+  reading.commonest = letters == 0 ? 0 : static_cast<double>(most) / letters;
+  return reading;
+}
+
+// Whether a byte is a control that no text in a byte-sized set holds (tab,
+// the line ends, form feed, Ctrl-Z and the escape of ISO-2022 are text's).
+bool IsStrayControl(unsigned char byte) {
+  return byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r' &&
+         byte != '\f' && byte != 0x1A && byte != 0x1B;
+}
+
+// UTF-16LE or UTF-16BE for a file's start without a mark, from the NUL
+// bytes of Latin text, or from the whole reading for any other script:
+// where the bytes hold controls no byte text holds (the high bytes of
+// Cyrillic, Greek, Hebrew, Arabic or Thai, the low bytes of CJK
+// punctuation) and a reading is text in one or two scripts. `whole` says
+// the start is all of the file, whose length UTF-16 makes even.
+CodePageId Utf16ByItsText(std::string_view start, bool whole) {
+  const CodePageId by_nuls = Utf16ByItsNuls(start);
+  if (by_nuls != kUndecided) return by_nuls;
+  // Two such controls at least: one alone is more likely a stray byte in
+  // a byte text than a character.
+  const auto controls =
+      std::count_if(start.begin(), start.end(), [](char byte) {
+        return IsStrayControl(static_cast<unsigned char>(byte));
+      });
+  if ((whole && start.size() % 2 != 0) || start.size() < 4 || controls < 2)
+    return kUndecided;
+  const std::string_view even = start.substr(0, start.size() & ~std::size_t{1});
+  const Utf16Reading little = ReadAsUtf16(even, ByteOrder::kLittleEndian);
+  const Utf16Reading big = ReadAsUtf16(even, ByteOrder::kBigEndian);
+  const auto plausible = [](const Utf16Reading& r) {
+    return r.text && r.scripts <= 2 &&
+           !(r.east_asian && r.alphabet_beyond_ascii);
+  };
+  if (!plausible(little) && !plausible(big)) return kUndecided;
+  if (!plausible(big)) return kCodePageUtf16Le;
+  if (!plausible(little)) return kCodePageUtf16Be;
+  // Both read as text: the one in fewer scripts, then the one whose letters
+  // keep more to one; little-endian, as Windows writes it, when they tie.
+  if (little.scripts != big.scripts)
+    return little.scripts < big.scripts ? kCodePageUtf16Le : kCodePageUtf16Be;
+  return big.commonest > little.commonest ? kCodePageUtf16Be : kCodePageUtf16Le;
+}
+
 // UTF-32BE when the file's first units are characters only when read
 // big-endian (a unit above U+10FFFF is none), else UTF-32LE.
 CodePageId Utf32ByItsUnits(std::string_view start) {
@@ -77,12 +218,13 @@ bool MarkFits(CodePageId named, CodePageId marked) {
 // The code page of a file with no mark: the one named, its order shown by
 // its first units where the name gives none; the UTF-16 that its NUL bytes
 // show where nothing is named.
-CodePageId UnmarkedCodePage(CodePageId named, std::string_view start) {
+CodePageId UnmarkedCodePage(CodePageId named, std::string_view start,
+                            bool whole) {
   switch (named) {
     case kUndecided:
-      return Utf16ByItsNuls(start);
+      return Utf16ByItsText(start, whole);
     case kCodePageUtf16AnyOrder: {
-      const CodePageId shown = Utf16ByItsNuls(start);
+      const CodePageId shown = Utf16ByItsText(start, whole);
       return shown != kUndecided ? shown : kCodePageUtf16Le;
     }
     case kCodePageUtf32AnyOrder:
@@ -132,7 +274,8 @@ SystemError FileText::Start(std::size_t block_size) {
     raw_used_ = mark.bytes.size();
     break;
   }
-  if (code_page == kUndecided) code_page = UnmarkedCodePage(named_, start);
+  if (code_page == kUndecided)
+    code_page = UnmarkedCodePage(named_, start, raw_end_);
   switch (code_page) {
     case kCodePageUtf16Le:
       source_ = Source::kUtf16Le;
