@@ -11,7 +11,9 @@
 
 #include <QDir>
 #include <QLibraryInfo>
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -27,85 +29,184 @@ std::string Environment(const char* name) {
   return value != nullptr ? value : "";
 }
 
-// How long a display server may take to answer; a socket that keeps
-// quiet longer belongs to something else, or to a server that is stopped.
-constexpr int kDisplayPatienceMs = 1500;
+// The time a display server has to take a connection and answer it, all
+// steps together: a socket that keeps quiet longer belongs to something
+// else, to a server that is stopped, or to one whose queue of connections
+// is full. Each display is given one deadline for the whole check.
+class Deadline {
+ public:
+  Deadline()
+      : end_(std::chrono::steady_clock::now() +
+             std::chrono::milliseconds(1500)) {}
 
-// A socket to `address` connected within kDisplayPatienceMs, or -1.
-int ConnectWithin(int family, const sockaddr* address, socklen_t length) {
+  /// Milliseconds left; 0 once the deadline has passed.
+  int LeftMs() const {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        end_ - std::chrono::steady_clock::now());
+    return static_cast<int>(
+        std::max<std::chrono::milliseconds::rep>(left.count(), 0));
+  }
+
+ private:
+  std::chrono::steady_clock::time_point end_;
+};
+
+// A socket to `address` connected before `deadline`, or -1 with errno set:
+// ETIMEDOUT when the server did not take the connection in time, where a
+// blocking connect would wait as long as the server does.
+int ConnectWithin(int family, const sockaddr* address, socklen_t length,
+                  const Deadline& deadline) {
   const int fd = socket(family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
   if (fd < 0) return -1;
-  if (connect(fd, address, length) == 0) return fd;
-  pollfd out = {fd, POLLOUT, 0};
-  int error = 0;
-  socklen_t size = sizeof error;
-  if (errno == EINPROGRESS && poll(&out, 1, kDisplayPatienceMs) == 1 &&
-      getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0)
-    return fd;
+  int result = connect(fd, address, length);
+  // A Unix socket whose queue is full turns the connection away at once;
+  // it is asked again until the deadline, as the server may yet catch up.
+  while (result != 0 && errno == EAGAIN && deadline.LeftMs() > 0) {
+    poll(nullptr, 0, std::min(deadline.LeftMs(), 10));
+    result = connect(fd, address, length);
+  }
+  if (result == 0) return fd;
+  int error = errno;
+  if (error == EINPROGRESS) {  // TCP: the handshake goes on by itself.
+    pollfd out = {fd, POLLOUT, 0};
+    socklen_t size = sizeof error;
+    if (poll(&out, 1, deadline.LeftMs()) != 1)
+      error = ETIMEDOUT;
+    else if (getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) != 0)
+      error = errno;
+    if (error == 0) return fd;
+  } else if (error == EAGAIN) {
+    error = ETIMEDOUT;
+  }
   close(fd);
+  errno = error;
   return -1;
 }
 
 // A socket to the Unix socket at `path`; `abstract` names one in the
 // abstract namespace, as the X server also listens.
-int ConnectUnix(const std::string& path, bool abstract) {
+int ConnectUnix(const std::string& path, bool abstract,
+                const Deadline& deadline) {
   sockaddr_un address = {};
   address.sun_family = AF_UNIX;
   const std::size_t offset = abstract ? 1 : 0;
-  if (path.size() + offset >= sizeof address.sun_path) return -1;
+  if (path.size() + offset >= sizeof address.sun_path) {
+    errno = ENAMETOOLONG;
+    return -1;
+  }
   std::memcpy(address.sun_path + offset, path.data(), path.size());
   const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) +
                                              offset + path.size());
-  return ConnectWithin(AF_UNIX, reinterpret_cast<sockaddr*>(&address), length);
+  return ConnectWithin(AF_UNIX, reinterpret_cast<sockaddr*>(&address), length,
+                       deadline);
+}
+
+// A socket to TCP `port` on `host`: the first of its addresses that takes
+// the connection, tried in turn while each turns it down at once.
+int ConnectTcp(const std::string& host, int port, const Deadline& deadline) {
+  addrinfo hints = {};
+  hints.ai_socktype = SOCK_STREAM;
+  addrinfo* found = nullptr;
+  if (getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) !=
+      0) {
+    errno = EHOSTUNREACH;
+    return -1;
+  }
+  int fd = -1;
+  errno = EHOSTUNREACH;
+  for (addrinfo* a = found; a != nullptr && fd < 0 && errno != ETIMEDOUT;
+       a = a->ai_next)
+    fd = ConnectWithin(a->ai_family, a->ai_addr, a->ai_addrlen, deadline);
+  const int error = errno;
+  freeaddrinfo(found);
+  errno = error;
+  return fd;
 }
 
 // A socket to the X display in DISPLAY, found as libxcb finds it: the
-// local socket (abstract, then in /tmp/.X11-unix), or TCP port 6000 + n on
-// the host named. -1 when none connects.
-int ConnectToXServer() {
+// local socket (abstract, then in /tmp/.X11-unix, then TCP on this
+// machine), or TCP port 6000 + n on the host named. -1 with errno set
+// when none connects; ETIMEDOUT where libxcb would wait for ever.
+int ConnectToXServer(const Deadline& deadline) {
   char* host = nullptr;
   int display = 0;
-  if (xcb_parse_display(nullptr, &host, &display, nullptr) == 0) return -1;
+  if (xcb_parse_display(nullptr, &host, &display, nullptr) == 0) {
+    errno = EINVAL;
+    return -1;
+  }
   const std::string name = host;
   std::free(host);
   if (name.empty() || name == "unix") {
     const std::string path = "/tmp/.X11-unix/X" + std::to_string(display);
-    const int fd = ConnectUnix(path, true);
-    return fd >= 0 ? fd : ConnectUnix(path, false);
+    // libxcb goes on past the abstract socket only when there is none.
+    int fd = ConnectUnix(path, true, deadline);
+    if (fd >= 0 || (errno != ENOENT && errno != ECONNREFUSED)) return fd;
+    fd = ConnectUnix(path, false, deadline);
+    if (fd >= 0 || !name.empty()) return fd;
   }
-  addrinfo hints = {};
-  hints.ai_socktype = SOCK_STREAM;
-  addrinfo* found = nullptr;
-  if (getaddrinfo(name.c_str(), std::to_string(6000 + display).c_str(), &hints,
-                  &found) != 0)
-    return -1;
-  int fd = -1;
-  for (addrinfo* a = found; a != nullptr && fd < 0; a = a->ai_next)
-    fd = ConnectWithin(a->ai_family, a->ai_addr, a->ai_addrlen);
-  freeaddrinfo(found);
-  return fd;
+  return ConnectTcp(name.empty() ? "localhost" : name, 6000 + display,
+                    deadline);
+}
+
+// Reads `size` bytes from `fd` into `data` before `deadline`.
+bool ReadWithin(int fd, void* data, std::size_t size,
+                const Deadline& deadline) {
+  auto* at = static_cast<unsigned char*>(data);
+  while (size > 0) {
+    const ssize_t got = recv(fd, at, size, 0);
+    if (got > 0) {
+      at += got;
+      size -= static_cast<std::size_t>(got);
+      continue;
+    }
+    pollfd in = {fd, POLLIN, 0};
+    if (got == 0 || (errno != EAGAIN && errno != EINTR) ||
+        poll(&in, 1, deadline.LeftMs()) != 1)
+      return false;
+  }
+  return true;
+}
+
+// Whether the X server's whole answer to a connection setup (its
+// greeting) comes on `fd` before `deadline`, and is one: 8 bytes that say
+// failed (0), success (1) or authenticate (2), the first two for protocol
+// 11, and the length of the rest in 4-byte units, little-endian as asked.
+bool GreetingComes(int fd, const Deadline& deadline) {
+  unsigned char header[8];
+  if (!ReadWithin(fd, header, sizeof header, deadline)) return false;
+  const int status = header[0];
+  const int major = header[2] | header[3] << 8;
+  if (status > 2 || (status != 2 && major != 11)) return false;
+  std::size_t rest = 4 * static_cast<std::size_t>(header[6] | header[7] << 8);
+  unsigned char piece[4096];
+  while (rest > 0) {
+    const std::size_t size = std::min(rest, sizeof piece);
+    if (!ReadWithin(fd, piece, size, deadline)) return false;
+    rest -= size;
+  }
+  return true;
 }
 
 // What a first connection to the X display found.
 enum class XProbe { kAnswered, kMute, kNoConnection };
 
-// Connects to the X display and waits at most kDisplayPatienceMs for its
-// answer: a stopped server, or a socket that accepts and never answers,
-// would keep libxcb waiting for ever. The server answers any connection
-// setup, with or without the right credentials, so one with none is sent
-// and only the time of the answer counts. A display that does not connect
-// at all is left for libxcb to turn down. On an answer, `*held` is the
-// connection, for the caller to close once its own is made: an X server
-// with no other client resets when the last one leaves.
-XProbe ProbeXServer(int* held) {
-  const int fd = ConnectToXServer();
-  if (fd < 0) return XProbe::kNoConnection;
+// Connects to the X display and waits until `deadline` for its whole
+// answer: a stopped server, one whose queue is full, or a socket that
+// accepts and never answers, or answers in part, would keep libxcb waiting
+// for ever. The server answers any connection setup, with or without the
+// right credentials, so one with none is sent and only the answer's
+// coming counts. A display with nothing listening is left for libxcb to
+// turn down. On an answer, `*held` is the connection, for the caller to
+// close once its own is made: an X server with no other client resets
+// when the last one leaves.
+XProbe ProbeXServer(const Deadline& deadline, int* held) {
+  const int fd = ConnectToXServer(deadline);
+  if (fd < 0) return errno == ETIMEDOUT ? XProbe::kMute : XProbe::kNoConnection;
   // Connection setup: little-endian, protocol 11.0, no authorization.
   const unsigned char setup[12] = {'l', 0, 11, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-  pollfd in = {fd, POLLIN, 0};
   if (send(fd, setup, sizeof setup, MSG_NOSIGNAL) !=
           static_cast<ssize_t>(sizeof setup) ||
-      poll(&in, 1, kDisplayPatienceMs) != 1) {
+      !GreetingComes(fd, deadline)) {
     close(fd);
     return XProbe::kMute;
   }
@@ -118,13 +219,20 @@ XProbe ProbeXServer(int* held) {
 // client leaves, and would turn Qt away while it does.
 xcb_connection_t* held_connection = nullptr;
 
+// The probe bounds what can keep a connection waiting; libxcb's own
+// connection, which reads the credentials Qt will use, then follows one
+// the server has just answered in full.
 bool XDisplayOpens() {
   if (Environment("DISPLAY").empty()) return false;
+  const Deadline deadline;
   int probe = -1;
-  if (ProbeXServer(&probe) == XProbe::kMute) return false;
-  xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+  if (ProbeXServer(deadline, &probe) == XProbe::kMute) return false;
+  int screen = 0;
+  xcb_connection_t* connection = xcb_connect(nullptr, &screen);
   if (probe >= 0) close(probe);
-  if (xcb_connection_has_error(connection) != 0) {
+  // Qt aborts on a display whose screen the server does not have.
+  if (xcb_connection_has_error(connection) != 0 ||
+      screen >= xcb_setup_roots_length(xcb_get_setup(connection))) {
     xcb_disconnect(connection);
     return false;
   }
@@ -134,8 +242,9 @@ bool XDisplayOpens() {
 }
 
 // Reads and handles what the compositor sends until `*answered` is set or
-// it has been quiet for kDisplayPatienceMs; false on an error.
-bool DispatchUntil(wl_display* display, const bool* answered) {
+// `deadline` passes; false on an error.
+bool DispatchUntil(wl_display* display, const bool* answered,
+                   const Deadline& deadline) {
   while (!*answered) {
     while (wl_display_prepare_read(display) != 0)
       if (wl_display_dispatch_pending(display) < 0) return false;
@@ -144,7 +253,7 @@ bool DispatchUntil(wl_display* display, const bool* answered) {
       return false;
     }
     pollfd input = {wl_display_get_fd(display), POLLIN, 0};
-    if (poll(&input, 1, kDisplayPatienceMs) <= 0) {
+    if (poll(&input, 1, deadline.LeftMs()) <= 0) {
       wl_display_cancel_read(display);
       return false;
     }
@@ -161,8 +270,18 @@ bool DispatchUntil(wl_display* display, const bool* answered) {
 // something else, would make Qt abort.
 bool WaylandCompositorAnswers() {
   // Without the variable libwayland would try "wayland-0"; Qt would not.
-  if (Environment("WAYLAND_DISPLAY").empty()) return false;
-  wl_display* display = wl_display_connect(nullptr);
+  const std::string name = Environment("WAYLAND_DISPLAY");
+  if (name.empty()) return false;
+  // Where libwayland looks: a relative name is in the runtime folder.
+  const std::string runtime = Environment("XDG_RUNTIME_DIR");
+  if (name[0] != '/' && runtime.empty()) return false;
+  const Deadline deadline;
+  // libwayland's own connect would wait for a compositor whose queue of
+  // connections is full (one that is stopped fills it in time).
+  const int fd = ConnectUnix(name[0] == '/' ? name : runtime + "/" + name,
+                             false, deadline);
+  if (fd < 0) return false;
+  wl_display* display = wl_display_connect_to_fd(fd);  // Closes it on failure.
   if (display == nullptr) return false;
   bool answered = false;
   static const wl_callback_listener kListener = {
@@ -173,7 +292,7 @@ bool WaylandCompositorAnswers() {
   const bool done =
       callback != nullptr &&
       wl_callback_add_listener(callback, &kListener, &answered) == 0 &&
-      DispatchUntil(display, &answered);
+      DispatchUntil(display, &answered, deadline);
   if (callback != nullptr) wl_callback_destroy(callback);
   wl_display_disconnect(display);
   return done;

@@ -7,9 +7,10 @@
 
 namespace vosperin {
 
-/// "xcb" when the X display in DISPLAY accepts a connection, "wayland" when
-/// a compositor answers on WAYLAND_DISPLAY and Qt has its Wayland platform;
-/// empty when neither. When QT_QPA_PLATFORM is set, its first
+/// "xcb" when the X display in DISPLAY answers a connection in time, lets
+/// this process in and has the screen DISPLAY names, "wayland" when a
+/// compositor answers on WAYLAND_DISPLAY in time and Qt has its Wayland
+/// platform; empty when neither. When QT_QPA_PLATFORM is set, its first
 /// entry that can show a window here; empty when none can (offscreen and
 /// minimal never do: they show nothing).
 std::string DesktopPlatformName();

@@ -294,14 +294,23 @@ chmod 755 "$work" "$work/files"
 chmod 644 "$work/files/notes.txt"
 as_nobody='exec setpriv --reuid=nobody --regid=nogroup --clear-groups'
 shown_on_stderr="notes: Hello"$'\n'"world & <b>"$'\n'*
-# A socket that accepts and never answers, where display 32002 would be.
-python3 -c 'import socket, time
-s = socket.socket(socket.AF_UNIX)
-s.bind("\0/tmp/.X11-unix/X32002")
-s.listen(4)
-time.sleep(600)' &
-mute_socket=$!
-at_exit 'finish "$mute_socket" 0'
+# Displays that let no one in: a socket that accepts and never answers, one
+# that answers the first 8 bytes of a greeting and stalls, and ones whose
+# queue of connections is full (an X server on its abstract socket only,
+# one on TCP, a compositor). fake_display MODE ADDRESS sets $fake to the display taken.
+fake_display() {
+  local ready=$work/fake-display-$((++fakes))
+  python3 "$repo_root/tests/e2e/linux/fake_display.py" "$@" >"$ready" &
+  at_exit "finish $! 0"
+  wait_until 5 test -s "$ready" || { echo "no fake display ($*)" >&2; exit 1; }
+  fake=$(cat "$ready")
+}
+fakes=0
+fake_display mute x; mute_display=$fake
+fake_display stall x; stalling_display=$fake
+fake_display full x; full_display=$fake
+fake_display full tcp; full_tcp_display=$fake
+fake_display full "$XDG_RUNTIME_DIR/wayland-full"
 stopped_server=
 at_exit '[ -n "$stopped_server" ] && kill -CONT "$stopped_server" && finish "$stopped_server" 0'
 # A server that is stopped: it accepts, and answers nothing.
@@ -318,7 +327,13 @@ ends "6 descriptors"         "ulimit -n 6; exec"          -           "/F=4 note
 ends "7 descriptors"         "ulimit -n 7; exec"          -           "/F=4 notes.txt" 0 "$shown_on_stderr"
 ends "3 processes for the user" "ulimit -u 3; $as_nobody" -           "/F=4 notes.txt" 0 "$shown_on_stderr"
 ends "stopped X server"      "DISPLAY=$stopped_display exec"  -           "/F=4 notes.txt" 0 "$shown_on_stderr"
-ends "socket that never answers" "DISPLAY=:32002 exec"   -           "/F=4 notes.txt" 0 "$shown_on_stderr"
+ends "socket that never answers" "DISPLAY=$mute_display exec" - "/F=4 notes.txt" 0 "$shown_on_stderr"
+ends "greeting that stalls"  "DISPLAY=$stalling_display exec" - "/F=4 notes.txt" 0 "$shown_on_stderr"
+ends "X queue full"          "DISPLAY=$full_display exec" -       "/F=4 notes.txt" 0 "$shown_on_stderr"
+ends "X queue full, over TCP" "DISPLAY=$full_tcp_display exec" - "/F=4 notes.txt" 0 "$shown_on_stderr"
+ends "Wayland queue full"    "unset DISPLAY; WAYLAND_DISPLAY=wayland-full exec" - "/F=4 notes.txt" 0 "$shown_on_stderr"
+# The display has screens 0 and 1.
+ends "screen the server lacks" "DISPLAY=$display.2 exec" -        "/F=4 notes.txt" 0 "$shown_on_stderr"
 # Lost while up: closed as the close button would, or no answer (0).
 ends "window destroyed, OK Cancel" exec                     windowclose "/F=1 notes.txt" 2 ""
 ends "window destroyed, Yes No" exec                        windowclose "/F=4 notes.txt" 0 ""
