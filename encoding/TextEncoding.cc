@@ -113,6 +113,19 @@ constexpr CodePageName kCodePageNames[] = {
 constexpr CodePageId kIso8859 = 28590;
 constexpr CodePageId kLastIso8859 = 15;
 
+// The sets a text in a language of a Windows code page also comes in: those
+// of Unix and of the Internet, in which older files of the same languages
+// were written (KOI8-R for Russian, ISO-8859-2 for Polish).
+struct KindredSets {
+  CodePageId windows;
+  CodePageId others[3];
+};
+constexpr KindredSets kKindredSets[] = {
+    {1250, {kIso8859 + 2}},
+    {1251, {20866, 21866, kIso8859 + 5}},
+    {1256, {kIso8859 + 6}},
+};
+
 }  // namespace
 
 CodePageId DecideEncoding(std::string_view text, CodePageId settled,
@@ -121,10 +134,15 @@ CodePageId DecideEncoding(std::string_view text, CodePageId settled,
                           const CodePageCheck& check) {
   if (settled != kUndecided) return settled;
   // The candidates in the order they win a tie.
+  std::vector<CodePageId> candidates = {user_code_page, language_code_page,
+                                        kCodePageUtf8, kCodePageShiftJis,
+                                        kCodePageEucJp};
+  for (const KindredSets& sets : kKindredSets)
+    if (sets.windows == language_code_page)
+      for (CodePageId other : sets.others)
+        if (other != 0) candidates.push_back(other);
   std::vector<TextReading> readings;
-  for (CodePageId code_page :
-       {user_code_page, language_code_page, kCodePageUtf8, kCodePageShiftJis,
-        kCodePageEucJp}) {
+  for (CodePageId code_page : candidates) {
     bool listed = code_page == kUndecided;
     for (const TextReading& reading : readings)
       listed = listed || reading.CodePage() == code_page;

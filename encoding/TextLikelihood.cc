@@ -68,6 +68,28 @@ constexpr SingleByteTable kSingleByteTables[] = {
      Classes(
          "pxplppppspxpLxxxxpppppppssxplxxLppppppspsslpspssssssslppsslpsssp"
          "LLLLLLLLLLLLmLLLLLmLLLLsLLLLLLmlllllllllllllmlllllmllllsllllllpl")},
+    // The sets of Unix and of the Internet beside Windows' own.
+    {20866,  // KOI8-R
+     Classes(
+         "sssssssssssssssssssssssssspssspsssscsssssssssssssssCssssssssssss"
+         "ccccccccccccccccccccccccccccccccCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCC")},
+    {21866,  // KOI8-U
+     Classes(
+         "sssssssssssssssssssssssssspssspssssccsccssssscsssssCCsCCsssssCss"
+         "ccccccccccccccccccccccccccccccccCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCC")},
+    {28592,  // ISO-8859-2
+     Classes(
+         "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxpLsLpLLpsLLLLpLLslslslls"
+         "sllllsll"
+         "LLLLLLLLLLLLLLLLLLLLLLLsLLLLLLLllllllllllllllllllllllllsllllllls")},
+    {28595,  // ISO-8859-5
+     Classes(
+         "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxpCCCCCCCCCCCCpCCCCCCCCCCCCCCCCCC"
+         "CCCCCCCCCCCCCCCCccccccccccccccccccccccccccccccccsccccccccccccpcc")},
+    {28596,  // ISO-8859-6
+     Classes(
+         "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxpxxxpxxxxxxxppxxxxxxxxxxxxxpxxxp"
+         "xooooooooooooooooooooooooooxxxxxsoooooooooommmmmmmmxxxxxxxxxxxxx")},
 };
 
 const char* SingleByteClasses(CodePageId code_page) {
@@ -455,6 +477,11 @@ unsigned PairCost(CharKind before, CharKind k) {
   if (IsAlphabetic(before) && IsAlphabetic(k)) {
     if (ScriptOf(before) != ScriptOf(k)) return 5;
     if (IsLower(before) && IsUpper(k)) cost += 3;
+    // Capitals beyond ASCII in a row: a word in capitals is rare, and a
+    // set that swaps the cases (KOI8-R read as 1251) gives one per word.
+    if (IsNonAsciiLetter(before) && IsUpper(before) && IsUpper(k) &&
+        ScriptOf(k) != 0)
+      cost += 1;
     // Two accented Latin letters in a row.
     if (IsNonAsciiLetter(before) && IsNonAsciiLetter(k) && ScriptOf(k) == 0)
       cost += 1;

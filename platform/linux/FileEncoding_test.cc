@@ -369,6 +369,30 @@ TEST(FileEncodingTest, EachLanguageInEachOfItsSetsIsShownAsWritten) {
         "С уважением,\r\nИван Петрович"},
        {"UTF-8", "CP1251"},
        {"ru_RU.UTF-8", "uk_UA.UTF-8"}},
+      // The sets of Unix beside Windows' own, which have no « »: read as
+      // 1251, a set that swaps the cases gives words of capitals, one that
+      // moves the letters gives signs among them.
+      {"Russian in the sets of Unix",
+       {"Привет", "привет", "Съешь же ещё этих мягких французских булок.",
+        "Уважаемые коллеги!\r\n"
+        "Сообщаем, что собрание состоится в среду, 17 декабря, в 10:00.\r\n"
+        "С уважением,\r\nИван Петрович"},
+       {"KOI8-R", "ISO-8859-5"},
+       {"ru_RU.UTF-8", "uk_UA.UTF-8"}},
+      {"Ukrainian",
+       {"Привіт", "Їжак ґелґоче, а в Києві є їжа.",
+        "Шановні колеги!\r\n"
+        "Повідомляємо, що збори відбудуться в середу о 10:00.\r\n"
+        "З повагою,\r\nІван Петренко"},
+       {"UTF-8", "CP1251", "KOI8-U"},
+       {"uk_UA.UTF-8"}},
+      {"Polish",
+       {"Domyślne", "Zażółć gęślą jaźń, proszę.",
+        "Szanowni Państwo,\r\n"
+        "uprzejmie informujemy, że spotkanie odbędzie się w środę.\r\n"
+        "Z poważaniem,\r\nŁukasz Wiśniewski"},
+       {"UTF-8", "CP1250"},
+       {"pl_PL.UTF-8"}},
       {"Greek",
        {"Καλημέρα", "Γειά σου Κόσμε! Η Ελλάδα είναι όμορφη.",
         "Αγαπητοί φίλοι,\r\n"
@@ -383,6 +407,10 @@ TEST(FileEncodingTest, EachLanguageInEachOfItsSetsIsShownAsWritten) {
         "الأربعاء في تمام الساعة العاشرة.\r\n"
         "مع خالص التحية،\r\nأحمد محمود"},
        {"UTF-8", "CP1256"},
+       {"ar_SA.UTF-8", "ar_EG.UTF-8"}},
+      {"Arabic in ISO-8859-6",
+       {"مرور", "ضغط TIFF لا يشير إلى مرمّز صحيح."},
+       {"ISO-8859-6"},
        {"ar_SA.UTF-8", "ar_EG.UTF-8"}},
       {"Thai",
        {"ภาษาไทย", "สวัสดีครับ ยินดีที่ได้รู้จัก",
