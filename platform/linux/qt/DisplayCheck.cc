@@ -14,10 +14,15 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <mutex>
 #include <string_view>
+#include <system_error>
+#include <thread>
 
 #include "platform/linux/box/BoxBackend.h"
 
@@ -219,17 +224,52 @@ XProbe ProbeXServer(const Deadline& deadline, int* held) {
 // client leaves, and would turn Qt away while it does.
 xcb_connection_t* held_connection = nullptr;
 
-// The probe bounds what can keep a connection waiting; libxcb's own
-// connection, which reads the credentials Qt will use, then follows one
-// the server has just answered in full.
+// libxcb's own connection, which reads the credentials Qt will use, made
+// on a thread of its own so that the deadline bounds it too: a server can
+// answer the probe and then stop before the next client. Past the deadline
+// the thread is left to its wait, and there is no connection; nor is there
+// where no thread can be started, as Qt could start none either.
+xcb_connection_t* XcbConnectWithin(const Deadline& deadline, int* screen) {
+  struct Attempt {
+    std::mutex lock;
+    std::condition_variable done;
+    bool connected = false;
+    xcb_connection_t* connection = nullptr;
+    int screen = 0;
+  };
+  const auto attempt = std::make_shared<Attempt>();
+  try {
+    std::thread([attempt] {
+      int screen = 0;
+      xcb_connection_t* connection = xcb_connect(nullptr, &screen);
+      const std::lock_guard<std::mutex> hold(attempt->lock);
+      attempt->connection = connection;
+      attempt->screen = screen;
+      attempt->connected = true;
+      attempt->done.notify_one();
+    }).detach();
+  } catch (const std::system_error&) {
+    return nullptr;
+  }
+  std::unique_lock<std::mutex> hold(attempt->lock);
+  if (!attempt->done.wait_for(hold,
+                              std::chrono::milliseconds(deadline.LeftMs()),
+                              [&] { return attempt->connected; }))
+    return nullptr;
+  *screen = attempt->screen;
+  return attempt->connection;
+}
+
+// The probe and libxcb's connection after it, under one deadline.
 bool XDisplayOpens() {
   if (Environment("DISPLAY").empty()) return false;
   const Deadline deadline;
   int probe = -1;
   if (ProbeXServer(deadline, &probe) == XProbe::kMute) return false;
   int screen = 0;
-  xcb_connection_t* connection = xcb_connect(nullptr, &screen);
+  xcb_connection_t* connection = XcbConnectWithin(deadline, &screen);
   if (probe >= 0) close(probe);
+  if (connection == nullptr) return false;
   // Qt aborts on a display whose screen the server does not have.
   if (xcb_connection_has_error(connection) != 0 ||
       screen >= xcb_setup_roots_length(xcb_get_setup(connection))) {

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -143,14 +144,16 @@ const unsigned char kOneScreenGreeting[] = {
     0xa9, 0,    0x7f, 0,    1,    0,    1,    0,     // Millimetres, maps.
     0x21, 0,    0,    0,    0,    0,    24,   0};    // Visual, depth 24.
 
-// An X server on the abstract socket at `path` that greets each connection
-// with the first `size` bytes of kOneScreenGreeting (all, or a part after
-// which it stalls), from a thread of its own.
+// An X server on the abstract socket at `path` that greets its first
+// `greeted` connections with the first `size` bytes of kOneScreenGreeting
+// (all, or a part after which it stalls), and the rest not at all, from a
+// thread of its own.
 class FakeXServer {
  public:
-  FakeXServer(const std::string& path, std::size_t size)
+  FakeXServer(const std::string& path, std::size_t size,
+              std::size_t greeted = SIZE_MAX)
       : listening_(ListeningSocket(path)) {
-    thread_ = std::thread([this, size] {
+    thread_ = std::thread([this, size, greeted] {
       while (!stop_) {
         pollfd in = {listening_, POLLIN, 0};
         if (poll(&in, 1, 20) != 1) continue;
@@ -159,7 +162,8 @@ class FakeXServer {
         greeted_.push_back(fd);
         // The answer comes once the connection setup is in, whatever the
         // credentials in it.
-        if (ReadSetup(fd)) send(fd, kOneScreenGreeting, size, MSG_NOSIGNAL);
+        if (ReadSetup(fd) && greeted_.size() <= greeted)
+          send(fd, kOneScreenGreeting, size, MSG_NOSIGNAL);
       }
     });
   }
@@ -216,6 +220,7 @@ const DisplayCase kDisplayCases[] = {
     {"", ":32011.1", "", ""},        // Names a screen the server lacks.
     {"", ":32012", "", ""},          // Answers 8 bytes, then nothing.
     {"", ":32013", "", ""},          // Its queue of connections is full.
+    {"", ":32014", "", ""},          // Answers the first client, not the next.
     {"", "", "not-there", ""},       // No such socket.
     {"", "", "plain-file", ""},      // Not a socket.
     {"", "", "stale", ""},           // Left by a compositor that has gone.
@@ -242,6 +247,7 @@ TEST(DisplayCheckTest, StartsQtOnlyWhereADisplayOpens) {
   const FakeXServer x_server(x_socket(32011), sizeof kOneScreenGreeting);
   const FakeXServer stalling_x(x_socket(32012), 8);
   const FullQueue full_x(x_socket(32013));
+  const FakeXServer stopping_x(x_socket(32014), sizeof kOneScreenGreeting, 1);
   const Compositor compositor(path("live"));
   for (const DisplayCase& c : kDisplayCases) {
     SCOPED_TRACE(testing::Message()

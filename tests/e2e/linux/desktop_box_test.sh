@@ -295,7 +295,8 @@ chmod 644 "$work/files/notes.txt"
 as_nobody='exec setpriv --reuid=nobody --regid=nogroup --clear-groups'
 shown_on_stderr="notes: Hello"$'\n'"world & <b>"$'\n'*
 # Displays that let no one in: a socket that accepts and never answers, one
-# that answers the first 8 bytes of a greeting and stalls, and ones whose
+# that answers the first 8 bytes of a greeting and stalls, one that answers
+# the first client whole and the next not at all, and ones whose
 # queue of connections is full (an X server on its abstract socket only,
 # one on TCP, a compositor). fake_display MODE ADDRESS sets $fake to the display taken.
 fake_display() {
@@ -309,6 +310,7 @@ fakes=0
 fake_display mute x; mute_display=$fake
 fake_display stall x; stalling_display=$fake
 fake_display full x; full_display=$fake
+fake_display once x; once_display=$fake
 fake_display full tcp; full_tcp_display=$fake
 fake_display full "$XDG_RUNTIME_DIR/wayland-full"
 stopped_server=
@@ -329,6 +331,7 @@ ends "3 processes for the user" "ulimit -u 3; $as_nobody" -           "/F=4 note
 ends "stopped X server"      "DISPLAY=$stopped_display exec"  -           "/F=4 notes.txt" 0 "$shown_on_stderr"
 ends "socket that never answers" "DISPLAY=$mute_display exec" - "/F=4 notes.txt" 0 "$shown_on_stderr"
 ends "greeting that stalls"  "DISPLAY=$stalling_display exec" - "/F=4 notes.txt" 0 "$shown_on_stderr"
+ends "greeting then silence" "DISPLAY=$once_display exec" -      "/F=4 notes.txt" 0 "$shown_on_stderr"
 ends "X queue full"          "DISPLAY=$full_display exec" -       "/F=4 notes.txt" 0 "$shown_on_stderr"
 ends "X queue full, over TCP" "DISPLAY=$full_tcp_display exec" - "/F=4 notes.txt" 0 "$shown_on_stderr"
 ends "Wayland queue full"    "unset DISPLAY; WAYLAND_DISPLAY=wayland-full exec" - "/F=4 notes.txt" 0 "$shown_on_stderr"

@@ -15,6 +15,10 @@ MODE is one of:
            server's greeting, then nothing
     full   never accepts, its queue of connections filled beforehand, as
            a stopped server's fills in time
+    once   answers the first connection setup with a whole greeting (a
+           refusal, as to a client without credentials), then takes
+           connections and never answers them, as a server that stops
+           between two clients
 
 It runs until it is ended, for 10 minutes at most.
 """
@@ -25,6 +29,8 @@ import time
 # The header of an X server's greeting: success, protocol 11.0, and 18
 # 4-byte units still to come (one screen's worth), which never come.
 GREETING_HEADER = b"\x01\x00\x0b\x00\x00\x00\x12\x00"
+# A whole greeting: a refusal, protocol 11.0, and its reason in 2 units.
+REFUSAL = b"\x00\x08\x0b\x00\x00\x00\x02\x00" + b"no cred."
 
 
 def main():
@@ -65,21 +71,25 @@ def main():
     print(name, flush=True)
     end = time.monotonic() + 600
     server.settimeout(1)
+    answered = 0
     while time.monotonic() < end:
-        if mode != "stall":
+        if mode not in ("stall", "once"):
             time.sleep(1)
             continue
         try:
             connection, _ = server.accept()
         except socket.timeout:
             continue
+        kept.append(connection)
+        if mode == "once" and answered > 0:
+            continue
+        answered += 1
         connection.settimeout(5)
         try:
             connection.recv(12)  # The connection setup: byte order, version.
-            connection.sendall(GREETING_HEADER)
+            connection.sendall(GREETING_HEADER if mode == "stall" else REFUSAL)
         except OSError:
             pass
-        kept.append(connection)
 
 
 if __name__ == "__main__":
