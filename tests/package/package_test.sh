@@ -140,7 +140,9 @@ tmux_ kill-server 2>/dev/null
 # The headless table (tests/terminal/headless_test.sh) on the installed
 # program: its folders are made under the root's /tmp, and the program runs
 # inside the root, in the folder of the same name there, with /proc mounted
-# as on any system (the program finds its catalogs from its own path).
+# as on any system (the program finds its catalogs from its own path). The
+# rows that limit the descriptors are left out: the way into the root needs
+# descriptors of its own (they run on the built program).
 cat >"$work/installed-vosperin" <<EOF
 #!/bin/sh
 exec unshare --mount --propagation private -- sh -c \\
@@ -153,7 +155,7 @@ version=$(dpkg-deb -f "$deb" Version)
 version=${version#*:}
 version=${version%-*}
 TMPDIR="$root/tmp" VOSPERIN_PROJECT_VERSION=$version \
-  bash "$here/../terminal/headless_test.sh" \
+  bash "$here/../terminal/headless_test.sh" --unlimited \
   "$work/installed-vosperin" || fail "the headless table"
 rm -rf --one-file-system "$root"
 

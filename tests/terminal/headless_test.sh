@@ -9,8 +9,16 @@
 # So does a terminal the terminal box cannot be drawn on for want of file
 # descriptors: it is left as it was, and the text goes to standard error.
 #
-# Usage: headless_test.sh path/to/vosperin
+# Usage: headless_test.sh [--unlimited] path/to/vosperin
+# --unlimited leaves out the rows that limit the descriptors, for a program
+# that is a wrapper needing descriptors of its own (the installed program
+# run inside a Debian root).
 set -uo pipefail
+unlimited=0
+if [ "${1:-}" = --unlimited ]; then
+  unlimited=1
+  shift
+fi
 
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../lib.sh"
@@ -92,9 +100,14 @@ in_terminal() {
 }
 
 failures=0
+skipped=0
 for row in "${cases[@]}"; do
   IFS='|' read -r -a fields <<<"$row"
   read -r folder settings <<<"${fields[0]}"
+  if ((unlimited)) && [[ $settings =~ (^| )descriptors= ]]; then
+    skipped=$((skipped + 1))
+    continue
+  fi
   read -r -a argv <<<"${fields[1]}"
   expected_status=${fields[2]}
   # A new session has no controlling terminal: /dev/tty cannot be opened.
@@ -133,5 +146,5 @@ for row in "${cases[@]}"; do
     problems+=("standard error is not empty")
   report_row "[${fields[1]}] in $folder" "$work/err"
 done
-echo "$failures of ${#cases[@]} rows failed"
+echo "$failures of $((${#cases[@]} - skipped)) rows failed"
 ((failures == 0))
