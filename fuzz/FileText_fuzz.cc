@@ -51,6 +51,34 @@ std::string ModelUtf32(std::string_view file, bool little_endian) {
   return text;
 }
 
+// A UTF-16 file's text (`source` its order) with no mark: each unit as
+// UTF-8, U+FFFD for a lone surrogate and for a cut last unit.
+std::string ModelUtf16(std::string_view file, CodePageId source) {
+  std::u16string units;
+  for (std::size_t i = 0; i + 1 < file.size(); i += 2) {
+    const auto a = static_cast<unsigned char>(file[i]);
+    const auto b = static_cast<unsigned char>(file[i + 1]);
+    units += static_cast<char16_t>(source == kCodePageUtf16Le ? a | b << 8
+                                                              : a << 8 | b);
+  }
+  std::string text;
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    const char32_t unit = units[i];
+    char32_t c = unit;
+    if (unit >= 0xDC00 && unit < 0xE000) {
+      c = 0xFFFD;
+    } else if (unit >= 0xD800 && unit < 0xDC00) {
+      c = 0xFFFD;
+      if (i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
+          units[i + 1] < 0xE000)
+        c = 0x10000 + ((unit - 0xD800) << 10) + (units[++i] - 0xDC00);
+    }
+    AppendUtf8(c, text);
+  }
+  if (file.size() % 2 != 0) AppendUtf8(0xFFFD, text);
+  return text;
+}
+
 // The file's text the plain way: the mark dropped, UTF-16 and UTF-32
 // decoded whole.
 std::string ModelText(std::string_view file, CodePageId named) {
@@ -79,29 +107,20 @@ std::string ModelText(std::string_view file, CodePageId named) {
   // Without a mark the file is UTF-16 by its NUL bytes; with one, the mark
   // is left out.
   if (file.substr(0, 2) == mark) file.remove_prefix(2);
-  std::u16string units;
-  for (std::size_t i = 0; i + 1 < file.size(); i += 2) {
-    const auto a = static_cast<unsigned char>(file[i]);
-    const auto b = static_cast<unsigned char>(file[i + 1]);
-    units += static_cast<char16_t>(source == kCodePageUtf16Le ? a | b << 8
-                                                              : a << 8 | b);
-  }
-  std::string text;
-  for (std::size_t i = 0; i < units.size(); ++i) {
-    const char32_t unit = units[i];
-    char32_t c = unit;
-    if (unit >= 0xDC00 && unit < 0xE000) {
-      c = 0xFFFD;
-    } else if (unit >= 0xD800 && unit < 0xDC00) {
-      c = 0xFFFD;
-      if (i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
-          units[i + 1] < 0xE000)
-        c = 0x10000 + ((unit - 0xD800) << 10) + (units[++i] - 0xDC00);
-    }
-    AppendUtf8(c, text);
-  }
-  if (file.size() % 2 != 0) AppendUtf8(0xFFFD, text);
-  return text;
+  return ModelUtf16(file, source);
+}
+
+// How many bytes of the file's first 512 are controls no byte text holds:
+// a file with two or more, no mark and not the NUL bytes of Latin text,
+// may be UTF-16 by its whole reading, in either order.
+std::size_t StrayControls(std::string_view file) {
+  const std::string_view start = file.substr(0, 512);
+  return static_cast<std::size_t>(
+      std::count_if(start.begin(), start.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r' &&
+               byte != '\f' && byte != 0x1A && byte != 0x1B;
+      }));
 }
 
 // Every code page takes a byte below 0x80 and nothing else.
@@ -145,10 +164,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
     if (got == 0) break;
   }
   const std::string expected = ModelText(file, named);
-  FUZZ_CHECK(text == expected, "the text is the file's, mark left out",
-             "file: " + Printable(file) + "\nnamed: " + std::to_string(named) +
-                 "\nread ahead: " + std::to_string(read_ahead) + "\ntext: " +
-                 Printable(text) + "\nexpected: " + Printable(expected));
+  // A file the plain way takes as bytes may be UTF-16 by its whole reading.
+  const bool as_utf16 = named == kUndecided && expected == file &&
+                        StrayControls(file) >= 2 &&
+                        (text == ModelUtf16(file, kCodePageUtf16Le) ||
+                         text == ModelUtf16(file, kCodePageUtf16Be));
+  FUZZ_CHECK(
+      text == expected || as_utf16, "the text is the file's, mark left out",
+      "file: " + Printable(file) + "\nnamed: " + std::to_string(named) +
+          "\nread ahead: " + std::to_string(read_ahead) +
+          "\ntext: " + Printable(text) + "\nexpected: " + Printable(expected));
 
   const CodePageId decided = DecideEncoding(text, text_file.SettledCodePage(),
                                             1252, 1252, AsciiOnlyCheck());
