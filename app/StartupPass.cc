@@ -94,12 +94,21 @@ std::int32_t RunStartupPass(RunSettings& settings, Platform& platform,
 int RunProgram(Platform& platform) {
   const ExitStatuses statuses = ExitStatusesOf(platform);
   const int failed = statuses == ExitStatuses::kButton ? 255 : 1;
+  // Read once, before anything is shown: every box and dialog of the run,
+  // the usage's box too, closes by itself after it.
+  const std::uint32_t timeout_seconds = TimeoutSecondsOf(platform);
   // Help that could not be written is an error, as for any tool.
   const std::string help = HelpAskedFor(platform);
-  if (!help.empty()) return platform.ShowUsage(help) ? 0 : failed;
-  // Read once, before anything is shown: every box and dialog of the run
-  // closes by itself after it.
-  const std::uint32_t timeout_seconds = TimeoutSecondsOf(platform);
+  if (!help.empty()) {
+    switch (platform.ShowUsage(help, timeout_seconds)) {
+      case Platform::UsageShown::kShown:
+        return 0;
+      case Platform::UsageShown::kTimedOut:
+        return StatusAfterBox(platform, kIdTimedOut);
+      default:
+        return failed;
+    }
+  }
   RunSettings settings;
   std::int32_t button = 0;
   try {

@@ -271,6 +271,7 @@ const OutcomeCase kOutcomes[] = {
     {"box not created: closed by itself", "v /F=7 n.txt", 0, 0, 124, true},
     {"bad number: the report closed by itself", "v /F=abc n.txt", 6, 1, 124,
      true},
+    {"usage: its box closed by itself", "v /?", 6, 0, 124, true},
 };
 
 TEST(RunProgramTest, EachOutcomeHasItsStatus) {
@@ -306,7 +307,7 @@ const TimeoutRunCase kTimeoutRuns[] = {
 TEST(RunProgramTest, TheTimeoutReachesEveryBoxOrIsSaidToBeWrong) {
   for (const TimeoutRunCase& c : kTimeoutRuns) {
     for (const char* command_line :
-         {"v n.txt", "v gone.txt", "v a.txt n.txt", "v /F=abc n.txt"}) {
+         {"v n.txt", "v gone.txt", "v a.txt n.txt", "v /F=abc n.txt", "v /?"}) {
       SCOPED_TRACE(std::string("VOSPERIN_TIMEOUT=") + c.setting + ", " +
                    command_line);
       FakePlatform platform;
@@ -321,6 +322,8 @@ TEST(RunProgramTest, TheTimeoutReachesEveryBoxOrIsSaidToBeWrong) {
         seconds.push_back(form.timeout_seconds);
       for (const ShownFailure& failure : platform.failures)
         seconds.push_back(failure.timeout_seconds);
+      seconds.insert(seconds.end(), platform.usage_timeouts.begin(),
+                     platform.usage_timeouts.end());
       EXPECT_EQ(seconds, std::vector<std::uint32_t>{c.seconds});
       EXPECT_EQ(platform.warnings.size(), c.warned ? 1u : 0u);
       if (c.warned) {

@@ -163,11 +163,18 @@ class Platform {
   /// the failure report do not depend on where the program was loaded.
   virtual std::uintptr_t ModuleBase() = 0;
 
+  /// How showing the usage went.
+  enum class UsageShown {
+    kShown,
+    kNotWritten,  ///< A full disk, a closed output: said where errors go.
+    kTimedOut,    ///< Its box closed by itself after the timeout.
+  };
+
   /// Shows the usage or the version (ASCII, lines ending in LF) where the
-  /// system shows a program's help: standard output, or a box. False when
-  /// it could not be written (a full disk, a closed output); the platform
-  /// has then said why where errors go.
-  virtual bool ShowUsage(const std::string& text) = 0;
+  /// system shows a program's help: standard output, or a box, which
+  /// closes by itself after `timeout_seconds` unless that is 0.
+  virtual UsageShown ShowUsage(const std::string& text,
+                               std::uint32_t timeout_seconds) = 0;
 
   /// True where "--help" and "--version" ask for help, as the system's
   /// programs take them (Linux); "/?" does everywhere.

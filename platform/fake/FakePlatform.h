@@ -59,8 +59,8 @@ class FakePlatform : public Platform {
   bool slash_separates = false;  ///< As on Windows; true as on Linux.
   std::map<std::string, FakeFile> files;
   std::int32_t box_result = 1;  ///< IDOK.
-  /// The error dialogs and the failure report close by themselves, as
-  /// after their timeout.
+  /// The error dialogs, the failure report and the usage's box close by
+  /// themselves, as after their timeout.
   bool dialogs_time_out = false;
   std::string module_file_name = "C:\\Program Files\\Vosperin\\VOSPERIN.EXE";
   std::uintptr_t module_base = 0x400000;
@@ -77,6 +77,7 @@ class FakePlatform : public Platform {
   std::vector<std::string> searches;
   std::vector<std::string> opened;
   std::vector<std::string> usages;
+  std::vector<std::uint32_t> usage_timeouts;
   std::vector<std::string> warnings;
   int blocks_read = 0;
   int open_handles = 0;
@@ -119,9 +120,12 @@ class FakePlatform : public Platform {
   }
   std::string ModuleFileName() override { return module_file_name; }
   std::uintptr_t ModuleBase() override { return module_base; }
-  bool ShowUsage(const std::string& text) override {
+  UsageShown ShowUsage(const std::string& text,
+                       std::uint32_t timeout_seconds) override {
     usages.push_back(text);
-    return usage_written;
+    usage_timeouts.push_back(timeout_seconds);
+    if (!usage_written) return UsageShown::kNotWritten;
+    return dialogs_time_out ? UsageShown::kTimedOut : UsageShown::kShown;
   }
   bool TakesLongHelpOptions() override { return long_help_options; }
   std::string ExitSetting() override { return exit_setting; }

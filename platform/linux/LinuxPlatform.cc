@@ -437,10 +437,11 @@ std::string LinuxPlatform::ModuleFileName() {
   return path.substr(path.rfind('/') + 1);
 }
 
-bool LinuxPlatform::ShowUsage(const std::string& text) {
+Platform::UsageShown LinuxPlatform::ShowUsage(const std::string& text,
+                                              std::uint32_t) {
   // Written and flushed here, so that a write that fails (a full disk, a
   // closed standard output) is seen before the program ends, as the
-  // system's own tools see it.
+  // system's own tools see it. Standard output waits for nobody.
   const bool written =
       std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
       std::fflush(stdout) == 0 && !std::ferror(stdout);
@@ -449,7 +450,7 @@ bool LinuxPlatform::ShowUsage(const std::string& text) {
         ModuleFileName() + ": write error: " + std::strerror(errno) + "\n";
     std::fwrite(line.data(), 1, line.size(), stderr);
   }
-  return written;
+  return written ? UsageShown::kShown : UsageShown::kNotWritten;
 }
 
 std::string LinuxPlatform::ExitSetting() {

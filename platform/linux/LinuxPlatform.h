@@ -100,7 +100,8 @@ class LinuxPlatform : public Platform {
                       std::uint32_t timeout_seconds) override;
   std::string ModuleFileName() override;
   std::uintptr_t ModuleBase() override;
-  bool ShowUsage(const std::string& text) override;
+  UsageShown ShowUsage(const std::string& text,
+                       std::uint32_t timeout_seconds) override;
   bool TakesLongHelpOptions() override { return true; }
   std::string ExitSetting() override;
   std::string TimeoutSetting() override;

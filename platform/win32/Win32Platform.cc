@@ -238,15 +238,25 @@ std::uintptr_t Win32Platform::ModuleBase() {
   return reinterpret_cast<std::uintptr_t>(GetModuleHandleA(nullptr));
 }
 
-bool Win32Platform::ShowUsage(const std::string& text) {
+Platform::UsageShown Win32Platform::ShowUsage(const std::string& text,
+                                              std::uint32_t timeout_seconds) {
   // A GUI program has no console to print to: the usage is a box.
   std::string shown;
   for (char c : text) {
     if (c == '\n') shown += '\r';
     shown += c;
   }
-  return MessageBoxA(application_window_.Handle(), shown.c_str(), "Vosperin",
-                     MB_OK | MB_ICONINFORMATION) != 0;
+  switch (WithTimeout(timeout_seconds, [&] {
+    return MessageBoxA(application_window_.Handle(), shown.c_str(), "Vosperin",
+                       MB_OK | MB_ICONINFORMATION);
+  })) {
+    case 0:
+      return UsageShown::kNotWritten;
+    case kIdTimedOut:
+      return UsageShown::kTimedOut;
+    default:
+      return UsageShown::kShown;
+  }
 }
 
 std::string Win32Platform::ExitSetting() {

@@ -207,6 +207,8 @@ row timeout-missing ':' 'gone.txt' 'key=none timeout=2 exit=button' \
   "title=gone|application=0x0 disabled|caption=ｴﾗｰ|icon|${missing_text}gone.txt|button=1* OK|exit=124"
 row timeout-stray ':' 'a.txt b.txt' 'key=none timeout=2' \
   'title=b|application=0x0 disabled|caption=ｴﾗｰ|icon|text=Vosperin：起動時オプションが不正です。|button=1* OK|exit=0'
+row timeout-usage ':' '/?' 'key=none timeout=2 exit=button first-line' \
+  "title=vosperin|application=0x0 disabled|caption=Vosperin|icon|text=Vosperin ${VOSPERIN_PROJECT_VERSION:?from CTest}: shows a text file in one message box.\\r\\n|button=1* OK|exit=124"
 row timeout-failure "$notes" '/F=abc notes.txt' 'key=none timeout=2 exit=button' \
   "title=vosperin|application=0x0 disabled|caption=ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ|icon|text=EConvertErrorがﾓｼﾞｭｰﾙ vosperin.exe の\\nXXXXXXXX で発生しました。\\n'abc' は整数ではありません.\\n|button=1* OK|exit=124"
 
