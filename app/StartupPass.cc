@@ -92,8 +92,6 @@ std::int32_t RunStartupPass(RunSettings& settings, Platform& platform,
 }
 
 int RunProgram(Platform& platform) {
-  const ExitStatuses statuses = ExitStatusesOf(platform);
-  const int failed = statuses == ExitStatuses::kButton ? 255 : 1;
   // Read once, before anything is shown: every box and dialog of the run,
   // the usage's box too, closes by itself after it.
   const std::uint32_t timeout_seconds = TimeoutSecondsOf(platform);
@@ -106,7 +104,7 @@ int RunProgram(Platform& platform) {
       case Platform::UsageShown::kTimedOut:
         return StatusAfterBox(platform, kIdTimedOut);
       default:
-        return failed;
+        return StatusAfterFailure(platform, false);
     }
   }
   RunSettings settings;

@@ -159,6 +159,10 @@ bool IsStrayControl(unsigned char byte) {
 // punctuation) and a reading is text in one or two scripts. `whole` says
 // the start is all of the file, whose length UTF-16 makes even.
 CodePageId Utf16ByItsText(std::string_view start, bool whole) {
+  // As many of the first bytes as the NUL rule looks at, however many the
+  // reads brought in: a pipe and a regular file (read ahead) decide alike.
+  whole = whole && start.size() <= kUtf16Sample;
+  start = start.substr(0, kUtf16Sample);
   const CodePageId by_nuls = Utf16ByItsNuls(start);
   if (by_nuls != kUndecided) return by_nuls;
   // Two such controls at least: one alone is more likely a stray byte in
