@@ -40,10 +40,12 @@ report_row() {
 # The start of a command line, quoted for a shell, that runs the words after
 # it with descriptors 0 to 2 only and at most LIMIT open: few_descriptors
 # LIMIT.
+# The script is one line: quoted with %q, a line break becomes $'...', which
+# a POSIX shell (script and tmux run the command with $SHELL, /bin/sh where
+# it is unset) does not read.
 few_descriptors() {
-  local keep_three='for fd in /proc/$$/fd/*; do
-      n=${fd##*/}; [ "$n" -gt 2 ] && eval "exec $n>&-"
-    done
-    ulimit -n "$0" && exec "$@"'
+  local keep_three='for fd in /proc/$$/fd/*; do n=${fd##*/};'
+  keep_three+=' [ "$n" -gt 2 ] && eval "exec $n>&-"; done;'
+  keep_three+=' ulimit -n "$0" && exec "$@"'
   printf '%q ' bash -c "$keep_three" "$1"
 }
