@@ -3,11 +3,12 @@
 #include <new>
 #include <utility>
 
-#include "app/Timeout.h"
 #include "cmdline/Arguments.h"
 #include "cmdline/Caption.h"
 #include "cmdline/Options.h"
 #include "cmdline/RunSettings.h"
+#include "cmdline/Timeout.h"
+#include "cmdline/Variables.h"
 #include "errors/Errors.h"
 #include "platform/Platform.h"
 #include "text/TextFile.h"
@@ -18,24 +19,6 @@
 
 namespace vosperin {
 namespace {
-
-// How a script learns what happened: 0 or 1, or the button that closed the
-// box.
-enum class ExitStatuses { kZeroOrOne, kButton };
-
-ExitStatuses ExitStatusesOf(Platform& platform) {
-  return platform.ExitSetting() == "button" ? ExitStatuses::kButton
-                                            : ExitStatuses::kZeroOrOne;
-}
-
-// The timeout the script asked for, read once; a value not taken is said
-// on standard error, and the box then waits for an answer.
-std::uint32_t TimeoutSecondsOf(Platform& platform) {
-  const std::string value = platform.TimeoutSetting();
-  const BoxTimeout timeout = ParseTimeout(value);
-  if (!timeout.valid) platform.WriteWarning(TimeoutComplaint(value, platform));
-  return timeout.seconds;
-}
 
 // The usage or the version when the only argument asks for it; empty when
 // the command line is an ordinary one. "/?" can name no file; "--help" and
@@ -53,8 +36,7 @@ std::string HelpAskedFor(Platform& platform) {
 
 }  // namespace
 
-std::int32_t RunStartupPass(RunSettings& settings, Platform& platform,
-                            std::uint32_t timeout_seconds) {
+std::int32_t RunStartupPass(RunSettings& settings, Platform& platform) {
   settings.BadOption = 0;
   settings.TextFileName = "VOSPERIN.TXT";
   settings.BoxTitle.clear();
@@ -67,6 +49,7 @@ std::int32_t RunStartupPass(RunSettings& settings, Platform& platform,
 
   // An error dialog closes by itself when the box would: a script that
   // gave the box a time is never left waiting on a dialog instead.
+  const std::uint32_t timeout_seconds = settings.Box.timeout_seconds;
   const auto error_dialog = [&](const auto& message) -> std::int32_t {
     return ShowErrorDialog(message, platform, timeout_seconds) ? kIdTimedOut
                                                                : 0;
@@ -79,11 +62,14 @@ std::int32_t RunStartupPass(RunSettings& settings, Platform& platform,
                         settings.TextFileName);
   }
   settings.MessageText = ReadTextFile(settings.TextFileName, platform);
-  // The box takes the text over: a platform that shows it in another
-  // character set frees the bytes once they are converted.
-  const std::int32_t result =
-      ShowTextBox(std::move(settings.MessageText), settings.BoxTitle,
-                  settings.BoxStyle, timeout_seconds, platform);
+  // The box's settings as one value. The box takes the text over: a
+  // platform that shows it in another character set frees the bytes once
+  // they are converted.
+  BoxSettings box = settings.Box;
+  box.caption = settings.BoxTitle;
+  box.text = std::move(settings.MessageText);
+  box.style = settings.BoxStyle;
+  const std::int32_t result = ShowTextBox(std::move(box), platform);
   // A question with nobody to answer it ends as an error dialog does.
   if (result == kNobodyToAsk) return error_dialog(SNoDisplayToAsk);
   const std::int32_t button = result & 0xFFFF;
@@ -92,49 +78,57 @@ std::int32_t RunStartupPass(RunSettings& settings, Platform& platform,
 }
 
 int RunProgram(Platform& platform) {
-  // Read once, before anything is shown: every box and dialog of the run,
-  // the usage's box too, closes by itself after it.
-  const std::uint32_t timeout_seconds = TimeoutSecondsOf(platform);
+  // The environment is read once, before anything is shown: every box and
+  // dialog of the run, the usage's box too, closes by itself after its
+  // timeout, and a lost box ends the program with the status a script
+  // asked for.
+  RunSettings settings;
+  ReadVariables(settings, platform, platform);
+  platform.NameTextEncoding(settings.TextEncoding);
+  const ExitStatuses exit = settings.Exit;
+  const std::uint32_t timeout_seconds = settings.Box.timeout_seconds;
+  platform.SetLostBoxStatuses(
+      {[exit](std::int32_t answer) { return StatusAfterBox(exit, answer); },
+       StatusAfterFailure(exit, false)});
   // Help that could not be written is an error, as for any tool.
   const std::string help = HelpAskedFor(platform);
   if (!help.empty()) {
     switch (platform.ShowUsage(help, timeout_seconds)) {
-      case Platform::UsageShown::kShown:
+      case Boxes::UsageShown::kShown:
         return 0;
-      case Platform::UsageShown::kTimedOut:
-        return StatusAfterBox(platform, kIdTimedOut);
+      case Boxes::UsageShown::kTimedOut:
+        return StatusAfterBox(exit, kIdTimedOut);
       default:
-        return StatusAfterFailure(platform, false);
+        return StatusAfterFailure(exit, false);
     }
   }
-  RunSettings settings;
   std::int32_t button = 0;
   try {
-    button = RunStartupPass(settings, platform, timeout_seconds);
+    button = RunStartupPass(settings, platform);
   } catch (const Exception& error) {
-    return StatusAfterFailure(platform,
+    return StatusAfterFailure(exit,
                               ReportFailure(error, platform, timeout_seconds));
   } catch (const std::bad_alloc&) {
     // A file larger than the memory left ends like any other error nothing
     // catches, not in an abort. The text is freed by now.
     return StatusAfterFailure(
-        platform, ReportFailure(EOutOfMemory(platform.ModuleBase()), platform,
-                                timeout_seconds));
+        exit, ReportFailure(EOutOfMemory(platform.ModuleBase()), platform,
+                            timeout_seconds));
   }
   // The run phase: the title goes back to the program's name, and with no
   // main form to show the program ends at once.
   SetApplicationTitle("Vosperin", platform);
-  return StatusAfterBox(platform, button);
+  return StatusAfterBox(exit, button);
 }
 
-int StatusAfterBox(Platform& platform, std::int32_t button) {
-  if (ExitStatusesOf(platform) != ExitStatuses::kButton) return 0;
+int StatusAfterBox(ExitStatuses exit, std::int32_t button) {
+  if (exit != ExitStatuses::kButton) return 0;
   if (button == kIdNoAnswer) return 0;
   return button == kIdTimedOut ? kTimedOutStatus : button;
 }
 
-int StatusAfterFailure(Platform& platform, bool timed_out) {
-  if (ExitStatusesOf(platform) != ExitStatuses::kButton) return 1;
+int StatusAfterFailure(ExitStatuses exit, bool timed_out) {
+  if (exit != ExitStatuses::kButton) return 1;
   return timed_out ? kTimedOutStatus : 255;
 }
 

@@ -7,17 +7,18 @@
 namespace vosperin {
 
 class Platform;
+enum class ExitStatuses;
 struct RunSettings;
 
 /// Fills `settings` from the command line, settles the caption, sets the
 /// application title and shows the file's text in the message box, or one
-/// error dialog, each closing by itself after `timeout_seconds` (0: never).
+/// error dialog, each closing by itself after the timeout the environment
+/// gave `settings` (0: never).
 /// Returns the ID of the button that closed the box, kIdTimedOut when the
 /// box or the error dialog closed by itself (VOSPERIN_TIMEOUT), or 0 when
 /// an error dialog was answered. Errors it does not expect (EConvertError,
 /// EInOutError) leave it uncaught.
-std::int32_t RunStartupPass(RunSettings& settings, Platform& platform,
-                            std::uint32_t timeout_seconds);
+std::int32_t RunStartupPass(RunSettings& settings, Platform& platform);
 
 /// The whole program: the usage when the only argument asks for it, else
 /// the start-up pass, then the run phase. Returns the exit status: 0, or 1
@@ -30,10 +31,10 @@ int RunProgram(Platform& platform);
 /// The exit status after the box answered `button` (0: no box, an error
 /// dialog instead; kIdNoAnswer: a box lost with nothing to answer), and
 /// after the failure report.
-int StatusAfterBox(Platform& platform, std::int32_t button);
+int StatusAfterBox(ExitStatuses exit, std::int32_t button);
 /// `timed_out`: the failure report closed by itself (124 with
 /// VOSPERIN_EXIT=button, else 1 as after any failure report).
-int StatusAfterFailure(Platform& platform, bool timed_out);
+int StatusAfterFailure(ExitStatuses exit, bool timed_out);
 
 }  // namespace vosperin
 

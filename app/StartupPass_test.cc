@@ -237,7 +237,7 @@ TEST(RunProgramTest, TheButtonIsTheExitStatusOnlyWhenAskedFor) {
             SplitArguments(std::string("v ") + set.style + " n.txt");
         platform.files["n.txt"].contents = "N";
         platform.box_result = button;
-        platform.exit_setting = setting;
+        platform.variables["VOSPERIN_EXIT"] = setting;
         EXPECT_EQ(RunProgram(platform), asked ? button : 0);
         EXPECT_TRUE(platform.error_forms.empty());
       }
@@ -285,7 +285,7 @@ TEST(RunProgramTest, EachOutcomeHasItsStatus) {
       platform.files["held.txt"].open_error = 32;
       platform.box_result = c.box_result;
       platform.dialogs_time_out = c.dialogs_time_out;
-      if (button) platform.exit_setting = "button";
+      if (button) platform.variables["VOSPERIN_EXIT"] = "button";
       EXPECT_EQ(RunProgram(platform), button ? c.button_status : c.status);
     }
   }
@@ -313,7 +313,7 @@ TEST(RunProgramTest, TheTimeoutReachesEveryBoxOrIsSaidToBeWrong) {
       FakePlatform platform;
       platform.arguments = SplitArguments(command_line);
       platform.files["n.txt"].contents = "N";
-      platform.timeout_setting = c.setting;
+      platform.variables["VOSPERIN_TIMEOUT"] = c.setting;
       RunProgram(platform);
       std::vector<std::uint32_t> seconds;
       for (const ShownBox& box : platform.boxes)
@@ -329,6 +329,50 @@ TEST(RunProgramTest, TheTimeoutReachesEveryBoxOrIsSaidToBeWrong) {
       if (c.warned) {
         EXPECT_NE(platform.warnings[0].find(c.setting), std::string::npos);
       }
+    }
+  }
+}
+
+// Every variable is read once, before anything is shown, and lands where
+// its row says: the box's settings, the character set named for every
+// file, and how a lost box ends the program.
+TEST(RunProgramTest, TheEnvironmentReachesTheSeamOnce) {
+  struct Case {
+    std::map<std::string, std::string> variables;
+    const char* font_family;
+    const char* encoding;  // As NameTextEncoding is given it.
+    int lost_yes_status;   // A lost box that answered Yes (6).
+    int lost_failure_status;
+  };
+  const Case kCases[] = {
+      {{}, "", "", 0, 1},
+      {{{"VOSPERIN_FONT", "monospace"}}, "monospace", "", 0, 1},
+      {{{"VOSPERIN_ENCODING", "KOI8-R"}}, "", "KOI8-R", 0, 1},
+      {{{"VOSPERIN_EXIT", "button"}}, "", "", 6, 255},
+      {{{"VOSPERIN_EXIT", "button"},
+        {"VOSPERIN_FONT", "Noto Sans Mono"},
+        {"VOSPERIN_ENCODING", "UTF-16"}},
+       "Noto Sans Mono",
+       "UTF-16",
+       6,
+       255},
+  };
+  for (const Case& c : kCases) {
+    for (const char* command_line : {"v n.txt", "v /?"}) {
+      SCOPED_TRACE(std::string(command_line) + ", font \"" + c.font_family +
+                   "\", encoding \"" + c.encoding + "\"");
+      FakePlatform platform;
+      platform.arguments = SplitArguments(command_line);
+      platform.files["n.txt"].contents = "N";
+      platform.variables = c.variables;
+      RunProgram(platform);
+      EXPECT_EQ(platform.named_encodings, std::vector<std::string>{c.encoding});
+      ASSERT_EQ(platform.lost_box_statuses.size(), 1u);
+      EXPECT_EQ(platform.lost_box_statuses[0].after_box(6), c.lost_yes_status);
+      EXPECT_EQ(platform.lost_box_statuses[0].after_failure,
+                c.lost_failure_status);
+      for (const ShownBox& box : platform.boxes)
+        EXPECT_EQ(box.font_family, c.font_family);
     }
   }
 }

@@ -55,7 +55,8 @@ void CountBytes(benchmark::State& state) {
 }
 
 LinuxPlatform MakePlatform() {
-  return LinuxPlatform({"vosperin"}, CodePage::kUtf8, MakeHeadlessBackend());
+  return LinuxPlatform({"vosperin"}, CodePage::kUtf8,
+                       MakeStandardErrorBackend(CodePage::kUtf8));
 }
 
 void BM_ReadTextFile(benchmark::State& state) {

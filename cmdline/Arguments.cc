@@ -53,12 +53,12 @@ std::vector<std::string> SplitArguments(std::string_view text) {
   }
 }
 
-std::size_t ArgumentCount(Platform& platform) {
-  return platform.Arguments().size();
+std::size_t ArgumentCount(Environment& environment) {
+  return environment.Arguments().size();
 }
 
-std::string ArgumentAt(Platform& platform, std::size_t i) {
-  const std::vector<std::string>& arguments = platform.Arguments();
+std::string ArgumentAt(Environment& environment, std::size_t i) {
+  const std::vector<std::string>& arguments = environment.Arguments();
   return i >= 1 && i <= arguments.size() ? arguments[i - 1] : std::string();
 }
 

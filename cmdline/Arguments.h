@@ -11,7 +11,7 @@
 
 namespace vosperin {
 
-class Platform;
+class Environment;
 
 /// One argument and the position in the text where collecting stopped.
 struct ArgumentAndPosition {
@@ -32,10 +32,10 @@ ArgumentAndPosition NextArgument(std::string_view text, std::size_t position);
 std::vector<std::string> SplitArguments(std::string_view text);
 
 /// The number of the platform's arguments.
-std::size_t ArgumentCount(Platform& platform);
+std::size_t ArgumentCount(Environment& environment);
 
 /// The platform's i-th argument (from 1); empty past the count.
-std::string ArgumentAt(Platform& platform, std::size_t i);
+std::string ArgumentAt(Environment& environment, std::size_t i);
 
 }  // namespace vosperin
 

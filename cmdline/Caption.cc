@@ -16,14 +16,14 @@ struct PathMarks {
   std::size_t extension_start = kNone;
 };
 
-PathMarks ScanPath(std::string_view path, Platform& platform) {
-  const bool slash_separates = platform.SlashSeparatesFolders();
+PathMarks ScanPath(std::string_view path, Texts& texts) {
+  const bool slash_separates = texts.SlashSeparatesFolders();
   PathMarks marks;
   for (std::size_t i = 0; i < path.size(); ++i) {
     const unsigned char c = static_cast<unsigned char>(path[i]);
     // Where "/" separates folders it does so wherever it stands, as the
     // system reads the path: no double-byte set has it as a second byte.
-    if (platform.IsLeadByte(c) &&
+    if (texts.IsLeadByte(c) &&
         !(slash_separates && i + 1 < path.size() && path[i + 1] == '/')) {
       ++i;
       continue;
@@ -40,32 +40,32 @@ PathMarks ScanPath(std::string_view path, Platform& platform) {
 
 }  // namespace
 
-std::string NamePart(std::string_view path, Platform& platform) {
-  return CutToBytes(path.substr(ScanPath(path, platform).name_start),
-                    kMaxPathPart, platform);
+std::string NamePart(std::string_view path, Texts& texts) {
+  return CutToBytes(path.substr(ScanPath(path, texts).name_start), kMaxPathPart,
+                    texts);
 }
 
-std::string ExtensionPart(std::string_view path, Platform& platform) {
-  const PathMarks marks = ScanPath(path, platform);
+std::string ExtensionPart(std::string_view path, Texts& texts) {
+  const PathMarks marks = ScanPath(path, texts);
   if (marks.extension_start == kNone) return std::string();
-  return CutToBytes(path.substr(marks.extension_start), kMaxPathPart, platform);
+  return CutToBytes(path.substr(marks.extension_start), kMaxPathPart, texts);
 }
 
-void DeriveTitle(RunSettings& settings, Platform& platform) {
+void DeriveTitle(RunSettings& settings, Texts& texts) {
   if (!settings.BoxTitle.empty()) return;
   const std::string_view path = settings.TextFileName;
   switch (settings.TitleSource) {
     case kTitleFromNameWithoutExtension: {
-      const PathMarks marks = ScanPath(path, platform);
+      const PathMarks marks = ScanPath(path, texts);
       const std::size_t end =
           marks.extension_start == kNone ? path.size() : marks.extension_start;
       settings.BoxTitle =
           CutToBytes(path.substr(marks.name_start, end - marks.name_start),
-                     kMaxPathPart, platform);
+                     kMaxPathPart, texts);
       break;
     }
     case kTitleFromNameWithExtension:
-      settings.BoxTitle = NamePart(path, platform);
+      settings.BoxTitle = NamePart(path, texts);
       break;
     default:
       settings.BoxTitle = settings.TextFileName;

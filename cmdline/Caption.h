@@ -10,21 +10,21 @@
 
 namespace vosperin {
 
-class Platform;
+class Texts;
 struct RunSettings;
 
 /// Captions and path parts hold at most this many bytes.
 constexpr std::size_t kMaxPathPart = 255;
 
 /// The bytes after the last separator, at most 255 of them.
-std::string NamePart(std::string_view path, Platform& platform);
+std::string NamePart(std::string_view path, Texts& texts);
 
 /// The extension with its dot ("" when there is none), at most 255 bytes.
-std::string ExtensionPart(std::string_view path, Platform& platform);
+std::string ExtensionPart(std::string_view path, Texts& texts);
 
 /// When BoxTitle is empty, derives it from TextFileName by TitleSource:
 /// the name without extension, the name with it, or the name as passed.
-void DeriveTitle(RunSettings& settings, Platform& platform);
+void DeriveTitle(RunSettings& settings, Texts& texts);
 
 }  // namespace vosperin
 

@@ -21,10 +21,10 @@ int HexDigitValue(unsigned char c) {
 
 }  // namespace
 
-void ApplyArguments(Platform& platform, RunSettings& settings) {
-  const std::size_t count = ArgumentCount(platform);
+void ApplyArguments(Environment& environment, RunSettings& settings) {
+  const std::size_t count = ArgumentCount(environment);
   for (std::size_t i = 1; i <= count; ++i) {
-    const std::string argument = ArgumentAt(platform, i);
+    const std::string argument = ArgumentAt(environment, i);
     if (const Switch* row = SwitchOf(argument))
       ApplySwitch(*row, std::string_view(argument).substr(row->head.size()),
                   settings);

@@ -7,7 +7,7 @@
 
 namespace vosperin {
 
-class Platform;
+class Environment;
 struct RunSettings;
 
 /// Applies every command-line argument to `settings`: a switch (a row of
@@ -15,7 +15,7 @@ struct RunSettings;
 /// when it is no switch, names the text file. Any other argument sets
 /// BadOption. Raises EConvertError for a bad "/F=" number, and looks at no
 /// argument after it.
-void ApplyArguments(Platform& platform, RunSettings& settings);
+void ApplyArguments(Environment& environment, RunSettings& settings);
 
 /// The integer in `text`: leading spaces, then decimal digits with an
 /// optional "+" or "-", or "$" and hexadecimal digits (a 32-bit pattern),

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Platform.h"
+#include "platform/BoxSettings.h"
 
 namespace vosperin {
 
@@ -15,6 +15,10 @@ enum TitleSourceKind : std::uint16_t {
   kTitleFromNameWithExtension = 1,
   kTitleFromFileNameAsPassed = 2,
 };
+
+/// How a script learns what happened (VOSPERIN_EXIT): 0 or 1, or the
+/// button that closed the box.
+enum class ExitStatuses { kZeroOrOne, kButton };
 
 struct RunSettings {
   std::string TextFileName =
@@ -27,6 +31,15 @@ struct RunSettings {
   /// The joined text of the file, with its character set; handed over to
   /// the box, which keeps it while it is open.
   EncodedText MessageText;
+
+  // Read from the environment once, before the pass, which leaves them as
+  // they are (Variables.cc).
+  /// What every box of the run is shown with besides its caption, text and
+  /// style, which the pass puts in from BoxTitle, MessageText and BoxStyle.
+  BoxSettings Box;
+  ExitStatuses Exit = ExitStatuses::kZeroOrOne;
+  /// The character set the user named for the file; empty: none.
+  std::string TextEncoding;
 };
 
 }  // namespace vosperin

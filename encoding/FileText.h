@@ -24,7 +24,7 @@ class FileText {
   using RawRead =
       std::function<SystemError(char* buffer, std::size_t size, std::size_t*)>;
 
-  /// `named` is the encoding the user named (CodePageFromEnvironment), or
+  /// `named` is the encoding the user named (CodePageNamedByUser), or
   /// kUndecided to go by the file's first bytes: a byte-order mark (UTF-8,
   /// UTF-16, UTF-32), or the NUL bytes of UTF-16 without one. UTF-16 or
   /// UTF-32 named without an order takes the order its mark gives, else the
@@ -67,7 +67,7 @@ class FileText {
   char32_t NextUtf32Character();
 
   RawRead read_raw_;
-  CodePageId named_;
+  CodePageId named_ = kUndecided;
   std::size_t read_ahead_;
   Source source_ = Source::kNotStarted;
   CodePageId settled_ = kUndecided;
@@ -90,11 +90,15 @@ class TextFiles {
   using RawRead = SystemError (*)(FileHandle handle, char* buffer,
                                   std::size_t size, std::size_t* got);
 
-  /// The encoding the user named (VOSPERIN_ENCODING) is looked up with
-  /// `lookup`, the layer's own, once, for every file; a name it does not
-  /// know is said through `warn`.
-  TextFiles(RawRead read_raw, CodePageLookup lookup, const WarningWriter& warn)
-      : read_raw_(read_raw), named_(CodePageFromEnvironment(lookup, warn)) {}
+  explicit TextFiles(RawRead read_raw) : read_raw_(read_raw) {}
+
+  /// The encoding the user named for every file (`name`; empty: none),
+  /// looked up with `lookup`, the layer's own; a name it does not know is
+  /// said through `warn`, and each file's set is decided from its bytes.
+  void Name(const std::string& name, CodePageLookup lookup,
+            const WarningWriter& warn) {
+    named_ = CodePageNamedByUser(name, lookup, warn);
+  }
 
   /// `read_ahead` as for FileText. A `size` other than 0 is the most that
   /// is read of the file: a regular file is read up to the size it had when
@@ -112,7 +116,7 @@ class TextFiles {
 
  private:
   RawRead read_raw_;
-  CodePageId named_;
+  CodePageId named_ = kUndecided;
   std::map<FileHandle, FileText> open_;
 };
 

@@ -249,10 +249,9 @@ std::string NameOfCodePage(CodePageId code_page) {
   return "CP" + std::to_string(code_page);
 }
 
-CodePageId CodePageFromEnvironment(CodePageLookup lookup,
-                                   const WarningWriter& warn) {
-  const char* name = std::getenv(kEncodingVariable);
-  if (name == nullptr || *name == '\0') return kUndecided;
+CodePageId CodePageNamedByUser(const std::string& name, CodePageLookup lookup,
+                               const WarningWriter& warn) {
+  if (name.empty()) return kUndecided;
   const CodePageId code_page = lookup(name);
   if (code_page == kUndecided)
     warn(std::string("vosperin: ") + kEncodingVariable + "=" + name +

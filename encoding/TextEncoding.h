@@ -73,11 +73,11 @@ using CodePageLookup = CodePageId (*)(std::string_view name);
 /// platform's WriteWarning.
 using WarningWriter = std::function<void(const std::string& line)>;
 
-/// The code page that VOSPERIN_ENCODING names, looked up with `lookup`, or
-/// kUndecided when it is not set. A name that stands for none is reported
-/// through `warn` and counts as not set.
-CodePageId CodePageFromEnvironment(CodePageLookup lookup,
-                                   const WarningWriter& warn);
+/// The code page the user named for the file (VOSPERIN_ENCODING), looked
+/// up with `lookup`, or kUndecided when `name` is empty. A name that stands
+/// for none is reported through `warn` and counts as none.
+CodePageId CodePageNamedByUser(const std::string& name, CodePageLookup lookup,
+                               const WarningWriter& warn);
 
 }  // namespace vosperin
 

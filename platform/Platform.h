@@ -1,21 +1,22 @@
-// The one seam between the portable core and the system it runs on.
-//
-// The core reaches the system only through this interface: the command-line
-// arguments, the lead-byte test, the file search, opening, reading and closing
-// a file, the application title, the message box, the error dialog, the
-// failure report, the usage, the program file's own name, the exit-status
-// and timeout settings, and warnings for a script. File operations answer with
-// the system error codes of platform/SystemErrors.h. Each platform layer
-// (Linux, Win32) implements it once; the unit tests use the recording fake.
+// The one seam between the portable core and the system it runs on, cut by
+// capability: the files (FileSystem), the user's bytes and the program's
+// texts in them (Texts), what the program was started with and where it
+// reports (Environment), and the boxes (Boxes). A part of the core asks for
+// the interface it uses; Platform is all four, which each layer (Linux,
+// Win32) implements once, and the unit tests' recording fake piece by piece.
+// File operations answer with the system error codes of
+// platform/SystemErrors.h.
 #ifndef VOSPERIN_PLATFORM_PLATFORM_H_
 #define VOSPERIN_PLATFORM_PLATFORM_H_
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/BoxSettings.h"
 #include "platform/CodePages.h"
 #include "platform/MessageIds.h"
 #include "platform/SystemErrors.h"
@@ -33,22 +34,6 @@ enum class EntryKind {
 /// An open file, as the platform numbers it.
 using FileHandle = std::intptr_t;
 
-/// A file's text as the reader joined it, with the character set its
-/// reading settled: UTF-8 after a byte-order mark (a UTF-16 or UTF-32 file
-/// is handed out as UTF-8), or the set the user named; kUndecided where the
-/// bytes alone tell, which the platform decides when it shows them.
-struct EncodedText {
-  std::string bytes;
-  CodePageId code_page = kUndecided;
-
-  /// Gives the bytes' memory back, once what is shown of them (a copy in
-  /// another character set) no longer needs them.
-  void Release() {
-    bytes.clear();
-    bytes.shrink_to_fit();
-  }
-};
-
 /// What ShowMessageBox returns for a box that asks a question where nobody
 /// can answer it (no display and no terminal): no Windows button has this
 /// ID, and its low 16 bits are not 0, so it is never taken for a box that
@@ -63,41 +48,20 @@ constexpr std::int32_t kIdTimedOut = 32000;
 /// pressed, and the program ends as after an error dialog.
 constexpr std::int32_t kIdNoAnswer = 32001;
 
-class Platform {
+/// The text file: the search, opening, reading and closing.
+class FileSystem {
  public:
-  virtual ~Platform() = default;
-
-  /// The arguments after the program path, in order, as the system gives
-  /// them: split from the command-line text once (Windows), or argv itself
-  /// (Linux). They live as long as the platform.
-  virtual const std::vector<std::string>& Arguments() = 0;
-
-  /// True when `byte` starts a two-byte character in the ANSI code page.
-  virtual bool IsLeadByte(unsigned char byte) = 0;
-
-  /// True where "/" separates folders as "\\" does (Linux). On Windows a
-  /// caption keeps the slash and what comes before it.
-  virtual bool SlashSeparatesFolders() = 0;
-
-  /// The bytes of the character that `text` starts with (at least 1 for a
-  /// text that is not empty), in the encoding of the user's bytes: 2 for a
-  /// lead byte that has a byte after it; a platform whose encoding is UTF-8
-  /// answers with the length of a valid sequence, 1 for a stray byte.
-  virtual std::size_t CharacterLength(std::string_view text) {
-    return text.size() > 1 && IsLeadByte(static_cast<unsigned char>(text[0]))
-               ? 2
-               : 1;
-  }
-
-  /// One of the program's own texts in the user's language, in the encoding
-  /// of the user's bytes (the ANSI code page; on Linux the locale's
-  /// character set), so that a file name or an argument can be joined to it
-  /// and the whole cut on a character boundary (CharacterLength).
-  virtual std::string ProgramText(MessageId id) = 0;
+  virtual ~FileSystem() = default;
 
   /// The first entry that a search for `name` finds (wildcards in the last
   /// component match as the system's file search matches them).
   virtual EntryKind FindFirstEntry(const std::string& name) = 0;
+
+  /// The character set the user named for every file (its name as given;
+  /// empty: none), before the first file is opened. A name the system does
+  /// not know is said where warnings go, and each file's set is then
+  /// decided from its bytes.
+  virtual void NameTextEncoding(const std::string& name) = 0;
 
   /// Opens `name` for reading, sharing it for writing only.
   virtual SystemError OpenTextFile(const std::string& name,
@@ -122,23 +86,105 @@ class Platform {
     static_cast<void>(room);
     static_cast<void>(size);
   }
+};
+
+/// The user's bytes (arguments, file names, captions) and the program's own
+/// texts, in one encoding: the ANSI code page, or the locale's on Linux.
+class Texts {
+ public:
+  virtual ~Texts() = default;
+
+  /// True when `byte` starts a two-byte character in the ANSI code page.
+  virtual bool IsLeadByte(unsigned char byte) = 0;
+
+  /// The bytes of the character that `text` starts with (at least 1 for a
+  /// text that is not empty), in the encoding of the user's bytes: 2 for a
+  /// lead byte that has a byte after it; a platform whose encoding is UTF-8
+  /// answers with the length of a valid sequence, 1 for a stray byte.
+  virtual std::size_t CharacterLength(std::string_view text) {
+    return text.size() > 1 && IsLeadByte(static_cast<unsigned char>(text[0]))
+               ? 2
+               : 1;
+  }
+
+  /// True where "/" separates folders as "\\" does (Linux). On Windows a
+  /// caption keeps the slash and what comes before it.
+  virtual bool SlashSeparatesFolders() = 0;
+
+  /// One of the program's own texts in the user's language, in the encoding
+  /// of the user's bytes, so that a file name or an argument can be joined
+  /// to it and the whole cut on a character boundary (CharacterLength).
+  virtual std::string ProgramText(MessageId id) = 0;
+};
+
+/// What the program was started with, and where it says what a script
+/// should know.
+class Environment {
+ public:
+  virtual ~Environment() = default;
+
+  /// The arguments after the program path, in order: split from the
+  /// command-line text once (Windows), or argv itself (Linux). They live
+  /// as long as the platform.
+  virtual const std::vector<std::string>& Arguments() = 0;
+
+  /// The value of the environment variable `name`, empty when it is not
+  /// set.
+  virtual std::string Variable(const char* name) = 0;
+
+  /// True where "--help" and "--version" ask for help, as the system's
+  /// programs take them (Linux); "/?" does everywhere.
+  virtual bool TakesLongHelpOptions() = 0;
+
+  /// Writes `line` (no line end; the user's bytes in it spelled as the
+  /// platform spells them) where a script reads the program's warnings:
+  /// standard error, where the program has one.
+  virtual void WriteWarning(const std::string& line) = 0;
+
+  /// The program file's path, in which the part after the last backslash
+  /// is the file's name: the full path on Windows. Where backslash does not
+  /// separate folders (Linux), the file's name alone.
+  virtual std::string ModuleFileName() = 0;
+
+  /// The address the program's code is counted from, so that positions in
+  /// the failure report do not depend on where the program was loaded.
+  virtual std::uintptr_t ModuleBase() = 0;
+};
+
+/// How the process ends when a box is lost while it is up and the system
+/// ends the process itself (its display goes away, another program destroys
+/// its window): the status for the box's answer (0 for none), and the
+/// status after the failure report.
+struct LostBoxStatuses {
+  std::function<int(std::int32_t answer)> after_box = [](std::int32_t) {
+    return 0;
+  };
+  int after_failure = 1;
+};
+
+/// The application window's title, the message box, the error dialog, the
+/// failure report and the usage.
+class Boxes {
+ public:
+  virtual ~Boxes() = default;
 
   /// Sets the application window's text: the program's task-bar label.
   virtual void SetApplicationTitle(const char* title) = 0;
 
+  /// How the program ends when a box is lost, given once before any box is
+  /// shown.
+  virtual void SetLostBoxStatuses(LostBoxStatuses statuses) = 0;
+
   /// Shows the standard message box owned by the application window, with
   /// every other window of the program disabled while it is open. Returns 0
   /// when the box could not be created, else the ID of the button that
-  /// closed it (IDOK 1 ... IDCONTINUE 11), or kNobodyToAsk. With
-  /// `timeout_seconds` other than 0 the box closes by itself after that
-  /// time, whatever its buttons, and returns kIdTimedOut. The text and the
-  /// caption hold no NUL (the core cut them at the first, UpToFirstNul);
-  /// the text is the platform's from here on, to convert and to free once
-  /// it has what the box shows.
-  virtual std::int32_t ShowMessageBox(EncodedText text,
-                                      std::string_view caption,
-                                      std::uint32_t style,
-                                      std::uint32_t timeout_seconds) = 0;
+  /// closed it (IDOK 1 ... IDCONTINUE 11), or kNobodyToAsk. With a timeout
+  /// other than 0 the box closes by itself after that time, whatever its
+  /// buttons, and returns kIdTimedOut. The text and the caption hold no NUL
+  /// (the core cut them at the first, UpToFirstNul); the text is the
+  /// platform's from here on, to convert and to free once it has what the
+  /// box shows.
+  virtual std::int32_t ShowMessageBox(BoxSettings box) = 0;
 
   /// Shows the modal error dialog: error icon, `message` word-wrapped with
   /// "&" as accelerator mark, one default-and-cancel button. Returns when it
@@ -154,15 +200,6 @@ class Platform {
   virtual bool ShowFailureBox(const char* text, const char* caption,
                               std::uint32_t timeout_seconds) = 0;
 
-  /// The program file's path, in which the part after the last backslash
-  /// is the file's name: the full path on Windows. Where backslash does not
-  /// separate folders (Linux), the file's name alone.
-  virtual std::string ModuleFileName() = 0;
-
-  /// The address the program's code is counted from, so that positions in
-  /// the failure report do not depend on where the program was loaded.
-  virtual std::uintptr_t ModuleBase() = 0;
-
   /// How showing the usage went.
   enum class UsageShown {
     kShown,
@@ -175,23 +212,14 @@ class Platform {
   /// closes by itself after `timeout_seconds` unless that is 0.
   virtual UsageShown ShowUsage(const std::string& text,
                                std::uint32_t timeout_seconds) = 0;
-
-  /// True where "--help" and "--version" ask for help, as the system's
-  /// programs take them (Linux); "/?" does everywhere.
-  virtual bool TakesLongHelpOptions() = 0;
-
-  /// The value of VOSPERIN_EXIT in the environment, empty when it is not
-  /// set: how a script asks for the button as the exit status.
-  virtual std::string ExitSetting() = 0;
-
-  /// The value of VOSPERIN_TIMEOUT in the environment, empty when it is not
-  /// set: how a script asks for a box that closes by itself.
-  virtual std::string TimeoutSetting() = 0;
-
-  /// Writes `line` (ASCII, no line end) where a script reads the program's
-  /// warnings: standard error, where the program has one.
-  virtual void WriteWarning(const std::string& line) = 0;
 };
+
+/// The whole seam. The pieces are virtual bases, so that the fake can be
+/// put together from a piece for each.
+class Platform : public virtual FileSystem,
+                 public virtual Texts,
+                 public virtual Environment,
+                 public virtual Boxes {};
 
 }  // namespace vosperin
 

@@ -5,11 +5,11 @@
 namespace vosperin {
 
 std::string CutToBytes(std::string_view text, std::size_t max_bytes,
-                       Platform& platform) {
+                       Texts& texts) {
   if (text.size() <= max_bytes) return std::string(text);
   std::size_t end = 0;
   while (end < max_bytes) {
-    const std::size_t width = platform.CharacterLength(text.substr(end));
+    const std::size_t width = texts.CharacterLength(text.substr(end));
     if (end + width > max_bytes) break;
     end += width;
   }

@@ -8,12 +8,12 @@
 
 namespace vosperin {
 
-class Platform;
+class Texts;
 
 /// The first `max_bytes` bytes of `text`, fewer when the last of them would
-/// split a character (Platform::CharacterLength): a cut never splits one.
+/// split a character (Texts::CharacterLength): a cut never splits one.
 std::string CutToBytes(std::string_view text, std::size_t max_bytes,
-                       Platform& platform);
+                       Texts& texts);
 
 /// `text` as the platform shows it: up to, not including, its first NUL
 /// byte. A byte string reaches the system NUL-terminated, so a NUL inside

@@ -18,8 +18,8 @@ constexpr char kCtrlZ = 0x1A;
 // Ctrl-Z is ever read.
 class BlockReader {
  public:
-  BlockReader(Platform& platform, FileHandle handle)
-      : platform_(platform), handle_(handle) {}
+  BlockReader(FileSystem& files, FileHandle handle)
+      : files_(files), handle_(handle) {}
 
   // At the end of the file, or before a Ctrl-Z.
   bool AtEnd() { return !Fill() || buffer_[position_] == kCtrlZ; }
@@ -56,7 +56,7 @@ class BlockReader {
     if (end_of_file_) return false;
     std::size_t bytes_read = 0;
     const SystemError error =
-        platform_.ReadBlock(handle_, buffer_, kReadBlockSize, &bytes_read);
+        files_.ReadBlock(handle_, buffer_, kReadBlockSize, &bytes_read);
     if (error != kNoError) RaiseInOutError(error);
     position_ = 0;
     length_ = bytes_read;
@@ -64,7 +64,7 @@ class BlockReader {
     return !end_of_file_;
   }
 
-  Platform& platform_;
+  FileSystem& files_;
   FileHandle handle_;
   char buffer_[kReadBlockSize];
   std::size_t position_ = 0;
@@ -77,26 +77,25 @@ class BlockReader {
 // the owner goes (an error is already on its way) is closed without one.
 class OpenedFile {
  public:
-  OpenedFile(const std::string& name, Platform& platform)
-      : platform_(platform) {
-    const SystemError error = platform_.OpenTextFile(name, &handle_);
+  OpenedFile(const std::string& name, FileSystem& files) : files_(files) {
+    const SystemError error = files_.OpenTextFile(name, &handle_);
     if (error != kNoError) RaiseInOutError(error);
   }
   OpenedFile(const OpenedFile&) = delete;
   OpenedFile& operator=(const OpenedFile&) = delete;
   ~OpenedFile() {
-    if (open_) platform_.CloseTextFile(handle_);
+    if (open_) files_.CloseTextFile(handle_);
   }
 
   FileHandle Handle() const { return handle_; }
 
   SystemError Close() {
     open_ = false;
-    return platform_.CloseTextFile(handle_);
+    return files_.CloseTextFile(handle_);
   }
 
  private:
-  Platform& platform_;
+  FileSystem& files_;
   FileHandle handle_ = 0;
   bool open_ = true;
 };
@@ -104,30 +103,30 @@ class OpenedFile {
 // Makes room for the text of a file of `size` bytes, plus the CR LF that
 // may end it, so that it is not copied as it grows. The size is only a
 // hint: where the room cannot be had, the text grows as it is read.
-void ReserveFor(std::string& text, std::uint64_t size, Platform& platform) {
+void ReserveFor(std::string& text, std::uint64_t size, FileSystem& files) {
   if (size == 0 || size > text.max_size() - 2) return;
   try {
     text.reserve(static_cast<std::size_t>(size) + 2);
   } catch (const std::bad_alloc&) {
     return;
   }
-  platform.WillFill(text.data(), text.capacity());
+  files.WillFill(text.data(), text.capacity());
 }
 
 }  // namespace
 
-bool FileIsPresent(const std::string& name, Platform& platform) {
+bool FileIsPresent(const std::string& name, FileSystem& files) {
   // A file dated outside the DOS range (before 1980, after 2107) is
   // present all the same: its time says nothing about whether it is there.
-  return platform.FindFirstEntry(name) == EntryKind::kFile;
+  return files.FindFirstEntry(name) == EntryKind::kFile;
 }
 
-EncodedText ReadTextFile(const std::string& name, Platform& platform) {
-  OpenedFile file(name, platform);
+EncodedText ReadTextFile(const std::string& name, FileSystem& files) {
+  OpenedFile file(name, files);
   EncodedText result;
   std::string& text = result.bytes;
-  ReserveFor(text, platform.TextFileSize(file.Handle()), platform);
-  BlockReader reader(platform, file.Handle());
+  ReserveFor(text, files.TextFileSize(file.Handle()), files);
+  BlockReader reader(files, file.Handle());
   while (!reader.AtEnd()) {
     reader.AppendLine(text);
     reader.SkipLineEnd();
@@ -135,7 +134,7 @@ EncodedText ReadTextFile(const std::string& name, Platform& platform) {
     text += kLF;
   }
   // Asked while the file is open: the set goes on with the text.
-  result.code_page = platform.TextCodePage(file.Handle());
+  result.code_page = files.TextCodePage(file.Handle());
 
   const SystemError error = file.Close();
   if (error != kNoError) RaiseInOutError(error);

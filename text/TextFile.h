@@ -17,12 +17,12 @@ constexpr std::size_t kReadBlockSize = 128;
 /// True when a file search for `name` finds, as its first entry, something
 /// that can be read as a file. A directory or a device is not present.
 /// Never raises.
-bool FileIsPresent(const std::string& name, Platform& platform);
+bool FileIsPresent(const std::string& name, FileSystem& files);
 
 /// The file's text with every line ended by CR LF, and the character set
 /// the file's reading settled. Nothing after the first Ctrl-Z (0x1A) is
 /// read. Raises EInOutError when opening, reading or closing fails.
-EncodedText ReadTextFile(const std::string& name, Platform& platform);
+EncodedText ReadTextFile(const std::string& name, FileSystem& files);
 
 }  // namespace vosperin
 

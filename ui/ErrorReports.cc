@@ -47,31 +47,30 @@ bool ShowErrorDialog(const std::string& message, Platform& platform,
       platform.ProgramText(SOkButton).c_str(), timeout_seconds);
 }
 
-std::string ErrorMessage(const Exception& error, Platform& platform) {
+std::string ErrorMessage(const Exception& error, Texts& texts) {
   if (const auto* convert = dynamic_cast<const EConvertError*>(&error))
-    return FillPattern(platform.ProgramText(SInvalidInteger),
-                       {convert->Text()});
+    return FillPattern(texts.ProgramText(SInvalidInteger), {convert->Text()});
   if (dynamic_cast<const EOutOfMemory*>(&error) != nullptr)
-    return platform.ProgramText(SOutOfMemory);
+    return texts.ProgramText(SOutOfMemory);
   const auto* in_out = dynamic_cast<const EInOutError*>(&error);
   if (in_out == nullptr) return {};
   switch (in_out->Code()) {
     case kErrorFileNotFound:
-      return platform.ProgramText(SFileNotFound);
+      return texts.ProgramText(SFileNotFound);
     case kErrorPathNotFound:
-      return platform.ProgramText(SInvalidFilename);
+      return texts.ProgramText(SInvalidFilename);
     case kErrorTooManyOpenFiles:
-      return platform.ProgramText(STooManyOpenFiles);
+      return texts.ProgramText(STooManyOpenFiles);
     case kErrorAccessDenied:
-      return platform.ProgramText(SAccessDenied);
+      return texts.ProgramText(SAccessDenied);
     case kErrorReadPastEnd:
-      return platform.ProgramText(SEndOfFile);
+      return texts.ProgramText(SEndOfFile);
     case kErrorDiskWrite:
-      return platform.ProgramText(SDiskFull);
+      return texts.ProgramText(SDiskFull);
     case kErrorInvalidInput:
-      return platform.ProgramText(SInvalidInput);
+      return texts.ProgramText(SInvalidInput);
     default:
-      return FillPattern(platform.ProgramText(SInOutError),
+      return FillPattern(texts.ProgramText(SInOutError),
                          {std::to_string(in_out->Code())});
   }
 }

@@ -13,6 +13,7 @@ namespace vosperin {
 
 class Exception;
 class Platform;
+class Texts;
 
 /// Failure-report texts are built in a buffer of 256 bytes.
 constexpr std::size_t kMaxFailureText = 255;
@@ -28,7 +29,7 @@ bool ShowErrorDialog(MessageId message, Platform& platform,
                      std::uint32_t timeout_seconds);
 
 /// The message of `error`, in the encoding of the user's bytes.
-std::string ErrorMessage(const Exception& error, Platform& platform);
+std::string ErrorMessage(const Exception& error, Texts& texts);
 
 /// The failure report's text: kind, module name, position of the raise in
 /// the code, message and a closing "." where the message has none, at most

@@ -7,19 +7,14 @@
 
 namespace vosperin {
 
-void SetApplicationTitle(const std::string& title, Platform& platform) {
-  platform.SetApplicationTitle(title.c_str());
+void SetApplicationTitle(const std::string& title, Boxes& boxes) {
+  boxes.SetApplicationTitle(title.c_str());
 }
 
-std::int32_t ShowTextBox(EncodedText text, const std::string& caption,
-                         std::uint16_t style, std::uint32_t timeout_seconds,
-                         Platform& platform) {
-  text.bytes.resize(UpToFirstNul(text.bytes).size());
-  // The style is widened with zero high bits: flags above 0xFFFF cannot be
-  // asked for.
-  return platform.ShowMessageBox(std::move(text), UpToFirstNul(caption),
-                                 static_cast<std::uint32_t>(style),
-                                 timeout_seconds);
+std::int32_t ShowTextBox(BoxSettings box, Boxes& boxes) {
+  box.text.bytes.resize(UpToFirstNul(box.text.bytes).size());
+  box.caption.resize(UpToFirstNul(box.caption).size());
+  return boxes.ShowMessageBox(std::move(box));
 }
 
 }  // namespace vosperin

@@ -11,17 +11,15 @@ namespace vosperin {
 
 /// Sets the application window's text, the label of the program's task-bar
 /// entry.
-void SetApplicationTitle(const std::string& title, Platform& platform);
+void SetApplicationTitle(const std::string& title, Boxes& boxes);
 
-/// Shows `text` in the standard message box with `caption` and `style`,
-/// closing by itself after `timeout_seconds` unless that is 0. Returns 0
-/// when the box could not be created, kIdTimedOut when it closed by itself,
+/// Shows `box` (its text, caption and style, closing by itself after its
+/// timeout unless that is 0) in the standard message box. Returns 0 when
+/// the box could not be created, kIdTimedOut when it closed by itself,
 /// else the button's ID. The text and the caption end at their first NUL;
 /// the text is handed over, so that the platform may free it once it has
 /// what the box shows.
-std::int32_t ShowTextBox(EncodedText text, const std::string& caption,
-                         std::uint16_t style, std::uint32_t timeout_seconds,
-                         Platform& platform);
+std::int32_t ShowTextBox(BoxSettings box, Boxes& boxes);
 
 }  // namespace vosperin
 

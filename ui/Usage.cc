@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "cmdline/Switches.h"
+#include "cmdline/Variables.h"
 
 // The build gives the project's version; a build without it says so.
 #ifndef VOSPERIN_VERSION
@@ -83,14 +84,8 @@ std::string UsageText(bool long_help_options) {
   for (std::size_t i = 0; i < kSwitchCount; ++i)
     AppendEntry(usage, kSwitches[i].Spelling(), kSwitches[i].help);
   usage += "\nEnvironment:\n";
-  AppendEntry(usage, "VOSPERIN_TIMEOUT=seconds",
-              "the box, and any error dialog, closes by itself after that\n"
-              "many whole seconds (0: no timeout); the terminal box counts\n"
-              "them down in its bottom border");
-  AppendEntry(usage, "VOSPERIN_FONT=family",
-              "the box's text in that font family on the Linux desktop,\n"
-              "such as monospace, so that the columns of a table line up:\n"
-              "  df -h | VOSPERIN_FONT=monospace vosperin /T=Disks /dev/stdin");
+  for (std::size_t i = 0; i < kVariableCount; ++i)
+    AppendEntry(usage, kVariables[i].Spelling(), kVariables[i].help);
   usage +=
       "\n"
       "Exit status: 0, or 1 after the failure report. With "

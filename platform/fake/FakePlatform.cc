@@ -72,21 +72,23 @@ constexpr std::string_view kJapanese[kMessageCount] = {
 
 std::string_view JapaneseText(MessageId id) { return kJapanese[id]; }
 
-const std::vector<std::string>& FakePlatform::Arguments() { return arguments; }
+const std::vector<std::string>& FakeEnvironment::Arguments() {
+  return arguments;
+}
 
-bool FakePlatform::IsLeadByte(unsigned char byte) {
+bool FakeTexts::IsLeadByte(unsigned char byte) {
   return code_page_932 &&
          ((byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC));
 }
 
-EntryKind FakePlatform::FindFirstEntry(const std::string& name) {
+EntryKind FakeFiles::FindFirstEntry(const std::string& name) {
   searches.push_back(name);
   const auto found = files.find(name);
   return found == files.end() ? EntryKind::kNone : found->second.kind;
 }
 
-SystemError FakePlatform::OpenTextFile(const std::string& name,
-                                       FileHandle* handle) {
+SystemError FakeFiles::OpenTextFile(const std::string& name,
+                                    FileHandle* handle) {
   opened.push_back(name);
   const auto found = files.find(name);
   if (found == files.end()) return kErrorFileNotFound;
@@ -97,13 +99,13 @@ SystemError FakePlatform::OpenTextFile(const std::string& name,
   return kNoError;
 }
 
-std::uint64_t FakePlatform::TextFileSize(FileHandle handle) {
+std::uint64_t FakeFiles::TextFileSize(FileHandle handle) {
   const FakeFile& file = *handles_.at(handle).file;
   return file.reported_size.value_or(file.contents.size());
 }
 
-SystemError FakePlatform::ReadBlock(FileHandle handle, char* buffer,
-                                    std::size_t size, std::size_t* bytes_read) {
+SystemError FakeFiles::ReadBlock(FileHandle handle, char* buffer,
+                                 std::size_t size, std::size_t* bytes_read) {
   const auto found = handles_.find(handle);
   if (found == handles_.end()) return kErrorInvalidHandle;
   OpenFile& open = found->second;
@@ -120,11 +122,11 @@ SystemError FakePlatform::ReadBlock(FileHandle handle, char* buffer,
   return kNoError;
 }
 
-CodePageId FakePlatform::TextCodePage(FileHandle handle) {
+CodePageId FakeFiles::TextCodePage(FileHandle handle) {
   return handles_.at(handle).file->code_page;
 }
 
-SystemError FakePlatform::CloseTextFile(FileHandle handle) {
+SystemError FakeFiles::CloseTextFile(FileHandle handle) {
   const auto found = handles_.find(handle);
   if (found == handles_.end()) return kErrorInvalidHandle;
   const SystemError error = found->second.file->close_error;

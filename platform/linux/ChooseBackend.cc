@@ -1,9 +1,13 @@
+#include "platform/linux/ChooseBackend.h"
+
 #include <dlfcn.h>
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "platform/linux/ProgramFolder.h"
+#include "platform/linux/StandardError.h"
 #include "platform/linux/box/BoxBackend.h"
 #include "platform/linux/box/DesktopModule.h"
 
@@ -52,13 +56,13 @@ std::unique_ptr<BoxBackend> LoadDesktopBackend() {
 
 }  // namespace
 
-std::unique_ptr<BoxBackend> ChooseBoxBackend() {
+std::unique_ptr<BoxBackend> ChooseBoxBackend(CodePage locale) {
   if (DisplayMayBeThere())
     if (std::unique_ptr<BoxBackend> desktop = LoadDesktopBackend())
-      return desktop;
+      return AlsoToStandardError(std::move(desktop), locale);
   if (std::unique_ptr<BoxBackend> terminal = MakeTerminalBackend())
-    return terminal;
-  return MakeHeadlessBackend();
+    return AlsoToStandardError(std::move(terminal), locale);
+  return MakeStandardErrorBackend(locale);
 }
 
 }  // namespace vosperin

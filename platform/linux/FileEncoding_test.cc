@@ -12,7 +12,6 @@
 #include <string_view>
 #include <vector>
 
-#include "app/StartupPass.h"
 #include "encoding/TextLikelihood.h"
 #include "platform/linux/Iconv.h"
 #include "platform/linux/LinuxPlatform.h"
@@ -53,8 +52,8 @@ const std::string kEucJp =
 const std::string kJapanese = "日本語のテキスト";
 
 // The text the Linux layer's box is given, in UTF-8, for a file of `bytes`
-// read as the program reads it, in `locale`, with VOSPERIN_ENCODING set to
-// `named` (unset for null).
+// read as the program reads it, in `locale`, with `named` the character set
+// the user named (VOSPERIN_ENCODING; null for none).
 std::string ShownText(const std::string& bytes, CodePage locale,
                       const char* named) {
   char folder[] = "/tmp/vosperin-test-XXXXXX";
@@ -64,17 +63,13 @@ std::string ShownText(const std::string& bytes, CodePage locale,
   }
   const std::string name = std::string(folder) + "/file.txt";
   std::ofstream(name, std::ios::binary | std::ios::trunc) << bytes;
-  if (named != nullptr)
-    setenv(kEncodingVariable, named, 1);
-  else
-    unsetenv(kEncodingVariable);
   std::vector<RecordedBox> shown;
   {
     LinuxPlatform platform({"vosperin"}, locale,
                            std::make_unique<RecordingBackend>(&shown));
-    ShowTextBox(ReadTextFile(name, platform), "caption", 0, 0, platform);
+    platform.NameTextEncoding(named != nullptr ? named : "");
+    ShowTextBox({"caption", ReadTextFile(name, platform)}, platform);
   }
-  unsetenv(kEncodingVariable);
   unlink(name.c_str());
   rmdir(folder);
   EXPECT_EQ(shown.size(), 1u);

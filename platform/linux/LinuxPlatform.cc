@@ -17,7 +17,6 @@
 #include <new>
 #include <utility>
 
-#include "app/StartupPass.h"
 #include "encoding/TextRules.h"
 #include "encoding/Utf8.h"
 #include "platform/ProgramName.h"
@@ -25,7 +24,7 @@
 #include "platform/linux/FileEncoding.h"
 #include "platform/linux/ProgramFolder.h"
 #include "platform/linux/box/BoxModel.h"
-#include "platform/linux/box/LargePages.h"
+#include "platform/linux/memory/LargePages.h"
 
 namespace vosperin {
 namespace {
@@ -163,63 +162,6 @@ bool WildcardMatches(std::string_view pattern, std::string_view name) {
   return p == pattern.size();
 }
 
-void WriteForStandardError(std::string_view text, bool to_terminal,
-                           CodePage code_page, const TextSink& write) {
-  if (!to_terminal) {
-    // To a stream only the line ends change: the spans between CRs go as
-    // they are.
-    std::size_t from = 0;
-    for (std::size_t cr; (cr = text.find('\r', from)) != text.npos;
-         from = cr + 1) {
-      write(text.substr(from, cr - from));
-      if (cr + 1 == text.size() || text[cr + 1] != '\n') write("\n");
-    }
-    write(text.substr(from));
-    return;
-  }
-  // A file's bytes must not drive the terminal: "^[" for ESC, between the
-  // line ends and tabs, which stay.
-  std::size_t from = 0;
-  for (std::size_t i = 0; i <= text.size(); ++i) {
-    if (i < text.size() && !IsLineBreak(static_cast<unsigned char>(text[i])) &&
-        text[i] != '\t')
-      continue;
-    write(SpelledControls(text.substr(from, i - from),
-                          code_page == CodePage::kUtf8));
-    from = i + 1;
-    if (i == text.size()) break;
-    if (text[i] != '\r') {
-      write(text.substr(i, 1));
-    } else if (i + 1 == text.size() || text[i + 1] != '\n') {
-      // Lines end at CR, CR LF or LF on the screen; one LF each on a stream.
-      write("\n");
-    }
-  }
-}
-
-StandardErrorWriter::StandardErrorWriter(bool to_terminal, CodePage code_page,
-                                         TextSink write)
-    : to_terminal_(to_terminal),
-      code_page_(code_page),
-      write_(std::move(write)) {}
-
-void StandardErrorWriter::operator()(std::string_view piece) {
-  if (piece.empty()) return;
-  if (after_cr_ && piece.front() == '\n') piece.remove_prefix(1);
-  after_cr_ = !piece.empty() && piece.back() == '\r';
-  WriteForStandardError(piece, to_terminal_, code_page_, write_);
-}
-
-std::string TextForStandardError(std::string_view text, bool to_terminal,
-                                 CodePage code_page) {
-  std::string out;
-  out.reserve(text.size() + 1);
-  WriteForStandardError(text, to_terminal, code_page,
-                        [&](std::string_view piece) { out += piece; });
-  if (out.empty() || out.back() != '\n') out += '\n';
-  return out;
-}
-
 LinuxPlatform::LinuxPlatform(std::vector<std::string> argv, CodePage code_page,
                              BackendChooser choose_backend)
     : arguments_(ArgumentsFromArgv(std::move(argv))),
@@ -228,8 +170,7 @@ LinuxPlatform::LinuxPlatform(std::vector<std::string> argv, CodePage code_page,
       choose_backend_(std::move(choose_backend)),
       // Until the program sets one, the title is the program file's name.
       title_(Shown(InitialApplicationTitle(ModuleFileName()))),
-      text_files_(&ReadFromSystem, &IconvCodePageNamed,
-                  [this](const std::string& line) { WriteWarning(line); }) {}
+      text_files_(&ReadFromSystem) {}
 
 LinuxPlatform::LinuxPlatform(std::vector<std::string> argv, CodePage code_page,
                              std::unique_ptr<BoxBackend> backend)
@@ -248,9 +189,13 @@ BoxBackend& LinuxPlatform::Backend() {
 
 void LinuxPlatform::SetUpBackend() {
   backend_->SetApplicationTitle(title_);
-  backend_->SetLostBoxStatuses(
-      [this](std::int32_t answer) { return StatusAfterBox(*this, answer); },
-      StatusAfterFailure(*this, false));
+  backend_->SetLostBoxStatuses(lost_box_statuses_.after_box,
+                               lost_box_statuses_.after_failure);
+}
+
+void LinuxPlatform::SetLostBoxStatuses(LostBoxStatuses statuses) {
+  lost_box_statuses_ = std::move(statuses);
+  if (backend_ != nullptr) SetUpBackend();
 }
 
 std::string LinuxPlatform::ProgramText(MessageId id) {
@@ -344,89 +289,63 @@ void LinuxPlatform::SetApplicationTitle(const char* title) {
   if (backend_ != nullptr) backend_->SetApplicationTitle(title_);
 }
 
-std::int32_t LinuxPlatform::ShowMessageBox(EncodedText text,
-                                           std::string_view caption,
-                                           std::uint32_t style,
-                                           std::uint32_t timeout_seconds) {
+std::int32_t LinuxPlatform::ShowMessageBox(BoxSettings settings) {
   // The box's text is the file's: shown in the character set decided for
   // it, here, once.
+  EncodedText& text = settings.text;
   const CodePageId code_page = DecideFileEncoding(
       text.bytes, text.code_page, code_page_, language_code_page_);
   BoxRequest box{std::string(), std::string_view(),
-                 MessageBoxModel(style, UserButtonCaptions()), timeout_seconds};
+                 MessageBoxModel(settings.style, UserButtonCaptions()),
+                 settings.timeout_seconds, settings.look};
+  box.source_caption = settings.caption;
+  box.source_text = text.bytes;
+  box.source_code_page = code_page;
   std::string converted;
-  if (!Backend().ShowsAnything()) {
-    // With nowhere to show the box, its text still reaches a script,
-    // decoded once for standard error alone; the backend says what the box
-    // answers.
-    ToStandardError(caption, text.bytes, code_page);
-  } else if (box.model.valid) {
+  if (box.model.valid && Backend().DrawsUtf8()) {
     // A text that already is UTF-8 is shown where it lies, not copied; one
     // converted is held once, its original given back before the box is
     // built.
-    box.caption = Shown(caption);
+    box.caption = Shown(settings.caption);
     box.text = Utf8View(text.bytes, code_page, converted);
-    if (box.text.data() == converted.data()) text.Release();
+    if (box.text.data() == converted.data()) {
+      box.source_text = std::string_view();
+      text.Release();
+    }
   }
   // Windows refuses the box for a set it does not know.
-  if (!box.model.valid) return 0;
+  if (!box.model.valid) return Backend().RefuseMessageBox(box);
   return Backend().ShowMessageBox(box);
+}
+
+BoxRequest LinuxPlatform::DialogRequest(const char* text, const char* caption,
+                                        BoxModel model,
+                                        std::uint32_t timeout_seconds) const {
+  BoxRequest request{Shown(caption), std::string_view(), std::move(model),
+                     timeout_seconds};
+  request.source_caption = caption;
+  request.source_text = text;
+  request.source_code_page = CodePageIdOf(code_page_);
+  return request;
 }
 
 bool LinuxPlatform::ShowErrorForm(const char* message, const char* caption,
                                   const char* button,
                                   std::uint32_t timeout_seconds) {
-  ToStandardError(caption, message, CodePageIdOf(code_page_));
+  BoxRequest form = DialogRequest(
+      message, caption, ErrorFormModel(Shown(button)), timeout_seconds);
   const std::string shown = Shown(message);
-  return Backend().ShowErrorForm({Shown(caption), shown,
-                                  ErrorFormModel(Shown(button)),
-                                  timeout_seconds}) == kIdTimedOut;
+  form.text = shown;
+  return Backend().ShowErrorForm(form) == kIdTimedOut;
 }
 
 bool LinuxPlatform::ShowFailureBox(const char* text, const char* caption,
                                    std::uint32_t timeout_seconds) {
-  ToStandardError(caption, text, CodePageIdOf(code_page_));
+  BoxRequest report = DialogRequest(
+      text, caption, FailureBoxModel(UserButtonCaptions()), timeout_seconds);
   const std::string shown = Shown(text);
-  return Backend().ShowFailureBox({Shown(caption), shown,
-                                   FailureBoxModel(UserButtonCaptions()),
-                                   timeout_seconds}) == kIdTimedOut;
-}
-
-void LinuxPlatform::ToStandardError(std::string_view caption,
-                                    std::string_view text,
-                                    CodePageId text_code_page) const {
-  // Written a piece at a time, so that a large text is not copied whole
-  // again on its way out. Standard error has no buffer of its own: the
-  // small pieces (a line, a character put in place of a bad byte) are
-  // gathered here, not written one call each.
-  const bool to_terminal = isatty(STDERR_FILENO) == 1;
-  constexpr std::size_t kGathered = 64 * 1024;
-  std::string gathered;
-  gathered.reserve(kGathered);
-  const auto flush = [&gathered] {
-    std::fwrite(gathered.data(), 1, gathered.size(), stderr);
-    gathered.clear();
-  };
-  char last = 0;
-  const TextSink write = [&](std::string_view piece) {
-    if (piece.empty()) return;
-    last = piece.back();
-    if (gathered.size() + piece.size() > kGathered) flush();
-    if (piece.size() >= kGathered)
-      std::fwrite(piece.data(), 1, piece.size(), stderr);
-    else
-      gathered += piece;
-  };
-  // A text in another character set is converted a piece at a time too.
-  StandardErrorWriter caption_out(to_terminal, code_page_, write);
-  WriteInLocale(caption, CodePageIdOf(code_page_), code_page_,
-                std::ref(caption_out));
-  write(": ");
-  StandardErrorWriter text_out(to_terminal, code_page_, write);
-  WriteInLocale(text, text_code_page, code_page_, std::ref(text_out));
-  if (last != '\n') write("\n");
-  flush();
-  std::fflush(stderr);
+  report.text = shown;
+  return Backend().ShowFailureBox(report) == kIdTimedOut;
 }
 
 std::string LinuxPlatform::ModuleFileName() {
@@ -437,8 +356,8 @@ std::string LinuxPlatform::ModuleFileName() {
   return path.substr(path.rfind('/') + 1);
 }
 
-Platform::UsageShown LinuxPlatform::ShowUsage(const std::string& text,
-                                              std::uint32_t) {
+Boxes::UsageShown LinuxPlatform::ShowUsage(const std::string& text,
+                                           std::uint32_t) {
   // Written and flushed here, so that a write that fails (a full disk, a
   // closed standard output) is seen before the program ends, as the
   // system's own tools see it. Standard output waits for nobody.
@@ -453,14 +372,14 @@ Platform::UsageShown LinuxPlatform::ShowUsage(const std::string& text,
   return written ? UsageShown::kShown : UsageShown::kNotWritten;
 }
 
-std::string LinuxPlatform::ExitSetting() {
-  const char* value = std::getenv("VOSPERIN_EXIT");
+std::string LinuxPlatform::Variable(const char* name) {
+  const char* value = std::getenv(name);
   return value != nullptr ? value : std::string();
 }
 
-std::string LinuxPlatform::TimeoutSetting() {
-  const char* value = std::getenv("VOSPERIN_TIMEOUT");
-  return value != nullptr ? value : std::string();
+void LinuxPlatform::NameTextEncoding(const std::string& name) {
+  text_files_.Name(name, &IconvCodePageNamed,
+                   [this](const std::string& line) { WriteWarning(line); });
 }
 
 void LinuxPlatform::WriteWarning(const std::string& line) {

@@ -16,6 +16,7 @@
 #include "platform/Platform.h"
 #include "platform/linux/CodePage.h"
 #include "platform/linux/FileEncoding.h"
+#include "platform/linux/StandardError.h"
 #include "platform/linux/box/BoxBackend.h"
 
 namespace vosperin {
@@ -32,34 +33,6 @@ SystemError WindowsErrorOf(int error_number);
 /// True when `pattern` (with "*" and "?") matches `name` as a file search
 /// does.
 bool WildcardMatches(std::string_view pattern, std::string_view name);
-
-/// A dialog's text as it goes to standard error: lines end in LF, and the
-/// text ends in one. Written `to_terminal`, control characters other than
-/// LF and tab are shown as "^X" (C1 ones in UTF-8 as "M-^X"), so that the
-/// bytes of a file cannot move the cursor or retitle the terminal.
-std::string TextForStandardError(std::string_view text, bool to_terminal,
-                                 CodePage code_page);
-
-/// TextForStandardError's text given to `write` a piece at a time, with no
-/// copy of the whole, and without the LF that ends it.
-void WriteForStandardError(std::string_view text, bool to_terminal,
-                           CodePage code_page, const TextSink& write);
-
-/// WriteForStandardError for a text that comes a piece at a time, each
-/// piece whole characters: a CR LF split between two pieces is one line
-/// end, as it is in one piece.
-class StandardErrorWriter {
- public:
-  StandardErrorWriter(bool to_terminal, CodePage code_page, TextSink write);
-  void operator()(std::string_view piece);
-
- private:
-  bool to_terminal_;
-  CodePage code_page_;
-  TextSink write_;
-  // The last piece ended in a CR, which has been written as a line end.
-  bool after_cr_ = false;
-};
 
 class LinuxPlatform : public Platform {
  public:
@@ -89,10 +62,10 @@ class LinuxPlatform : public Platform {
                         std::size_t* bytes_read) override;
   SystemError CloseTextFile(FileHandle handle) override;
   CodePageId TextCodePage(FileHandle handle) override;
+  void NameTextEncoding(const std::string& name) override;
   void SetApplicationTitle(const char* title) override;
-  std::int32_t ShowMessageBox(EncodedText text, std::string_view caption,
-                              std::uint32_t style,
-                              std::uint32_t timeout_seconds) override;
+  void SetLostBoxStatuses(LostBoxStatuses statuses) override;
+  std::int32_t ShowMessageBox(BoxSettings settings) override;
   bool ShowErrorForm(const char* message, const char* caption,
                      const char* button,
                      std::uint32_t timeout_seconds) override;
@@ -103,8 +76,7 @@ class LinuxPlatform : public Platform {
   UsageShown ShowUsage(const std::string& text,
                        std::uint32_t timeout_seconds) override;
   bool TakesLongHelpOptions() override { return true; }
-  std::string ExitSetting() override;
-  std::string TimeoutSetting() override;
+  std::string Variable(const char* name) override;
   void WriteWarning(const std::string& line) override;
 
  private:
@@ -115,11 +87,10 @@ class LinuxPlatform : public Platform {
   BoxBackend& Backend();
   // Gives the backend the title and how a lost box ends the program.
   void SetUpBackend();
-  // Writes "caption: text" to standard error, both given in the locale's
-  // code page (its bytes) or, for the file's text, in `text_code_page`.
-  void ToStandardError(std::string_view caption, std::string_view text,
-                       CodePageId text_code_page) const;
-
+  // An error dialog's or the failure report's request, its texts in the
+  // locale's character set; the caller puts in the UTF-8 text.
+  BoxRequest DialogRequest(const char* text, const char* caption,
+                           BoxModel model, std::uint32_t timeout_seconds) const;
   std::vector<std::string> arguments_;
   CodePage code_page_;
   // The legacy code page of the locale's language, a candidate for a
@@ -128,6 +99,7 @@ class LinuxPlatform : public Platform {
   BackendChooser choose_backend_;
   std::unique_ptr<BoxBackend> backend_;
   std::string title_;  ///< The application title, UTF-8.
+  LostBoxStatuses lost_box_statuses_;
 
   // The bytes each open stream (not a regular file) may still hand over
   // before its text takes more memory than the program may have.

@@ -51,7 +51,8 @@ const ArgvCase kArgvCases[] = {
 
 TEST(ArgumentsTest, ArgvElementsAreTheArguments) {
   for (const ArgvCase& c : kArgvCases) {
-    LinuxPlatform platform(c.argv, CodePage::kUtf8, MakeHeadlessBackend());
+    LinuxPlatform platform(c.argv, CodePage::kUtf8,
+                           MakeStandardErrorBackend(CodePage::kUtf8));
     std::vector<std::string> arguments;
     for (std::size_t i = 1; i <= ArgumentCount(platform); ++i)
       arguments.push_back(ArgumentAt(platform, i));
@@ -81,7 +82,7 @@ TEST(ShowMessageBoxTest, TheBackendIsHandedTheBoxTheStyleAsksFor) {
     LinuxPlatform platform({"vosperin"}, CodePage::kUtf8,
                            std::make_unique<RecordingBackend>(&shown));
     const std::int32_t result =
-        platform.ShowMessageBox({"Text\r\n"}, "Caption", c.style, 5);
+        platform.ShowMessageBox({"Caption", {"Text\r\n"}, c.style, 5});
     if (c.buttons.empty()) {
       EXPECT_EQ(result, 0) << c.style;
       EXPECT_TRUE(shown.empty()) << c.style;
@@ -204,7 +205,8 @@ class TempFolder : public testing::Test {
     std::ofstream(Path(name), std::ios::binary) << contents;
   }
   LinuxPlatform MakePlatform() const {
-    return LinuxPlatform({"vosperin"}, CodePage::kUtf8, MakeHeadlessBackend());
+    return LinuxPlatform({"vosperin"}, CodePage::kUtf8,
+                         MakeStandardErrorBackend(CodePage::kUtf8));
   }
   std::string folder_;
 };

@@ -4,15 +4,16 @@
 #include <vector>
 
 #include "app/StartupPass.h"
+#include "platform/linux/ChooseBackend.h"
 #include "platform/linux/CodePage.h"
 #include "platform/linux/LinuxPlatform.h"
-#include "platform/linux/box/BoxBackend.h"
 
 int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "");
   std::vector<std::string> arguments(argv, argv + argc);
-  vosperin::LinuxPlatform platform(std::move(arguments),
-                                   vosperin::LocaleCodePage(),
-                                   &vosperin::ChooseBoxBackend);
+  const vosperin::CodePage locale = vosperin::LocaleCodePage();
+  vosperin::LinuxPlatform platform(std::move(arguments), locale, [locale] {
+    return vosperin::ChooseBoxBackend(locale);
+  });
   return vosperin::RunProgram(platform);
 }

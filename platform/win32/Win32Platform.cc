@@ -1,8 +1,8 @@
 #include "platform/win32/Win32Platform.h"
 
 #include <cstring>
+#include <utility>
 
-#include "cmdline/Arguments.h"
 #include "encoding/TextRules.h"
 #include "platform/ProgramName.h"
 #include "platform/win32/Catalog.h"
@@ -111,11 +111,16 @@ void EnableWindowsThatExist(const std::vector<HWND>& windows) {
     if (IsWindow(window)) EnableWindow(window, TRUE);
 }
 
-Win32Platform::Win32Platform(HINSTANCE instance)
+Win32Platform::Win32Platform(HINSTANCE instance,
+                             std::vector<std::string> arguments)
     : application_window_(instance, ProgramFileTitle(ProgramPath()).c_str()),
-      arguments_(SplitArguments(GetCommandLineA())),
-      text_files_(&ReadFromSystem, &Win32CodePageNamed,
-                  [this](const std::string& line) { WriteWarning(line); }) {}
+      arguments_(std::move(arguments)),
+      text_files_(&ReadFromSystem) {}
+
+void Win32Platform::NameTextEncoding(const std::string& name) {
+  text_files_.Name(name, &Win32CodePageNamed,
+                   [this](const std::string& line) { WriteWarning(line); });
+}
 
 bool Win32Platform::IsLeadByte(unsigned char byte) {
   return IsDBCSLeadByte(byte) != FALSE;
@@ -178,17 +183,16 @@ void Win32Platform::SetApplicationTitle(const char* title) {
   SetWindowTextA(application_window_.Handle(), title);
 }
 
-std::int32_t Win32Platform::ShowMessageBox(EncodedText text,
-                                           std::string_view caption,
-                                           std::uint32_t style,
-                                           std::uint32_t timeout_seconds) {
+std::int32_t Win32Platform::ShowMessageBox(BoxSettings box) {
   // The box's text is the file's: a text in the ANSI code page (or pure
   // ASCII) goes to the ANSI box as it is; one in another character set to
   // the wide box, its caption converted from the ANSI code page. The ANSI
   // code page is the legacy one of the user's language too.
+  EncodedText& text = box.text;
   const CodePageId code_page = DecideEncoding(
       text.bytes, text.code_page, GetACP(), GetACP(), Win32CodePageCheck());
-  const std::string ansi_caption(caption);
+  const std::string& ansi_caption = box.caption;
+  const UINT style = box.style;
   // Converted once; the original is given back before the box is built.
   std::wstring wide;
   if (code_page != GetACP()) {
@@ -197,7 +201,7 @@ std::int32_t Win32Platform::ShowMessageBox(EncodedText text,
   }
   const HWND active = GetActiveWindow();
   const std::vector<HWND> disabled = DisableThreadWindows();
-  const int result = WithTimeout(timeout_seconds, [&] {
+  const int result = WithTimeout(box.timeout_seconds, [&] {
     return code_page == GetACP()
                ? MessageBoxA(application_window_.Handle(), text.bytes.c_str(),
                              ansi_caption.c_str(), style)
@@ -238,8 +242,8 @@ std::uintptr_t Win32Platform::ModuleBase() {
   return reinterpret_cast<std::uintptr_t>(GetModuleHandleA(nullptr));
 }
 
-Platform::UsageShown Win32Platform::ShowUsage(const std::string& text,
-                                              std::uint32_t timeout_seconds) {
+Boxes::UsageShown Win32Platform::ShowUsage(const std::string& text,
+                                           std::uint32_t timeout_seconds) {
   // A GUI program has no console to print to: the usage is a box.
   std::string shown;
   for (char c : text) {
@@ -259,17 +263,8 @@ Platform::UsageShown Win32Platform::ShowUsage(const std::string& text,
   }
 }
 
-std::string Win32Platform::ExitSetting() {
-  char value[16];
-  const DWORD length =
-      GetEnvironmentVariableA("VOSPERIN_EXIT", value, sizeof value);
-  // Unset, or longer than any value the program knows.
-  if (length == 0 || length >= sizeof value) return std::string();
-  return std::string(value, length);
-}
-
-std::string Win32Platform::TimeoutSetting() {
-  return EnvironmentValue("VOSPERIN_TIMEOUT");
+std::string Win32Platform::Variable(const char* name) {
+  return EnvironmentValue(name);
 }
 
 void Win32Platform::WriteWarning(const std::string& line) {

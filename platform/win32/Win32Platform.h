@@ -35,7 +35,9 @@ void EnableWindowsThatExist(const std::vector<HWND>& windows);
 class Win32Platform : public Platform {
  public:
   /// Creates the application window, titled with the program file's name.
-  explicit Win32Platform(HINSTANCE instance);
+  /// `arguments` are those of the command line, split once as the program
+  /// starts.
+  Win32Platform(HINSTANCE instance, std::vector<std::string> arguments);
 
   const std::vector<std::string>& Arguments() override { return arguments_; }
   bool IsLeadByte(unsigned char byte) override;
@@ -49,10 +51,12 @@ class Win32Platform : public Platform {
                         std::size_t* bytes_read) override;
   SystemError CloseTextFile(FileHandle handle) override;
   CodePageId TextCodePage(FileHandle handle) override;
+  void NameTextEncoding(const std::string& name) override;
   void SetApplicationTitle(const char* title) override;
-  std::int32_t ShowMessageBox(EncodedText text, std::string_view caption,
-                              std::uint32_t style,
-                              std::uint32_t timeout_seconds) override;
+  /// The system ends nothing by itself when a box is lost: each box
+  /// returns, and the program ends as after its answer.
+  void SetLostBoxStatuses(LostBoxStatuses) override {}
+  std::int32_t ShowMessageBox(BoxSettings box) override;
   bool ShowErrorForm(const char* message, const char* caption,
                      const char* button,
                      std::uint32_t timeout_seconds) override;
@@ -63,13 +67,11 @@ class Win32Platform : public Platform {
   UsageShown ShowUsage(const std::string& text,
                        std::uint32_t timeout_seconds) override;
   bool TakesLongHelpOptions() override { return false; }
-  std::string ExitSetting() override;
-  std::string TimeoutSetting() override;
+  std::string Variable(const char* name) override;
   void WriteWarning(const std::string& line) override;
 
  private:
   ApplicationWindow application_window_;
-  // The command line split once, as the program starts.
   std::vector<std::string> arguments_;
 
   // The files open for reading, in the encoding the user named, if any.

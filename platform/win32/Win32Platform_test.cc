@@ -53,7 +53,7 @@ class TempFolder : public testing::Test {
   std::string folder_;
   char previous_[MAX_PATH] = {};
   std::vector<std::string> files_, folders_;
-  Win32Platform platform_{GetModuleHandleA(nullptr)};
+  Win32Platform platform_{GetModuleHandleA(nullptr), {}};
 };
 
 TEST_F(TempFolder, FindFirstEntryTellsFilesFromFolders) {

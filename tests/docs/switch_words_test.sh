@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# The usage, the README and the manual page say the same of every switch:
-# the usage's synopsis stands in the README's usage block and the manual
-# page's synopsis, and each entry of the usage's list (the file and each
-# switch, as the program's switch table writes them) begins the README's
-# row and the manual page's paragraph of that name, word for word. The
-# README and the manual page may go on after those words. The Windows
-# archive's README.txt holds the usage's list as it is.
+# The usage, the README and the manual page say the same of every switch
+# and every variable: the usage's synopsis stands in the README's usage
+# block and the manual page's synopsis, and each entry of the usage's two
+# lists (the file and each switch, as the program's switch table writes
+# them; each variable, as its table writes them) begins the README's row
+# and the manual page's paragraph of that name, word for word. The README
+# and the manual page may go on after those words. The Windows archive's
+# README.txt holds both lists as they are.
 #
 # Usage: switch_words_test.sh path/to/vosperin path/to/README.md \
 #          path/to/vosperin.1 path/to/README.txt
@@ -40,17 +41,25 @@ grep -qxF "$synopsis" "$work/readme" ||
 grep -qxF "       $synopsis" "$work/manual" ||
   fail "the manual page's synopsis lacks: $synopsis"
 
-# The entries of the list after the synopsis, one a line: the name, a tab,
-# the words with their line breaks turned to spaces.
-awk '/^Usage: / { synopsis = 1; next }
-     synopsis && /^$/ { if (list) exit; list = 1; next }
-     list && /^  [^ ]/ { if (name != "") print name "\t" words
+# The entries of the lists (the one after the synopsis, and the one after
+# "Environment:"), one a line: the name, a tab, the words with their line
+# breaks turned to spaces. A name too long for the column stands alone on
+# its line, its words on the next.
+awk 'function entry() { if (name != "") print name "\t" words; name = "" }
+     /^Usage: / { synopsis = 1; next }
+     synopsis && !seen && /^$/ { seen = 1; list = 1; next }
+     /^Environment:$/ { list = 1; next }
+     list && /^$/ { entry(); list = 0; next }
+     list && /^  [^ ]/ { entry()
                          name = $1; words = substr($0, index($0, $1) + length($1))
                          sub(/^ +/, "", words); next }
-     list && /^   / { line = $0; sub(/^ +/, "", line); words = words " " line }
-     END { if (name != "") print name "\t" words }' "$work/usage" >"$work/entries"
+     list && /^   / { line = $0; sub(/^ +/, "", line)
+                      words = words == "" ? line : words " " line }
+     END { entry() }' "$work/usage" >"$work/entries"
 [ "$(wc -l <"$work/entries")" -ge 2 ] ||
   fail "no list of switches found in the usage"
+grep -q '^VOSPERIN_' "$work/entries" ||
+  fail "no list of variables found in the usage"
 
 while IFS=$'\t' read -r name words; do
   # README: "| name | words...".
@@ -71,10 +80,15 @@ while IFS=$'\t' read -r name words; do
       "(it reads: ${text:-nothing})"
 done <"$work/entries"
 
-# The list as the usage prints it, from the file's entry to the blank line.
+# The lists as the usage prints them, from the file's entry and from the
+# first variable's to the blank line after each.
 list=$(awk '/^  file / { list = 1 } list && /^$/ { exit } list' "$work/usage")
 [[ "$(tr -d '\r' <"$windows_readme")" == *"$list"* ]] ||
   fail "README.txt does not hold the usage's list of switches as it is"
+list=$(awk '/^Environment:$/ { list = 1; next } list && /^$/ { exit } list' \
+  "$work/usage")
+[[ "$(tr -d '\r' <"$windows_readme")" == *"$list"* ]] ||
+  fail "README.txt does not hold the usage's list of variables as it is"
 
 ((failed)) && exit 1
 echo "the usage, the README and the manual page say the same of $(wc -l <"$work/entries") entries"

@@ -1,9 +1,9 @@
 // Where the Linux layer shows its boxes: on the desktop, in the terminal, or
-// nowhere. It is chosen once at start-up; the rest of the program does not
-// ask again. The platform builds each box's request once (BoxRequest): every
-// text decoded to UTF-8 (bytes the code page does not know become U+FFFD),
-// the model read from the style and the user's button captions; a backend
-// draws the request and answers.
+// on standard error. It is chosen once at start-up (ChooseBackend.h); the
+// rest of the program does not ask again. The platform builds each box's
+// request once (BoxRequest): every text decoded to UTF-8 (bytes the code page
+// does not know become U+FFFD), the model read from the style and the user's
+// button captions; a backend draws the request and answers.
 #ifndef VOSPERIN_PLATFORM_LINUX_BOX_BOXBACKEND_H_
 #define VOSPERIN_PLATFORM_LINUX_BOX_BOXBACKEND_H_
 
@@ -29,6 +29,11 @@ class BoxBackend {
   /// that time and returns kIdTimedOut.
   virtual std::int32_t ShowMessageBox(const BoxRequest& box) = 0;
 
+  /// A box whose style Windows refuses (its model not valid): no box is
+  /// shown, and it answers 0. A face that keeps a record of every box
+  /// (standard error) still writes its text.
+  virtual std::int32_t RefuseMessageBox(const BoxRequest& /*box*/) { return 0; }
+
   /// The modal error dialog (ErrorFormModel): error icon, the message with
   /// "&" as accelerator mark, one button that is default and cancel. With a
   /// timeout it closes by itself after that time and returns kIdTimedOut.
@@ -46,18 +51,11 @@ class BoxBackend {
   virtual void SetLostBoxStatuses(
       std::function<int(std::int32_t)> /*after_box*/, int /*after_failure*/) {}
 
-  /// False for the backend that has nowhere to show anything.
-  virtual bool ShowsAnything() const { return true; }
+  /// False for a face that writes the caption and text in the locale's
+  /// character set from the request's sources (standard error): the
+  /// platform then decodes nothing to UTF-8 for it.
+  virtual bool DrawsUtf8() const { return true; }
 };
-
-/// Picks the backend once: a display that can be opened wins, then the
-/// controlling terminal, then nothing.
-std::unique_ptr<BoxBackend> ChooseBoxBackend();
-
-/// No display and no terminal: nothing can be shown. (The platform writes
-/// the texts to standard error.) A box with only OK counts as shown and
-/// answered OK; one that asks a question answers kNobodyToAsk.
-std::unique_ptr<BoxBackend> MakeHeadlessBackend();
 
 /// The desktop box (Qt). The toolkit is given no user arguments, so none of
 /// them can be taken for one of its own options. Null when the process

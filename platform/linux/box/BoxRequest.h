@@ -1,6 +1,6 @@
-// One box as the Linux platform asks a backend for it: built once, from the
-// caption, the text and the box's model, so that a backend only draws it and
-// answers.
+// One box as the Linux platform asks a backend for it, the decoded form of
+// the box's settings: built once, from the caption, the text and the box's
+// model, so that a backend only draws it and answers.
 #ifndef VOSPERIN_PLATFORM_LINUX_BOX_BOXREQUEST_H_
 #define VOSPERIN_PLATFORM_LINUX_BOX_BOXREQUEST_H_
 
@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/BoxSettings.h"
+#include "platform/CodePages.h"
 #include "platform/linux/box/BoxModel.h"
 
 namespace vosperin {
@@ -23,6 +25,16 @@ struct BoxRequest {
   BoxModel model;
   /// Other than 0: the box closes by itself after this many seconds.
   std::uint32_t timeout_seconds = 0;
+  /// What the faces read beyond the text (BoxSettings::look).
+  BoxLook look;
+  /// The caption and the text as the program holds them: the caption in
+  /// the locale's character set, the text in `source_code_page`, which the
+  /// platform decided. For a face that writes them in the locale's set
+  /// (standard error): it converts them once from here, and the platform
+  /// leaves `caption` and `text` empty for it (BoxBackend::DrawsUtf8).
+  std::string_view source_caption;
+  std::string_view source_text;
+  CodePageId source_code_page = kUndecided;
 };
 
 }  // namespace vosperin

@@ -5,7 +5,7 @@
 
 #include "encoding/TextRules.h"
 #include "encoding/Utf8.h"
-#include "platform/linux/box/LargePages.h"
+#include "platform/linux/memory/LargePages.h"
 
 namespace vosperin {
 namespace {

@@ -101,11 +101,7 @@ bool ThreadsToSpare() {
 
 class DesktopBackend : public BoxBackend {
  public:
-  DesktopBackend() : application_(StartQt()) {
-    // The text's font family, read once (VOSPERIN_FONT).
-    if (const char* family = std::getenv("VOSPERIN_FONT"))
-      font_family_ = family;
-  }
+  DesktopBackend() : application_(StartQt()) {}
 
   void SetApplicationTitle(const std::string& title) override {
     title_ = QString::fromStdString(title);
@@ -115,7 +111,8 @@ class DesktopBackend : public BoxBackend {
     if (QGuiApplication::primaryScreen() == nullptr) return 0;
     if (!QtHasRoom()) throw std::bad_alloc();
     // A lost box answers as its close button would, or not at all.
-    return Run(*BuildMessageBox(box.text, box.caption, box.model, font_family_),
+    return Run(*BuildMessageBox(box.text, box.caption, box.model,
+                                box.look.font_family),
                after_box_(box.model.escape_result), box.timeout_seconds);
   }
 
@@ -164,7 +161,6 @@ class DesktopBackend : public BoxBackend {
   QString title_;
   std::function<int(std::int32_t)> after_box_ = [](std::int32_t) { return 0; };
   int after_failure_ = 1;
-  std::string font_family_;
 };
 
 }  // namespace

@@ -29,7 +29,7 @@
 namespace vosperin {
 namespace {
 
-std::string Environment(const char* name) {
+std::string VariableValue(const char* name) {
   const char* value = std::getenv(name);
   return value != nullptr ? value : "";
 }
@@ -262,7 +262,7 @@ xcb_connection_t* XcbConnectWithin(const Deadline& deadline, int* screen) {
 
 // The probe and libxcb's connection after it, under one deadline.
 bool XDisplayOpens() {
-  if (Environment("DISPLAY").empty()) return false;
+  if (VariableValue("DISPLAY").empty()) return false;
   const Deadline deadline;
   int probe = -1;
   if (ProbeXServer(deadline, &probe) == XProbe::kMute) return false;
@@ -310,10 +310,10 @@ bool DispatchUntil(wl_display* display, const bool* answered,
 // something else, would make Qt abort.
 bool WaylandCompositorAnswers() {
   // Without the variable libwayland would try "wayland-0"; Qt would not.
-  const std::string name = Environment("WAYLAND_DISPLAY");
+  const std::string name = VariableValue("WAYLAND_DISPLAY");
   if (name.empty()) return false;
   // Where libwayland looks: a relative name is in the runtime folder.
-  const std::string runtime = Environment("XDG_RUNTIME_DIR");
+  const std::string runtime = VariableValue("XDG_RUNTIME_DIR");
   if (name[0] != '/' && runtime.empty()) return false;
   const Deadline deadline;
   // libwayland's own connect would wait for a compositor whose queue of
@@ -364,7 +364,7 @@ bool PlatformCanStart(std::string_view entry) {
 }  // namespace
 
 std::string DesktopPlatformName() {
-  const std::string chosen = Environment("QT_QPA_PLATFORM");
+  const std::string chosen = VariableValue("QT_QPA_PLATFORM");
   if (!chosen.empty()) {
     // Qt tries the ";"-separated entries in order.
     std::string_view rest = chosen;

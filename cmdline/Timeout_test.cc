@@ -1,4 +1,4 @@
-#include "app/Timeout.h"
+#include "cmdline/Timeout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/Timeout.h"
+#include "cmdline/Timeout.h"
 
 #include "text/ByteString.h"
 
@@ -26,11 +26,11 @@ BoxTimeout ParseTimeout(const std::string& value) {
   return timeout;
 }
 
-std::string TimeoutComplaint(const std::string& value, Platform& platform) {
+std::string TimeoutComplaint(const std::string& value, Texts& texts) {
   // The value goes as it is, cut on a whole character: the warning's
   // writer spells what must not reach a terminal as it stands.
   constexpr std::size_t kShown = 40;
-  std::string shown = CutToBytes(value, kShown, platform);
+  std::string shown = CutToBytes(value, kShown, texts);
   if (shown.size() < value.size()) shown += "...";
   return "vosperin: VOSPERIN_TIMEOUT=\"" + shown +
          "\" is not a whole number of seconds from 0 to " +

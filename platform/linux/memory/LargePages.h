@@ -2,8 +2,8 @@
 // every 4 KB; where the kernel has transparent huge pages on request (the
 // "madvise" setting, Debian's default), a large buffer asks for 2 MB pages
 // and most of those faults go.
-#ifndef VOSPERIN_PLATFORM_LINUX_BOX_LARGEPAGES_H_
-#define VOSPERIN_PLATFORM_LINUX_BOX_LARGEPAGES_H_
+#ifndef VOSPERIN_PLATFORM_LINUX_MEMORY_LARGEPAGES_H_
+#define VOSPERIN_PLATFORM_LINUX_MEMORY_LARGEPAGES_H_
 
 #include <cstddef>
 
@@ -16,4 +16,4 @@ void AdviseLargePages(void* start, std::size_t size);
 
 }  // namespace vosperin
 
-#endif  // VOSPERIN_PLATFORM_LINUX_BOX_LARGEPAGES_H_
+#endif  // VOSPERIN_PLATFORM_LINUX_MEMORY_LARGEPAGES_H_

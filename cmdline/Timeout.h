@@ -1,14 +1,14 @@
 // VOSPERIN_TIMEOUT: how a script asks for a box that closes by itself, so
 // that a notice shown by an unattended script cannot block it for ever.
-#ifndef VOSPERIN_APP_TIMEOUT_H_
-#define VOSPERIN_APP_TIMEOUT_H_
+#ifndef VOSPERIN_CMDLINE_TIMEOUT_H_
+#define VOSPERIN_CMDLINE_TIMEOUT_H_
 
 #include <cstdint>
 #include <string>
 
 namespace vosperin {
 
-class Platform;
+class Texts;
 
 /// The longest timeout: its milliseconds still fit the signed 32-bit count
 /// the platforms' timers take.
@@ -31,10 +31,10 @@ struct BoxTimeout {
 BoxTimeout ParseTimeout(const std::string& value);
 
 /// The line (no line end) that tells a script its `value` was not taken,
-/// for Platform::WriteWarning, which spells its controls. A long value is
+/// for Environment::WriteWarning, which spells its controls. A long value is
 /// cut after 40 bytes, on a whole character.
-std::string TimeoutComplaint(const std::string& value, Platform& platform);
+std::string TimeoutComplaint(const std::string& value, Texts& texts);
 
 }  // namespace vosperin
 
-#endif  // VOSPERIN_APP_TIMEOUT_H_
+#endif  // VOSPERIN_CMDLINE_TIMEOUT_H_

@@ -1,4 +1,4 @@
-#include "platform/linux/box/LargePages.h"
+#include "platform/linux/memory/LargePages.h"
 
 #include <sys/mman.h>
 #include <unistd.h>
