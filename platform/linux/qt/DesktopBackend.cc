@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QThreadPool>
 #include <QTimer>
 #include <chrono>
 #include <cstdlib>
@@ -26,6 +27,10 @@
 namespace vosperin {
 namespace {
 
+// The threads of Qt's pool, and the stack each has.
+constexpr int kPoolThreads = 2;
+constexpr unsigned kPoolStackSize = 256 * 1024;
+
 // Starts Qt with an argument list of our own: the program name and the
 // platform found to work. No user argument reaches Qt, so none can be taken
 // for one of its options.
@@ -39,6 +44,15 @@ std::unique_ptr<QApplication> StartQt() {
   static int argc = platform.empty() ? 1 : 3;
   auto application = std::make_unique<QApplication>(argc, argv);
   ReleaseDisplayCheck();
+  // Qt draws and converts large images on its pool of threads, one a
+  // processor by default, each with a stack of eight megabytes: on a
+  // machine of many processors and in a bounded address space (ulimit -v)
+  // a thread of the pool cannot start, and the drawing waits for it for
+  // ever. The box's images are small: two threads with small stacks draw
+  // them as fast.
+  QThreadPool* pool = QThreadPool::globalInstance();
+  pool->setMaxThreadCount(kPoolThreads);
+  pool->setStackSize(kPoolStackSize);
   return application;
 }
 
