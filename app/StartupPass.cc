@@ -123,13 +123,23 @@ int RunProgram(Platform& platform) {
 
 int StatusAfterBox(ExitStatuses exit, std::int32_t button) {
   if (exit != ExitStatuses::kButton) return 0;
-  if (button == kIdNoAnswer) return 0;
-  return button == kIdTimedOut ? kTimedOutStatus : button;
+  // Asked for the button, a script is never told 0, which every shell takes
+  // for success, when no button was pressed.
+  switch (button) {
+    case 0:
+      return kErrorStatus;
+    case kIdNoAnswer:
+      return kNoAnswerStatus;
+    case kIdTimedOut:
+      return kTimedOutStatus;
+    default:
+      return button;
+  }
 }
 
 int StatusAfterFailure(ExitStatuses exit, bool timed_out) {
   if (exit != ExitStatuses::kButton) return 1;
-  return timed_out ? kTimedOutStatus : 255;
+  return timed_out ? kTimedOutStatus : kErrorStatus;
 }
 
 }  // namespace vosperin

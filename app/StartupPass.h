@@ -20,12 +20,19 @@ struct RunSettings;
 /// EInOutError) leave it uncaught.
 std::int32_t RunStartupPass(RunSettings& settings, Platform& platform);
 
+/// The exit status, with VOSPERIN_EXIT=button, after an error dialog, the
+/// failure report or help that could not be written: no button answered.
+constexpr int kErrorStatus = 255;
+/// The exit status, with VOSPERIN_EXIT=button, of a box lost while it was
+/// up that had no close answer to give (Yes/No, Abort/Retry/Ignore).
+constexpr int kNoAnswerStatus = 125;
+
 /// The whole program: the usage when the only argument asks for it, else
 /// the start-up pass, then the run phase. Returns the exit status: 0, or 1
 /// after the failure report or help that could not be written; with
 /// VOSPERIN_EXIT=button the button's ID, 124 when the box, an error dialog
-/// or the failure report closed by itself, 0 after an error dialog, 255
-/// after the failure report or unwritten help.
+/// or the failure report closed by itself, 125 for a box lost with no
+/// answer, 255 after an error dialog, the failure report or unwritten help.
 int RunProgram(Platform& platform);
 
 /// The exit status after the box answered `button` (0: no box, an error

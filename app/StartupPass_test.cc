@@ -256,15 +256,16 @@ struct OutcomeCase {
 };
 
 const OutcomeCase kOutcomes[] = {
-    {"stray argument: error dialog", "v a.txt n.txt", 6, 0, 0},
-    {"missing file: error dialog", "v gone.txt", 6, 0, 0},
-    {"box not created: error dialog", "v /F=7 n.txt", 0, 0, 0},
-    {"nobody to ask: error dialog", "v /F=4 n.txt", kNobodyToAsk, 0, 0},
+    {"stray argument: error dialog", "v a.txt n.txt", 6, 0, 255},
+    {"missing file: error dialog", "v gone.txt", 6, 0, 255},
+    {"box not created: error dialog", "v /F=7 n.txt", 0, 0, 255},
+    {"nobody to ask: error dialog", "v /F=4 n.txt", kNobodyToAsk, 0, 255},
     {"bad number: failure report", "v /F=abc n.txt", 6, 1, 255},
     {"failing open: failure report", "v held.txt", 6, 1, 255},
     {"usage", "v /?", 6, 0, 0},
     {"the box closed by itself", "v n.txt", kIdTimedOut, 0, 124},
-    {"the box lost with nothing to answer", "v /F=4 n.txt", kIdNoAnswer, 0, 0},
+    {"the box lost with nothing to answer", "v /F=4 n.txt", kIdNoAnswer, 0,
+     125},
     // Nobody answered a dialog that closed by itself: not a success.
     {"stray argument: closed by itself", "v a.txt n.txt", 6, 0, 124, true},
     {"missing file: closed by itself", "v gone.txt", 6, 0, 124, true},

@@ -179,10 +179,28 @@ check() {
   head_bytes=$(printf '%s' "$head" | wc -c)
   tail_bytes=$(printf '%s' "$tail" | wc -c)
   [ "$actual" -eq 124 ] && problems+=("hung: stopped after ${seconds}s")
-  [ "$actual" -gt 124 ] && problems+=("killed by a signal or crashed")
+  # 128 and more is a signal; 255 the program's own status for an error.
+  ((actual > 128 && actual != 255)) && problems+=("killed by a signal or crashed")
   grep -aqE 'Sanitizer|runtime error:' "$err" &&
     problems+=("a sanitizer reported an error")
   [ "$actual" -ne "$status" ] && problems+=("exit status $actual, not $status")
+  # Asked for the button, a script is never told 0 (success) where no
+  # button was pressed; help and the version are no box, and say 0.
+  if [[ " ${variables[*]} " != *" VOSPERIN_EXIT="* ]] &&
+    ! { [ $# -eq 1 ] && [[ $1 == @(/\?|--help|--version) ]]; }; then
+    local button_status
+    (
+      [ "$stack" = unlimited ] || ulimit -s "$stack"
+      if [ "$out" = closed ]; then exec >&-; else exec >/dev/null; fi
+      exec env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL="$locale" \
+        LOCPATH="$work/locales" "${variables[@]}" VOSPERIN_EXIT=button \
+        setsid -w "${user[@]}" timeout -k 5 "$seconds" "${memory[@]}" \
+        "${name0[@]}" "$program" "$@" </dev/null 2>/dev/null
+    )
+    button_status=$?
+    [ "$button_status" -eq 0 ] &&
+      problems+=("exit status 0 with VOSPERIN_EXIT=button")
+  fi
   local charset=UTF-8
   [ "$locale" = ja_JP.SJIS ] && charset=CP932
   ((whole)) && ! iconv -f "$charset" -t UTF-16 "$err" >/dev/null 2>&1 &&
@@ -361,7 +379,7 @@ done
 check 'no display: OK box, the button as status' 1 = $'empty: \n' '' \
   --env VOSPERIN_EXIT=button -- empty.txt
 check 'no display: Yes No' 0 = $'empty: \n'"$no_one_to_ask" '' -- /F=4 empty.txt
-check 'no display: Yes No, the button as status' 0 = \
+check 'no display: Yes No, the button as status' 255 = \
   $'empty: \n'"$no_one_to_ask" '' --env VOSPERIN_EXIT=button -- /F=4 empty.txt
 check 'no display: OK and Help' 0 = $'empty: \n'"$no_one_to_ask" '' \
   -- /F=16384 empty.txt

@@ -59,13 +59,13 @@ cases=(
   # A Shift-JIS file in a UTF-8 locale, and a UTF-16 file: their text.
   "with LC_ALL=ja_JP.UTF-8|sjis.txt|0|sjis: 日本語のテキスト"
   "with|utf16.txt|0|utf16: UTF-16 の日本語"
-  # With VOSPERIN_EXIT=button: 1 for the OK box, 0 after each error
+  # With VOSPERIN_EXIT=button: 1 for the OK box, 255 after each error
   # dialog (nobody to ask, a missing file, a stray argument), 255 after
   # the failure report.
   "with VOSPERIN_EXIT=button|notes.txt|1|notes: Hello from notes.txt"
-  "with VOSPERIN_EXIT=button|/F=4 notes.txt|0|$no_one_to_ask"
-  "empty VOSPERIN_EXIT=button||0|$not_found"
-  "with VOSPERIN_EXIT=button|/X notes.txt|0|$bad_option"
+  "with VOSPERIN_EXIT=button|/F=4 notes.txt|255|$no_one_to_ask"
+  "empty VOSPERIN_EXIT=button||255|$not_found"
+  "with VOSPERIN_EXIT=button|/X notes.txt|255|$bad_option"
   "with VOSPERIN_EXIT=button|/F=abc notes.txt|255|'abc' is not a valid integer value."
   # Help and version on standard output, status 0, whatever the setting.
   "with|/?|0|>$usage_start|>$usage_help"

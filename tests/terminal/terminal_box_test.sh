@@ -388,7 +388,7 @@ cases=(
   "button status: the error dialog|with LC_ALL=ja_JP.UTF-8 VOSPERIN_EXIT=button|/F=7 notes.txt
    show ─ ｴﾗｰ ─
    key Enter
-   exit 0"
+   exit 255"
   "button status: the failure report|with VOSPERIN_EXIT=button|/F=abc notes.txt
    show EConvertError
    key Enter
@@ -466,12 +466,12 @@ cases=(
    show [ Yes ]
    hangup
    ended 0"
-  # Yes/No has no close answer: a script is told nobody answered (0), not
-  # Cancel, a button the box never had.
+  # Yes/No has no close answer: a script is told nobody answered (125),
+  # not Cancel, a button the box never had.
   "lost terminal, Yes/No, button status|with nohup VOSPERIN_EXIT=button|/F=4 notes.txt
    show [ Yes ]
    hangup
-   ended 0"
+   ended 125"
   # OK/Cancel closes as Escape would: Cancel.
   "lost terminal, OK/Cancel, button status|with nohup VOSPERIN_EXIT=button|/F=1 notes.txt
    show [ Cancel ]

@@ -127,7 +127,9 @@ class DesktopBackend : public BoxBackend {
     // A lost box answers as its close button would, or not at all.
     return Run(*BuildMessageBox(box.text, box.caption, box.model,
                                 box.look.font_family),
-               after_box_(box.model.escape_result), box.timeout_seconds);
+               after_box_(box.model.escape_result != 0 ? box.model.escape_result
+                                                       : kIdNoAnswer),
+               box.timeout_seconds);
   }
 
   std::int32_t ShowErrorForm(const BoxRequest& form) override {

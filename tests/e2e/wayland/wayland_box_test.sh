@@ -6,8 +6,8 @@
 # A headless weston has no input device, so nothing can press a button:
 # each row ends by stopping the compositor. Qt's Wayland platform says why
 # on standard error, and the box ends as its close button would: its
-# status (VOSPERIN_EXIT=button) is the close answer, or 0 where the box has
-# none, never the "OK" of Qt's own status 1.
+# status (VOSPERIN_EXIT=button) is the close answer, or 125 where the box has
+# none (255 after an error dialog), never the "OK" of Qt's own status 1.
 #   wayland_box_test.sh path/to/vosperin
 set -u
 source "$(dirname "$0")/../../lib.sh"
@@ -98,11 +98,11 @@ row() {
 
 #   name                          locale       args                    title   status
 row "caption given"               C.UTF-8      "/T=Notice /F=64 notes.txt" Notice 1
-row "Yes No: no close answer"     C.UTF-8      "/F=4 notes.txt"        notes   0
+row "Yes No: no close answer"     C.UTF-8      "/F=4 notes.txt"        notes   125
 row "OK Cancel: closed as Cancel" C.UTF-8      "/F=1 notes.txt"        notes   2
 row "empty caption"               C.UTF-8      ".txt"                  ""      1
 row "Japanese caption"            ja_JP.UTF-8  "/T=挨拶 utf8.txt"      "挨拶"  1
-row "missing file: error dialog"  C.UTF-8      "gone.txt"              "Error" 0
+row "missing file: error dialog"  C.UTF-8      "gone.txt"              "Error" 255
 
 echo "$((rows - failures)) of $rows rows passed"
 [ "$failures" -eq 0 ]
