@@ -459,26 +459,32 @@ class Report:
         f = self.figures("terminal-box.csv")
         if f is None:
             return
-        files = ("1KB", "10MB", "100MB")
+        files = ("1KB", "10MB", "100MB", "10MB-line")
         self.add(
             "", "## Terminal box", "",
-            "Short lines of ASCII on a terminal of 80x24, no display; median of",
+            "Short lines of ASCII (10MB-line: 10 MB in one line with no break)",
+            "on a terminal of 80x24, no display; median of",
             "%d runs. First screen: from the start of the process until its" %
             f.rounds(),
             "buttons are written to a terminal of its own (bench/PtyWatch.cc),",
             "timed as the desktop box is to its window (bench/MapWatch.cc) on the",
             "same 100 MB in the same round, each of the two on 100 MB after five",
             "seconds of rest. End: in a tmux pane, from the key until the last",
-            "line is in view.", "")
+            "line is in view (on the one line: until the pane changes); Page Up",
+            "after it, until the pane changes; Close: from Enter until the",
+            "program has ended.", "")
         term = lambda figure, text, locale: f.median("terminal", figure, text,
                                                      locale)
         self.add(*table(
-            ["Locale", "File", "First screen (s)", "End (s)", "Peak memory (KB)"], [[
+            ["Locale", "File", "First screen (s)", "End (s)", "Page Up (s)",
+             "Close (s)", "Peak memory (KB)"], [[
                 locale, text,
                 number(term("first_screen_s", text, locale)),
                 number(term("end_s", text, locale)),
+                number(term("page_up_s", text, locale)),
+                number(term("close_s", text, locale)),
                 number(term("peak_kb", text, locale), "%d")
-            ] for locale in LOCALES for text in files], "llrrr"))
+            ] for locale in LOCALES for text in files], "llrrrrr"))
         end = Target("terminal box, 100 MB: End under 0.5 s",
                      [term("end_s", "100MB", l) for l in LOCALES], 0.5,
                      strict=True)

@@ -25,6 +25,16 @@
 #                                 program's, whose id it puts in $window
 #   tmux_ ARGUMENT...             tmux on the script's own server
 #   tmux_next NAME                ends that server and names a new one
+#   report_row NAME [CONTEXT]     one row of a table test, from the array
+#                                 `problems`: "ok   NAME" when it is empty;
+#                                 else one more in `failures` and, on
+#                                 standard error, "FAIL NAME:" with CONTEXT
+#                                 (how the row ran) and each problem on a
+#                                 line of its own; false then, so that the
+#                                 caller can show what it kept after it:
+#                                   report_row "$name" || report_file ...
+#   report_file TITLE FILE        after a row that failed: TITLE and FILE's
+#                                 lines, indented, on standard error
 repo_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 find_program() {
@@ -141,4 +151,24 @@ tmux_next() {
   fi
   lib_tmux_servers=$((lib_tmux_servers + 1))
   tmux_socket="vosperin-$1-$$-$lib_tmux_servers"
+}
+
+report_row() {
+  if [ ${#problems[@]} -eq 0 ]; then
+    echo "ok   $1"
+    return 0
+  fi
+  failures=$((failures + 1))
+  {
+    echo "FAIL $1:${2:+ $2}"
+    printf '  %s\n' "${problems[@]}"
+  } >&2
+  return 1
+}
+
+report_file() {
+  {
+    echo "  $1:"
+    sed 's/^/    /' "$2"
+  } >&2
 }

@@ -211,24 +211,20 @@ check() {
     problems+=("standard error does not start as expected")
   cmp -s <(tail -c "$tail_bytes" "$err") <(printf '%s' "$tail") ||
     problems+=("standard error does not end as expected")
-  if [ ${#problems[@]} -eq 0 ]; then
-    echo "ok      $name (${took} ms)"
-    return
-  fi
-  failures=$((failures + 1))
-  echo "FAILED  $name (${took} ms)"
-  printf '  %s\n' "${problems[@]}"
-  echo "  locale $locale, $# argument(s):"
-  local argument
-  for argument in "${@:1:5}"; do
-    printf '    %s' "$(printf '%s' "${argument:0:60}" | tr '\000-\037\177' '?')"
-    [ ${#argument} -gt 60 ] && printf ' ... (%d bytes)' "${#argument}"
-    echo
-  done
-  echo "  expected start:"; printf '%s' "$head" | head -c 400 | show
-  echo "  expected end:"; printf '%s' "$tail" | tail -c 400 | show
-  echo "  standard error starts:"; head -c 400 "$err" | show
-  echo "  standard error ends:"; tail -c 400 "$err" | show
+  report_row "$name (${took} ms)" && return
+  {
+    echo "  locale $locale, $# argument(s):"
+    local argument
+    for argument in "${@:1:5}"; do
+      printf '    %s' "$(printf '%s' "${argument:0:60}" | tr '\000-\037\177' '?')"
+      [ ${#argument} -gt 60 ] && printf ' ... (%d bytes)' "${#argument}"
+      echo
+    done
+    echo "  expected start:"; printf '%s' "$head" | head -c 400 | show
+    echo "  expected end:"; printf '%s' "$tail" | tail -c 400 | show
+    echo "  standard error starts:"; head -c 400 "$err" | show
+    echo "  standard error ends:"; tail -c 400 "$err" | show
+  } >&2
 }
 
 # The table. A present file shows its text on standard error, and that is

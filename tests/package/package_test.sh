@@ -23,13 +23,16 @@ mkdir -p "$3/archives"
 cache=$(realpath "$3")
 require_tools lintian debootstrap chroot unshare tmux Xvfb xdotool xprop
 
+failures=0
 # Every tag lintian finds is shown; an error fails the test.
 for package in "$deb" "$desktop_deb"; do
   tags=$(lintian --fail-on error --display-level '>=info' "$package" 2>&1)
   lintian_status=$?
   tags=$(grep -v 'running with root privileges' <<<"$tags")
   echo "lintian $(basename "$package"): ${tags:-no tags}"
-  [ "$lintian_status" -eq 0 ] || { echo "FAIL lintian found errors" >&2; exit 1; }
+  problems=()
+  [ "$lintian_status" -eq 0 ] || problems+=("lintian found errors")
+  report_row "lintian $(basename "$package")" || exit 1
 done
 
 work=$(mktemp -d)
@@ -61,17 +64,18 @@ if [ ! -s "$root_tarball" ]; then
   rm -rf --one-file-system "$work/new"
 fi
 
-# The variant being tested: its root, made by fresh_root.
+# The variant being tested, its root (made by fresh_root), and what went
+# wrong with it, reported as a row of its own once it has been tried.
+variant=""
 root=""
-failures=0
-fail() {
-  echo "FAIL $*" >&2
-  failures=$((failures + 1))
-}
+problems=()
+fail() { problems+=("$*"); }
 
 # A new root in $work/NAME from the tarball, with the packages and a text
 # file in its /tmp, and what apt has downloaded before.
 fresh_root() {
+  variant=$1
+  problems=()
   root="$work/$1"
   mkdir "$root"
   tar -C "$root" -xf "$root_tarball" || exit 1
@@ -97,7 +101,8 @@ apt_install() {
       DEBIAN_FRONTEND=noninteractive apt-get install -q -y $*" \
       </dev/null >"$work/apt.log" 2>&1; then
     tail -n 40 "$work/apt.log" >&2
-    echo "FAIL apt-get install" >&2
+    fail "apt-get install $*"
+    report_row "$variant"
     exit 1
   fi
   grep -E '^(Need to get|After this)' "$work/apt.log" | sed 's/^/  /'
@@ -158,6 +163,7 @@ TMPDIR="$root/tmp" VOSPERIN_PROJECT_VERSION=$version \
   bash "$here/../terminal/headless_test.sh" --unlimited \
   "$work/installed-vosperin" || fail "the headless table"
 rm -rf --one-file-system "$root"
+report_row "$variant"
 
 # The full variant: both packages and what they recommend.
 fresh_root full
@@ -193,5 +199,6 @@ desktop_status=$?
 [ "$desktop_status" = 6 ] || fail "the desktop box ended with status $desktop_status"
 [ "$desktop_status" = 6 ] && echo "full: the desktop box answered"
 xvfb_stop
+report_row "$variant"
 
 [ "$failures" -eq 0 ]

@@ -1,5 +1,5 @@
-# The files the terminal tests show, made in a scratch folder, how a table
-# test reports a row, and how a row limits the program's descriptors.
+# The files the terminal tests show, made in a scratch folder, and how a
+# row limits the program's descriptors.
 # make_fixtures ROOT makes:
 #   with/   VOSPERIN.TXT and the text files
 #   empty/  nothing, so that VOSPERIN.TXT is missing
@@ -19,22 +19,6 @@ make_fixtures() {
   { printf '\377\376'; printf 'UTF-16 の日本語\r\n' |
       iconv -f UTF-8 -t UTF-16LE; } >utf16.txt
   cd - >/dev/null
-}
-
-# Reports one row of a table test: "ok NAME" when the array `problems` is
-# empty, else the problems and the standard error kept in the file ERR, and
-# one more in `failures`.
-report_row() {
-  local name=$1 err=$2
-  if [ ${#problems[@]} -eq 0 ]; then
-    echo "ok   $name"
-    return
-  fi
-  failures=$((failures + 1))
-  echo "FAIL $name:" >&2
-  printf '  %s\n' "${problems[@]}" >&2
-  echo "  standard error was:" >&2
-  sed 's/^/    /' "$err" >&2
 }
 
 # The start of a command line, quoted for a shell, that runs the words after

@@ -144,7 +144,8 @@ for row in "${cases[@]}"; do
     problems+=("standard output is not empty")
   ((out_expected)) && [ -s "$work/err" ] &&
     problems+=("standard error is not empty")
-  report_row "[${fields[1]}] in $folder" "$work/err"
+  report_row "[${fields[1]}] in $folder" ||
+    report_file "standard error was" "$work/err"
 done
 echo "$failures of $((${#cases[@]} - skipped)) rows failed"
 ((failures == 0))

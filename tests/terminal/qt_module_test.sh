@@ -56,7 +56,7 @@ for row in "${cases[@]}"; do
     problems+=("the dynamic loader reported nothing")
   [ "$qt_allowed" = no ] && [ "$loaded" -ne 0 ] &&
     problems+=("$loaded Qt libraries were loaded")
-  report_row "$name" "$work/err"
+  report_row "$name" || report_file "standard error was" "$work/err"
 done
 echo "$failures of ${#cases[@]} rows failed"
 ((failures == 0))

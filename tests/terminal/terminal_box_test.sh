@@ -509,8 +509,9 @@ cases=(
 failures=0
 row_name=""
 row_failed=0
+problems=()
 fail() {
-  echo "FAIL [$row_name]: $*" >&2
+  problems+=("$*")
   row_failed=1
 }
 
@@ -602,6 +603,7 @@ for row in "${cases[@]}"; do
   IFS='|' read -r row_name place arguments <<<"${row%%$'\n'*}"
   steps=${row#*$'\n'}
   row_failed=0
+  problems=()
   number=$((number + 1))
   run="$work/run$number"
   mkdir -p "$run"
@@ -660,12 +662,8 @@ for row in "${cases[@]}"; do
     ((row_failed)) && break
   done <<<"$steps"
   end_pane_shells
-  if ((row_failed)); then
-    failures=$((failures + 1))
+  report_row "[$row_name]" ||
     echo "  arguments: $arguments  settings: $place" >&2
-  else
-    echo "ok   [$row_name]"
-  fi
 done
 
 echo "$failures of ${#cases[@]} rows failed"

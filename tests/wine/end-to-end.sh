@@ -270,14 +270,10 @@ for i in "${!names[@]}"; do
     LC_ALL=C tr '\n' '|')
   seen=${seen%|}
   expected=${expectations[$i]}
-  if [ "$seen" == "$expected" ]; then
-    echo "ok   $name"
-  else
-    failures=$((failures + 1))
-    echo "FAIL $name: vosperin$tail"
-    echo "  expected: ${expectations[$i]}"
-    echo "  seen:     $seen"
-  fi
+  problems=()
+  [ "$seen" == "$expected" ] ||
+    problems+=("expected: $expected" "seen:     $seen")
+  report_row "$name" "vosperin$tail" || true
 done
 
 echo "${#names[@]} cases, $failures failed"

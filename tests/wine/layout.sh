@@ -74,12 +74,7 @@ for name in "${names[@]}"; do
     ! twice "${client_small#*x}" "${client_large#*x}"; then
     problems+=("client $client_small at 96, $client_large at 192")
   fi
-  if [ ${#problems[@]} -eq 0 ]; then
-    echo "ok   $name: $client_small at 96, $client_large at 192"
-  else
-    failures=$((failures + 1))
-    echo "FAIL $name: ${problems[*]}"
-  fi
+  report_row "$name: $client_small at 96, $client_large at 192" || true
 done
 echo "${#names[@]} cases, $failures failed"
 [ "$failures" -eq 0 ]

@@ -15,8 +15,26 @@ namespace vosperin {
 /// The Escape key, as a character.
 constexpr wint_t kEscapeKey = 27;
 
-/// One key as curses reads it: a character, or a function key's code
-/// (KEY_LEFT and the rest, which no character takes).
+/// The function keys the box acts on, as its screen names them; the
+/// screen maps its own codes to these, and any other function key to
+/// kOther.
+enum class FunctionKey : wint_t {
+  kOther,
+  kUp,
+  kDown,
+  kLeft,
+  kRight,
+  kPageUp,
+  kPageDown,
+  kHome,
+  kEnd,
+  kShiftTab,
+  kEnter,   ///< The keypad's.
+  kResize,  ///< The screen has changed size.
+};
+
+/// One key as the screen reads it: a character, or a function key's code
+/// (a FunctionKey, which no character takes).
 struct ReadKey {
   wint_t code = 0;
   bool function = false;

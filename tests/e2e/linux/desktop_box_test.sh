@@ -81,32 +81,32 @@ row() {
   [ $# -gt 9 ] && local "${@:10}"
   local -x DISPLAY="$display.$screen"
   rows=$((rows + 1))
-  local fail=() pid window='' got_title got_copy want_copy
+  local problems=() pid window='' got_title got_copy want_copy
   (cd "$work/$folder" && ulimit -v "$limit" &&
     exec env -u VOSPERIN_EXIT LC_ALL=$locale "$program" $args \
     >/dev/null 2>"$work/stderr") &
   pid=$!
   if ! wait_until 10 box_window; then
-    fail+=("no window appeared")
+    problems+=("no window appeared")
   else
     # The whole box, buttons included, is on the screen.
     local x y width height size=${screen_sizes[$screen]}
     eval "$(xdotool getwindowgeometry --shell "$window" | tr 'A-Z' 'a-z' |
             grep -E '^(x|y|width|height)=')"
     ((x >= 0 && y >= 0 && x + width <= ${size%x*} && y + height <= ${size#*x})) ||
-      fail+=("window ${width}x${height} at $x,$y is not on the $size screen")
+      problems+=("window ${width}x${height} at $x,$y is not on the $size screen")
     # Once the box is up the program has nothing to do: it waits.
     sleep 0.3
     local busy
     busy=$(cpu_ticks "$pid")
     sleep 1
     busy=$(($(cpu_ticks "$pid") - busy))
-    ((busy <= 10)) || fail+=("busy for $busy of 100 ticks with the box up")
+    ((busy <= 10)) || problems+=("busy for $busy of 100 ticks with the box up")
     # The icon is the module's own: every box and dialog has it.
     xprop -id "$window" _NET_WM_ICON | head -c 100 | grep -q '_NET_WM_ICON(CARDINAL) = ' ||
-      fail+=("no _NET_WM_ICON on the window")
+      problems+=("no _NET_WM_ICON on the window")
     got_title=$(xdotool getwindowname "$window")
-    [ "$got_title" = "$title" ] || fail+=("title «$got_title», wanted «$title»")
+    [ "$got_title" = "$title" ] || problems+=("title «$got_title», wanted «$title»")
     timeout 5 xdotool windowfocus --sync "$window"
     # The title is matched as it stands, "[*]" and all.
     want_copy=$(copied "$(printf '%s' "$title" | sed 's/[][*?\\]/\\&/g')" \
@@ -114,7 +114,7 @@ row() {
     [ "$text" = - ] && got_copy=$want_copy
     [ "$text" = - ] || wait_until 30 copies_as_wanted
     [ "$text" = - ] || [[ $got_copy == $want_copy ]] ||
-      fail+=("copied:" "$(printf '%s' "$got_copy" | od -c | head -20)"
+      problems+=("copied:" "$(printf '%s' "$got_copy" | od -c | head -20)"
              "wanted:" "$(printf '%s' "$want_copy" | od -c | head -20)")
     for key in $keys; do
       timeout 5 xdotool windowfocus --sync "$window" 2>/dev/null
@@ -124,16 +124,11 @@ row() {
   fi
   finish "$pid"
   local got_status=$?
-  ((FINISH_KILLED)) && fail+=("still running after the keys «$keys»")
-  [ "$got_status" = "$status" ] || fail+=("status $got_status, wanted $status")
-  if [ ${#fail[@]} -eq 0 ]; then
-    echo "ok   $name"
-  else
-    failures=$((failures + 1))
-    echo "FAIL $name: LC_ALL=$locale vosperin $args (in $folder), keys «$keys»"
-    printf '     %s\n' "${fail[@]}"
-    sed 's/^/     stderr: /' "$work/stderr"
-  fi
+  ((FINISH_KILLED)) && problems+=("still running after the keys «$keys»")
+  [ "$got_status" = "$status" ] || problems+=("status $got_status, wanted $status")
+  report_row "$name" \
+    "LC_ALL=$locale vosperin $args (in $folder), keys «$keys»" ||
+    report_file "standard error was" "$work/stderr"
 }
 
 #   name                   folder  locale       args           keys    status title  text  buttons
@@ -219,14 +214,12 @@ for help in --help --version; do
   got_status=0
   env -u XDG_RUNTIME_DIR DISPLAY="$display" "$program" "$help" \
     >"$work/stdout" 2>"$work/stderr" || got_status=$?
-  if [ "$got_status" = 0 ] && [ -s "$work/stdout" ] && [ ! -s "$work/stderr" ]
-  then
-    echo "ok   $help with a display"
-  else
-    failures=$((failures + 1))
-    echo "FAIL $help with a display: status $got_status"
-    sed 's/^/     stderr: /' "$work/stderr"
-  fi
+  problems=()
+  [ "$got_status" = 0 ] || problems+=("status $got_status, wanted 0")
+  [ -s "$work/stdout" ] || problems+=("nothing on standard output")
+  [ -s "$work/stderr" ] && problems+=("standard error is not empty")
+  report_row "$help with a display" ||
+    report_file "standard error was" "$work/stderr"
 done
 # Runs where the box cannot come up, or is lost while it is up: the program
 # must end by itself, never wait for what cannot come. Each runs in a
@@ -241,14 +234,14 @@ done
 ends() {
   local name=$1 setup=$2 action=$3 args=$4 status=$5 want_err=$6
   rows=$((rows + 1))
-  local fail=() pid window='' row_display=$display row_server=
+  local problems=() pid window='' row_display=$display row_server=
   if [ "$action" = kill-server ]; then
     # A display of the row's own, for the server to die under the box.
     local main_server=$XVFB_PID
     if ! xvfb_start 640x480x24 -noreset; then
       XVFB_PID=$main_server DISPLAY=$display
-      failures=$((failures + 1))
-      echo "FAIL $name: no display of its own"
+      problems=("no display of its own")
+      report_row "$name"
       return
     fi
     row_display=$DISPLAY row_server=$XVFB_PID
@@ -264,7 +257,7 @@ ends() {
   pid=$!
   if [ "$action" != - ]; then
     if ! DISPLAY=$row_display wait_until 10 box_window; then
-      fail+=("no window appeared")
+      problems+=("no window appeared")
     elif [ "$action" = kill-server ]; then
       kill "$row_server"
     else
@@ -273,19 +266,13 @@ ends() {
   fi
   finish "$pid"
   local got_status=$?
-  ((FINISH_KILLED)) && fail+=("still running after 10 s")
+  ((FINISH_KILLED)) && problems+=("still running after 10 s")
   [ -n "$row_server" ] && finish "$row_server" 0
-  [ "$got_status" = "$status" ] || fail+=("status $got_status, wanted $status")
+  [ "$got_status" = "$status" ] || problems+=("status $got_status, wanted $status")
   # shellcheck disable=SC2053  # the wanted text is a pattern
-  [[ $(cat "$work/stderr") == $want_err ]] || fail+=("standard error does not match «$want_err»")
-  if [ ${#fail[@]} -eq 0 ]; then
-    echo "ok   $name"
-  else
-    failures=$((failures + 1))
-    echo "FAIL $name: ($setup) vosperin $args, then $action"
-    printf '     %s\n' "${fail[@]}"
-    sed 's/^/     stderr: /' "$work/stderr"
-  fi
+  [[ $(cat "$work/stderr") == $want_err ]] || problems+=("standard error does not match «$want_err»")
+  report_row "$name" "($setup) vosperin $args, then $action" ||
+    report_file "standard error was" "$work/stderr"
 }
 
 # A user of the machine's own, for the process limit (root has none), who

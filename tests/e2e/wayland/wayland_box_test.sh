@@ -58,7 +58,7 @@ toplevel_string() {
 row() {
   local name=$1 locale=$2 args=$3 title=$4 want_status=$5
   rows=$((rows + 1))
-  local fail=() debug="$work/debug" pid
+  local problems=() debug="$work/debug" pid
   weston --backend=headless-backend.so --socket="$socket" --idle-time=0 \
     --width=1024 --height=768 >"$work/weston.log" 2>&1 &
   weston_pid=$!
@@ -71,29 +71,25 @@ row() {
   stop_weston
   finish "$pid"
   local status=$?
-  ((FINISH_KILLED)) && fail+=("still running after the compositor stopped")
+  ((FINISH_KILLED)) && problems+=("still running after the compositor stopped")
 
   local got_title got_id was_drawn=yes
   got_title=$(toplevel_string "$debug" set_title)
   got_id=$(toplevel_string "$debug" set_app_id)
   drawn "$debug" || was_drawn=
   [ -n "$was_drawn" ] ||
-    fail+=("no buffer drawn after the compositor configured the box")
-  [ "$got_title" = "$title" ] || fail+=("title «$got_title», wanted «$title»")
-  [ "$got_id" = vosperin ] || fail+=("application ID «$got_id», wanted «vosperin»")
+    problems+=("no buffer drawn after the compositor configured the box")
+  [ "$got_title" = "$title" ] || problems+=("title «$got_title», wanted «$title»")
+  [ "$got_id" = vosperin ] || problems+=("application ID «$got_id», wanted «vosperin»")
   [ "$status" = "$want_status" ] ||
-    fail+=("status $status, wanted $want_status")
+    problems+=("status $status, wanted $want_status")
   grep -aq '^The Wayland connection broke' "$debug" ||
-    fail+=("standard error does not say the compositor went away")
-  if [ ${#fail[@]} -eq 0 ]; then
-    echo "ok   $name"
-  else
-    failures=$((failures + 1))
-    echo "FAIL $name: LC_ALL=$locale vosperin $args"
-    printf '     %s\n' "${fail[@]}"
-    grep -av '^\[' "$debug" | sed 's/^/     stderr: /'
-    [ -n "$was_drawn" ] || sed 's/^/     weston: /' "$work/weston.log"
-  fi
+    problems+=("standard error does not say the compositor went away")
+  report_row "$name" "LC_ALL=$locale vosperin $args" || {
+    # Standard error without the Wayland messages ("[time] wl_...").
+    report_file "standard error was" <(grep -av '^\[' "$debug")
+    [ -n "$was_drawn" ] || report_file "weston's log" "$work/weston.log"
+  }
 }
 
 #   name                          locale       args                    title   status
