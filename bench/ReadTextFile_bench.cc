@@ -55,7 +55,7 @@ void CountBytes(benchmark::State& state) {
 }
 
 LinuxPlatform MakePlatform() {
-  return LinuxPlatform({"vosperin"}, CodePage::kUtf8, MakeHeadlessBackend());
+  return LinuxPlatform({"vosperin"}, kCodePageUtf8, MakeHeadlessBackend());
 }
 
 void BM_ReadTextFile(benchmark::State& state) {

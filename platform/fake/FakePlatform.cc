@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "encoding/CharacterSets.h"
+
 namespace vosperin {
 namespace {
 
@@ -75,8 +77,7 @@ std::string_view JapaneseText(MessageId id) { return kJapanese[id]; }
 const std::vector<std::string>& FakePlatform::Arguments() { return arguments; }
 
 bool FakePlatform::IsLeadByte(unsigned char byte) {
-  return code_page_932 &&
-         ((byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC));
+  return code_page_932 && IsLeadByteIn(kCodePageShiftJis, byte);
 }
 
 EntryKind FakePlatform::FindFirstEntry(const std::string& name) {

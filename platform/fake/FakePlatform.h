@@ -55,7 +55,7 @@ class FakePlatform : public Platform {
   /// The arguments after the program path (SplitArguments of a Windows
   /// command line, or argv as Linux passes it).
   std::vector<std::string> arguments;
-  bool code_page_932 = true;  ///< Lead bytes 0x81-0x9F, 0xE0-0xFC; else none.
+  bool code_page_932 = true;     ///< Lead bytes as in 932; else none.
   bool slash_separates = false;  ///< As on Windows; true as on Linux.
   std::map<std::string, FakeFile> files;
   std::int32_t box_result = 1;  ///< IDOK.

@@ -164,7 +164,7 @@ bool WildcardMatches(std::string_view pattern, std::string_view name) {
 }
 
 void WriteForStandardError(std::string_view text, bool to_terminal,
-                           CodePage code_page, const TextSink& write) {
+                           CodePageId code_page, const TextSink& write) {
   if (!to_terminal) {
     // To a stream only the line ends change: the spans between CRs go as
     // they are.
@@ -185,7 +185,7 @@ void WriteForStandardError(std::string_view text, bool to_terminal,
         text[i] != '\t')
       continue;
     write(SpelledControls(text.substr(from, i - from),
-                          code_page == CodePage::kUtf8));
+                          code_page == kCodePageUtf8));
     from = i + 1;
     if (i == text.size()) break;
     if (text[i] != '\r') {
@@ -197,7 +197,7 @@ void WriteForStandardError(std::string_view text, bool to_terminal,
   }
 }
 
-StandardErrorWriter::StandardErrorWriter(bool to_terminal, CodePage code_page,
+StandardErrorWriter::StandardErrorWriter(bool to_terminal, CodePageId code_page,
                                          TextSink write)
     : to_terminal_(to_terminal),
       code_page_(code_page),
@@ -211,7 +211,7 @@ void StandardErrorWriter::operator()(std::string_view piece) {
 }
 
 std::string TextForStandardError(std::string_view text, bool to_terminal,
-                                 CodePage code_page) {
+                                 CodePageId code_page) {
   std::string out;
   out.reserve(text.size() + 1);
   WriteForStandardError(text, to_terminal, code_page,
@@ -220,7 +220,8 @@ std::string TextForStandardError(std::string_view text, bool to_terminal,
   return out;
 }
 
-LinuxPlatform::LinuxPlatform(std::vector<std::string> argv, CodePage code_page,
+LinuxPlatform::LinuxPlatform(std::vector<std::string> argv,
+                             CodePageId code_page,
                              BackendChooser choose_backend)
     : arguments_(ArgumentsFromArgv(std::move(argv))),
       code_page_(code_page),
@@ -231,7 +232,8 @@ LinuxPlatform::LinuxPlatform(std::vector<std::string> argv, CodePage code_page,
       text_files_(&ReadFromSystem, &IconvCodePageNamed,
                   [this](const std::string& line) { WriteWarning(line); }) {}
 
-LinuxPlatform::LinuxPlatform(std::vector<std::string> argv, CodePage code_page,
+LinuxPlatform::LinuxPlatform(std::vector<std::string> argv,
+                             CodePageId code_page,
                              std::unique_ptr<BoxBackend> backend)
     : LinuxPlatform(std::move(argv), code_page, BackendChooser()) {
   backend_ = std::move(backend);
@@ -258,7 +260,7 @@ std::string LinuxPlatform::ProgramText(MessageId id) {
 }
 
 std::size_t LinuxPlatform::CharacterLength(std::string_view text) {
-  if (code_page_ == CodePage::kShiftJis || text.empty())
+  if (code_page_ == kCodePageShiftJis || text.empty())
     return Platform::CharacterLength(text);
   // A byte that starts no valid sequence is a character of its own.
   const std::size_t length = Utf8SequenceLength(
@@ -376,7 +378,7 @@ std::int32_t LinuxPlatform::ShowMessageBox(EncodedText text,
 bool LinuxPlatform::ShowErrorForm(const char* message, const char* caption,
                                   const char* button,
                                   std::uint32_t timeout_seconds) {
-  ToStandardError(caption, message, CodePageIdOf(code_page_));
+  ToStandardError(caption, message, code_page_);
   const std::string shown = Shown(message);
   return Backend().ShowErrorForm({Shown(caption), shown,
                                   ErrorFormModel(Shown(button)),
@@ -385,7 +387,7 @@ bool LinuxPlatform::ShowErrorForm(const char* message, const char* caption,
 
 bool LinuxPlatform::ShowFailureBox(const char* text, const char* caption,
                                    std::uint32_t timeout_seconds) {
-  ToStandardError(caption, text, CodePageIdOf(code_page_));
+  ToStandardError(caption, text, code_page_);
   const std::string shown = Shown(text);
   return Backend().ShowFailureBox({Shown(caption), shown,
                                    FailureBoxModel(UserButtonCaptions()),
@@ -419,8 +421,7 @@ void LinuxPlatform::ToStandardError(std::string_view caption,
   };
   // A text in another character set is converted a piece at a time too.
   StandardErrorWriter caption_out(to_terminal, code_page_, write);
-  WriteInLocale(caption, CodePageIdOf(code_page_), code_page_,
-                std::ref(caption_out));
+  WriteInLocale(caption, code_page_, code_page_, std::ref(caption_out));
   write(": ");
   StandardErrorWriter text_out(to_terminal, code_page_, write);
   WriteInLocale(text, text_code_page, code_page_, std::ref(text_out));

@@ -38,24 +38,24 @@ bool WildcardMatches(std::string_view pattern, std::string_view name);
 /// LF and tab are shown as "^X" (C1 ones in UTF-8 as "M-^X"), so that the
 /// bytes of a file cannot move the cursor or retitle the terminal.
 std::string TextForStandardError(std::string_view text, bool to_terminal,
-                                 CodePage code_page);
+                                 CodePageId code_page);
 
 /// TextForStandardError's text given to `write` a piece at a time, with no
 /// copy of the whole, and without the LF that ends it.
 void WriteForStandardError(std::string_view text, bool to_terminal,
-                           CodePage code_page, const TextSink& write);
+                           CodePageId code_page, const TextSink& write);
 
 /// WriteForStandardError for a text that comes a piece at a time, each
 /// piece whole characters: a CR LF split between two pieces is one line
 /// end, as it is in one piece.
 class StandardErrorWriter {
  public:
-  StandardErrorWriter(bool to_terminal, CodePage code_page, TextSink write);
+  StandardErrorWriter(bool to_terminal, CodePageId code_page, TextSink write);
   void operator()(std::string_view piece);
 
  private:
   bool to_terminal_;
-  CodePage code_page_;
+  CodePageId code_page_;
   TextSink write_;
   // The last piece ended in a CR, which has been written as a line end.
   bool after_cr_ = false;
@@ -67,10 +67,10 @@ class LinuxPlatform : public Platform {
   using BackendChooser = std::function<std::unique_ptr<BoxBackend>()>;
 
   /// `argv` holds the program name first.
-  LinuxPlatform(std::vector<std::string> argv, CodePage code_page,
+  LinuxPlatform(std::vector<std::string> argv, CodePageId code_page,
                 BackendChooser choose_backend);
   /// The same with the backend chosen already.
-  LinuxPlatform(std::vector<std::string> argv, CodePage code_page,
+  LinuxPlatform(std::vector<std::string> argv, CodePageId code_page,
                 std::unique_ptr<BoxBackend> backend);
 
   const std::vector<std::string>& Arguments() override { return arguments_; }
@@ -109,7 +109,7 @@ class LinuxPlatform : public Platform {
 
  private:
   std::string Shown(std::string_view bytes) const {
-    return CodePageToUtf8(bytes, CodePageIdOf(code_page_));
+    return CodePageToUtf8(bytes, code_page_);
   }
   // The backend, chosen on first use and then set up.
   BoxBackend& Backend();
@@ -121,7 +121,7 @@ class LinuxPlatform : public Platform {
                        CodePageId text_code_page) const;
 
   std::vector<std::string> arguments_;
-  CodePage code_page_;
+  CodePageId code_page_;
   // The legacy code page of the locale's language, a candidate for a
   // file's text beside the locale's own.
   CodePageId language_code_page_;
