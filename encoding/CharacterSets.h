@@ -3,9 +3,9 @@
 // names, how its bytes are read, and the languages it serves. The names the
 // user gives (VOSPERIN_ENCODING) and the names the layers hand their
 // converters, the candidates a file's text is read in and the readings that
-// weigh them, the legacy code page of a language and the lead bytes of the
-// Linux layer all come from this one table: a new set, or a language for a
-// set, is one row.
+// weigh them, the legacy code page of a language, and the lead bytes of the
+// Linux layer and of the fake all come from this one table: a new set, or a
+// language for a set, is one row.
 #ifndef VOSPERIN_ENCODING_CHARACTERSETS_H_
 #define VOSPERIN_ENCODING_CHARACTERSETS_H_
 
@@ -155,8 +155,9 @@ struct CharacterSet {
   /// a language ("de"), a language where a territory says ("zh_TW") or a
   /// modifier says ("sr@latin"), which counts before the language alone.
   std::string_view languages = {};
-  /// A Unix or Internet set in which texts of the languages of this Windows
-  /// code page were written too, and which their texts are tried in.
+  /// For a set of Unix or of the Internet: the Windows code page beside
+  /// which it serves, whose languages' texts were written in it too and
+  /// are tried in it.
   CodePageId beside = kUndecided;
   /// Whether every text is tried in it, whatever the user's language.
   bool tried_for_every_text = false;
