@@ -69,8 +69,8 @@ void BM_DecideAndDecode(benchmark::State& state) {
   const std::string& text = TextOf(which, state.range(1));
   for (auto _ : state) {
     const std::string shown = CodePageToUtf8(
-        text, DecideFileEncoding(text, kUndecided, CodePage::kUtf8,
-                                 LanguageOf(which)));
+        text,
+        DecideFileEncoding(text, kUndecided, kCodePageUtf8, LanguageOf(which)));
     benchmark::DoNotOptimize(shown.data());
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(text.size()) *
@@ -81,8 +81,8 @@ void BM_DecideOnly(benchmark::State& state) {
   const int which = static_cast<int>(state.range(0));
   const std::string& text = TextOf(which, state.range(1));
   for (auto _ : state)
-    benchmark::DoNotOptimize(DecideFileEncoding(
-        text, kUndecided, CodePage::kUtf8, LanguageOf(which)));
+    benchmark::DoNotOptimize(
+        DecideFileEncoding(text, kUndecided, kCodePageUtf8, LanguageOf(which)));
   state.SetBytesProcessed(static_cast<std::int64_t>(text.size()) *
                           state.iterations());
 }

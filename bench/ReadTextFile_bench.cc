@@ -55,8 +55,8 @@ void CountBytes(benchmark::State& state) {
 }
 
 LinuxPlatform MakePlatform() {
-  return LinuxPlatform({"vosperin"}, CodePage::kUtf8,
-                       MakeStandardErrorBackend(CodePage::kUtf8));
+  return LinuxPlatform({"vosperin"}, kCodePageUtf8,
+                       MakeStandardErrorBackend(kCodePageUtf8));
 }
 
 void BM_ReadTextFile(benchmark::State& state) {

@@ -7,9 +7,11 @@
 //
 // The order: a byte-order mark, or the set the user named; else pure ASCII
 // stays in the user's code page; else each candidate reads the text (the
-// user's code page, the legacy code page of the locale's language, UTF-8,
-// Shift_JIS, EUC-JP) and the likeliest reading wins, the user's code page
-// whenever it is about as likely as the best, then the rest in that order.
+// user's code page, the legacy code page of the locale's language, the
+// sets every text is tried in: UTF-8, Shift_JIS, EUC-JP; and the Unix sets
+// beside the language's code page, as CharacterSets lists them) and the
+// likeliest reading wins, the user's code page whenever it is about as
+// likely as the best, then the rest in that order.
 #ifndef VOSPERIN_ENCODING_TEXTENCODING_H_
 #define VOSPERIN_ENCODING_TEXTENCODING_H_
 
@@ -17,6 +19,7 @@
 #include <string>
 #include <string_view>
 
+#include "encoding/CharacterSets.h"
 #include "platform/CodePages.h"
 
 namespace vosperin {
@@ -45,25 +48,6 @@ CodePageId DecideEncoding(std::string_view text, CodePageId settled,
                           CodePageId user_code_page,
                           CodePageId language_code_page,
                           const CodePageCheck& check);
-
-/// The ANSI code page Windows gives the language of a locale name such as
-/// "de_DE.UTF-8" or "zh_TW": 1252 for Western European languages, 1250
-/// Central European, 1251 Cyrillic, 1253 Greek, 1254 Turkish, 1255 Hebrew,
-/// 1256 Arabic, 1257 Baltic (Estonian, Latvian, Lithuanian), 1258 Vietnamese,
-/// 874 Thai, 932 Japanese, 936 Simplified and 950 Traditional Chinese, 949
-/// Korean; kUndecided for "C", "POSIX" and a language not listed.
-CodePageId LanguageCodePage(std::string_view locale);
-
-/// The code page that `name` stands for, in any case: "UTF-8", "UTF-16"
-/// and "UTF-32" (in the order each text shows), "UTF-16LE", "UTF-16BE",
-/// "UTF-32LE", "UTF-32BE", "Shift_JIS", "EUC-JP", "GBK",
-/// "Big5", "EUC-KR", "ISO-8859-n", "KOI8-R" and their usual aliases, a
-/// number, or "CPnnn", "WINDOWS-nnn", "IBMnnn"; kUndecided for any other.
-CodePageId CodePageNamed(std::string_view name);
-
-/// The name `code_page` goes by: the one of the names CodePageNamed reads
-/// as it that is its own, "ISO-8859-n", or "CP" and its number.
-std::string NameOfCodePage(CodePageId code_page);
 
 /// A platform layer's own look-up of a name: the code page it stands for
 /// where the layer can convert from it, else kUndecided.

@@ -16,51 +16,19 @@
 // likely a stray byte before the letter, and costs as much as a byte that
 // is no character.
 //
-// The code pages are known here by their bytes alone, the same on every
-// platform, so that Linux and Windows decide alike.
+// The code pages are known here by their bytes alone, as their rows in
+// CharacterSets give them, the same on every platform, so that Linux and
+// Windows decide alike.
 #ifndef VOSPERIN_ENCODING_TEXTLIKELIHOOD_H_
 #define VOSPERIN_ENCODING_TEXTLIKELIHOOD_H_
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
+#include "encoding/CharacterSets.h"
 #include "encoding/TextEncoding.h"
 
 namespace vosperin {
-
-/// What one character of a reading is, as far as its cost goes.
-enum class CharKind : std::uint8_t {
-  kAsciiLower,
-  kAsciiUpper,
-  kAsciiOther,  // Digits, spaces, punctuation, controls.
-  kLatinLower,  // Letters above ASCII, by script and case.
-  kLatinUpper,
-  kCyrillicLower,
-  kCyrillicUpper,
-  kGreekLower,
-  kGreekUpper,
-  kOtherLetter,  // Hebrew, Arabic, Thai: no case.
-  kMark,         // A combining mark.
-  kPunctuation,  // Quotes, dashes, spaces above ASCII, currency.
-  kSymbol,       // © ± ¼ ¶ and the like.
-  kWide,         // Full-width forms, CJK punctuation, jamo, bopomofo.
-  kKana,
-  kHalfWidthKana,
-  kHan,   // Ideographs of the common level, Hangul syllables.
-  kRare,  // Second-level ideographs, extensions, foreign letters in CJK.
-  kUserDefined,
-  kC1,
-  kInvalid,   // No character, or one the code page leaves unassigned.
-  kCutShort,  // The text ends inside a character.
-};
-
-/// The single-byte code pages known here by their bytes.
-std::vector<CodePageId> SingleByteCodePages();
-
-/// What `byte` (0x80-0xFF) is in `code_page`, one of SingleByteCodePages:
-/// kInvalid where it is no character, or a C1 control.
-CharKind SingleByteKind(CodePageId code_page, unsigned char byte);
 
 /// One candidate's reading of a text, fed a piece at a time.
 class TextReading {
@@ -91,16 +59,6 @@ class TextReading {
   std::uint64_t Cost() const;
 
  private:
-  enum class Kind : std::uint8_t {
-    kUtf8,
-    kShiftJis,
-    kEucJp,
-    kGbk,
-    kBig5,
-    kUhc,
-    kSingleByte,
-    kUnknown
-  };
   // The next character at `p` (with `left` bytes), its length in `*length`.
   CharKind Next(const unsigned char* p, std::size_t left,
                 std::size_t* length) const;
@@ -110,9 +68,9 @@ class TextReading {
   void AddBeforeAscii();
 
   CodePageId code_page_;
-  Kind kind_;
+  const CharacterSet* set_;  // The code page's row, or null.
+  ByteReading reading_;      // Its reading; kByName without a row.
   bool tried_;
-  const char* classes_ = nullptr;  // A single-byte code page's 0x80-0xFF.
   CharKind previous_ = CharKind::kAsciiOther;
   // The last character is a double-byte one after ASCII whose second byte
   // is an ASCII letter: alone among ASCII if ASCII follows.

@@ -23,7 +23,7 @@ ui:                       cmdline text errors platform
 errors:                   platform
 encoding:                 platform
 platform:
-platform/fake:            platform
+platform/fake:            platform encoding
 platform/linux:           platform encoding platform/linux/box platform/linux/memory
 platform/linux/memory:
 platform/linux/box:       platform encoding platform/linux/memory

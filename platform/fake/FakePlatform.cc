@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "encoding/CharacterSets.h"
+
 namespace vosperin {
 namespace {
 
@@ -77,8 +79,7 @@ const std::vector<std::string>& FakeEnvironment::Arguments() {
 }
 
 bool FakeTexts::IsLeadByte(unsigned char byte) {
-  return code_page_932 &&
-         ((byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC));
+  return code_page_932 && IsLeadByteIn(kCodePageShiftJis, byte);
 }
 
 EntryKind FakeFiles::FindFirstEntry(const std::string& name) {

@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "encoding/CharacterSets.h"
 #include "platform/linux/ProgramFolder.h"
 #include "platform/linux/box/ButtonTranslations.h"
 
@@ -25,7 +26,7 @@ bool HoldsCatalogs(const std::string& folder) {
   return access((folder + "/ja/LC_MESSAGES/vosperin.mo").c_str(), R_OK) == 0;
 }
 
-void BindCatalogs(CodePage code_page) {
+void BindCatalogs(CodePageId code_page) {
   static const bool bound = [] {
     bindtextdomain(kDomain, CatalogFolder().c_str());
     return true;
@@ -33,8 +34,7 @@ void BindCatalogs(CodePage code_page) {
   static_cast<void>(bound);
   // The texts come in the encoding of the user's bytes, whatever the
   // catalog is written in.
-  bind_textdomain_codeset(kDomain,
-                          code_page == CodePage::kShiftJis ? "CP932" : "UTF-8");
+  bind_textdomain_codeset(kDomain, NameOfCodePage(code_page).c_str());
 }
 
 }  // namespace
@@ -45,13 +45,13 @@ std::string CatalogFolder() {
   return HoldsCatalogs(installed) ? installed : program + "locale";
 }
 
-std::string CatalogText(MessageId id, CodePage code_page) {
+std::string CatalogText(MessageId id, CodePageId code_page) {
   BindCatalogs(code_page);
   return dgettext(kDomain, EnglishText(id));
 }
 
 std::string MessagesLanguage() {
-  BindCatalogs(CodePage::kUtf8);
+  BindCatalogs(kCodePageUtf8);
   // The header of the catalog gettext picked names its language; with no
   // catalog the empty text comes back.
   const std::string header = dgettext(kDomain, "");

@@ -6,15 +6,15 @@
 
 #include <string>
 
+#include "platform/CodePages.h"
 #include "platform/MessageIds.h"
-#include "platform/linux/CodePage.h"
 #include "platform/linux/box/BoxModel.h"
 
 namespace vosperin {
 
 /// The text of `id` in the user's language, in `code_page` (the locale's):
 /// code-page-932 bytes in a Shift_JIS locale, else UTF-8.
-std::string CatalogText(MessageId id, CodePage code_page);
+std::string CatalogText(MessageId id, CodePageId code_page);
 
 /// The language of the catalog the texts come from ("ja", "de", "zh_CN"),
 /// chosen as gettext chooses (LANGUAGE, then the locale in effect for

@@ -61,14 +61,13 @@ TEST(CatalogTest, JapaneseTextsAreExactInBothJapaneseLocales) {
   {
     LocaleScope locale("ja_JP.SJIS", "");
     for (int id = 0; id < kMessageCount; ++id)
-      EXPECT_EQ(CatalogText(MessageId(id), CodePage::kShiftJis),
+      EXPECT_EQ(CatalogText(MessageId(id), kCodePageShiftJis),
                 JapaneseText(MessageId(id)))
           << "ja_JP.SJIS, message " << id;
   }
   LocaleScope locale("ja_JP.UTF-8", "");
   for (int id = 0; id < kMessageCount; ++id)
-    EXPECT_EQ(CatalogText(MessageId(id), CodePage::kUtf8),
-              kJapaneseReadable[id])
+    EXPECT_EQ(CatalogText(MessageId(id), kCodePageUtf8), kJapaneseReadable[id])
         << "ja_JP.UTF-8, message " << id;
 }
 
@@ -105,7 +104,7 @@ const LanguageCase kLanguageCases[] = {
 TEST(CatalogTest, TextsSpeakTheUsersLanguageElseEnglish) {
   for (const LanguageCase& c : kLanguageCases) {
     LocaleScope locale(c.lc_all, c.language);
-    EXPECT_EQ(CatalogText(SFailureCaption, CodePage::kUtf8), c.failure_caption)
+    EXPECT_EQ(CatalogText(SFailureCaption, kCodePageUtf8), c.failure_caption)
         << "LC_ALL=" << c.lc_all << " LANGUAGE=" << c.language;
     EXPECT_EQ(MessagesLanguage(), c.messages_language)
         << "LC_ALL=" << c.lc_all << " LANGUAGE=" << c.language;

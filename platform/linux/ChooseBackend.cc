@@ -56,7 +56,7 @@ std::unique_ptr<BoxBackend> LoadDesktopBackend() {
 
 }  // namespace
 
-std::unique_ptr<BoxBackend> ChooseBoxBackend(CodePage locale) {
+std::unique_ptr<BoxBackend> ChooseBoxBackend(CodePageId locale) {
   if (DisplayMayBeThere())
     if (std::unique_ptr<BoxBackend> desktop = LoadDesktopBackend())
       return AlsoToStandardError(std::move(desktop), locale);

@@ -13,7 +13,7 @@ namespace vosperin {
 /// controlling terminal, each with its error dialogs also on standard
 /// error; else standard error alone, in the locale's character set
 /// `locale`.
-std::unique_ptr<BoxBackend> ChooseBoxBackend(CodePage locale);
+std::unique_ptr<BoxBackend> ChooseBoxBackend(CodePageId locale);
 
 }  // namespace vosperin
 

@@ -1,6 +1,6 @@
-// The ANSI code page of the Linux layer, taken from the locale's character
-// set: a Shift_JIS family set is code page 932; anything else is treated as
-// UTF-8, where no byte is a lead byte.
+// The code page of the Linux layer, taken from the locale's character set:
+// a Shift_JIS family set is code page 932; anything else is treated as
+// UTF-8, where no byte is a lead byte (IsLeadByteIn).
 #ifndef VOSPERIN_PLATFORM_LINUX_CODEPAGE_H_
 #define VOSPERIN_PLATFORM_LINUX_CODEPAGE_H_
 
@@ -10,22 +10,16 @@
 
 namespace vosperin {
 
-enum class CodePage { kShiftJis, kUtf8 };
-
-/// The code page for a character-set name as nl_langinfo(CODESET) gives it.
-CodePage CodePageOfCharset(std::string_view charset);
+/// The code page for a character-set name as nl_langinfo(CODESET) gives
+/// it: kCodePageShiftJis or kCodePageUtf8.
+CodePageId CodePageOfCharset(std::string_view charset);
 
 /// The code page of the current locale (call setlocale first).
-CodePage LocaleCodePage();
+CodePageId LocaleCodePage();
 
 /// The legacy Windows code page of the current locale's language
-/// (LanguageCodePage of its LC_CTYPE name), or 0 for none.
-unsigned LocaleLanguageCodePage();
-
-bool IsLeadByteIn(CodePage code_page, unsigned char byte);
-
-/// The number of `code_page` among the code pages of the file's text.
-CodePageId CodePageIdOf(CodePage code_page);
+/// (LanguageCodePage of its LC_CTYPE name), or kUndecided for none.
+CodePageId LocaleLanguageCodePage();
 
 }  // namespace vosperin
 

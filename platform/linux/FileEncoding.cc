@@ -152,8 +152,9 @@ std::string CodePageToUtf8(std::string_view bytes, CodePageId code_page) {
 }
 
 CodePageId DecideFileEncoding(std::string_view text, CodePageId settled,
-                              CodePage locale, CodePageId language_code_page) {
-  return DecideEncoding(text, settled, CodePageIdOf(locale), language_code_page,
+                              CodePageId locale,
+                              CodePageId language_code_page) {
+  return DecideEncoding(text, settled, locale, language_code_page,
                         IconvCheck());
 }
 
@@ -165,13 +166,11 @@ std::string_view Utf8View(std::string_view text, CodePageId code_page,
   return converted;
 }
 
-void WriteInLocale(std::string_view text, CodePageId code_page, CodePage locale,
-                   const TextSink& write) {
-  if (locale == CodePage::kShiftJis && code_page == kCodePageShiftJis)
-    return write(text);
-  if (locale == CodePage::kUtf8) return WriteAsUtf8(text, code_page, write);
-  IconvConverter to_locale(IconvCharsetOf(CodePageIdOf(locale)).c_str(),
-                           "UTF-8");
+void WriteInLocale(std::string_view text, CodePageId code_page,
+                   CodePageId locale, const TextSink& write) {
+  if (locale != kCodePageUtf8 && code_page == locale) return write(text);
+  if (locale == kCodePageUtf8) return WriteAsUtf8(text, code_page, write);
+  IconvConverter to_locale(IconvCharsetOf(locale).c_str(), "UTF-8");
   if (!to_locale.Opened()) return WriteAsUtf8(text, code_page, write);
   // Each piece of UTF-8 holds whole characters.
   WriteAsUtf8(text, code_page, [&](std::string_view utf8) {
@@ -179,9 +178,9 @@ void WriteInLocale(std::string_view text, CodePageId code_page, CodePage locale,
   });
 }
 
-std::string WarningInLocale(std::string_view line, CodePage locale) {
+std::string WarningInLocale(std::string_view line, CodePageId locale) {
   const std::string shown =
-      SpelledControls(CodePageToUtf8(line, CodePageIdOf(locale)), true) + '\n';
+      SpelledControls(CodePageToUtf8(line, locale), true) + '\n';
   std::string out;
   WriteInLocale(shown, kCodePageUtf8, locale,
                 [&out](std::string_view piece) { out += piece; });

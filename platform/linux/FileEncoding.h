@@ -34,7 +34,7 @@ std::string CodePageToUtf8(std::string_view bytes, CodePageId code_page);
 /// it), for a user of `locale` whose language's legacy code page is
 /// `language_code_page` (LanguageCodePage).
 CodePageId DecideFileEncoding(std::string_view text, CodePageId settled,
-                              CodePage locale, CodePageId language_code_page);
+                              CodePageId locale, CodePageId language_code_page);
 
 /// `text` in `code_page` as UTF-8, copied only where it must change: a text
 /// that already is valid UTF-8 comes back as it is (a large file is then
@@ -48,15 +48,15 @@ std::string_view Utf8View(std::string_view text, CodePageId code_page,
 /// locale's own goes as it is, in a Shift_JIS locale even where it is no
 /// valid character; any other is converted a piece at a time, with no copy
 /// of the whole. A character the locale's set lacks becomes "?".
-void WriteInLocale(std::string_view text, CodePageId code_page, CodePage locale,
-                   const TextSink& write);
+void WriteInLocale(std::string_view text, CodePageId code_page,
+                   CodePageId locale, const TextSink& write);
 
 /// A warning `line` in the locale's bytes (a user's value echoed in it) as
 /// standard error takes it, with its line end: read as the locale reads it
 /// (a byte it does not define is U+FFFD), its controls spelled as a title
 /// spells them ("^[" for ESC), and written in the locale's set ("?" for
 /// what the set lacks). Every echo of a value is written by this rule.
-std::string WarningInLocale(std::string_view line, CodePage locale);
+std::string WarningInLocale(std::string_view line, CodePageId locale);
 
 }  // namespace vosperin
 

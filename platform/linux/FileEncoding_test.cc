@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "encoding/TextLikelihood.h"
+#include "encoding/CharacterSets.h"
 #include "platform/linux/Iconv.h"
 #include "platform/linux/LinuxPlatform.h"
 #include "platform/linux/box/RecordingBackend.h"
@@ -54,7 +54,7 @@ const std::string kJapanese = "日本語のテキスト";
 // The text the Linux layer's box is given, in UTF-8, for a file of `bytes`
 // read as the program reads it, in `locale`, with `named` the character set
 // the user named (VOSPERIN_ENCODING; null for none).
-std::string ShownText(const std::string& bytes, CodePage locale,
+std::string ShownText(const std::string& bytes, CodePageId locale,
                       const char* named) {
   char folder[] = "/tmp/vosperin-test-XXXXXX";
   if (mkdtemp(folder) == nullptr) {
@@ -83,148 +83,146 @@ TEST(FileEncodingTest, EachFileIsShownAsItsAuthorWroteIt) {
   const struct {
     const char* what;
     std::string file;
-    CodePage locale;
+    CodePageId locale;
     const char* named;  // VOSPERIN_ENCODING, or null.
     std::string shown;
   } cases[] = {
-      {"ASCII as it is", "plain\r\ntext", CodePage::kUtf8, nullptr,
+      {"ASCII as it is", "plain\r\ntext", kCodePageUtf8, nullptr,
        "plain\r\ntext\r\n"},
-      {"UTF-8", "日本語\r\n２行目", CodePage::kUtf8, nullptr,
+      {"UTF-8", "日本語\r\n２行目", kCodePageUtf8, nullptr,
        "日本語\r\n２行目\r\n"},
-      {"UTF-8 with its mark, not shown", "\xEF\xBB\xBF日本語", CodePage::kUtf8,
+      {"UTF-8 with its mark, not shown", "\xEF\xBB\xBF日本語", kCodePageUtf8,
        nullptr, "日本語\r\n"},
-      {"UTF-8 in a Shift_JIS locale", "日本語", CodePage::kShiftJis, nullptr,
+      {"UTF-8 in a Shift_JIS locale", "日本語", kCodePageShiftJis, nullptr,
        "日本語\r\n"},
-      {"Shift_JIS in a UTF-8 locale", kShiftJis + "\r\nA", CodePage::kUtf8,
+      {"Shift_JIS in a UTF-8 locale", kShiftJis + "\r\nA", kCodePageUtf8,
        nullptr, kJapanese + "\r\nA\r\n"},
-      {"Shift_JIS in a Shift_JIS locale", kShiftJis, CodePage::kShiftJis,
-       nullptr, kJapanese + "\r\n"},
-      {"EUC-JP in a UTF-8 locale", kEucJp, CodePage::kUtf8, nullptr,
+      {"Shift_JIS in a Shift_JIS locale", kShiftJis, kCodePageShiftJis, nullptr,
        kJapanese + "\r\n"},
-      {"EUC-JP in a Shift_JIS locale", kEucJp + "\r\n", CodePage::kShiftJis,
+      {"EUC-JP in a UTF-8 locale", kEucJp, kCodePageUtf8, nullptr,
+       kJapanese + "\r\n"},
+      {"EUC-JP in a Shift_JIS locale", kEucJp + "\r\n", kCodePageShiftJis,
        nullptr, kJapanese + "\r\n"},
-      {"UTF-16LE with its mark", kLe + Utf16Le(u"日本\r\n語\rZ"),
-       CodePage::kUtf8, nullptr, "日本\r\n語\r\nZ\r\n"},
+      {"UTF-16LE with its mark", kLe + Utf16Le(u"日本\r\n語\rZ"), kCodePageUtf8,
+       nullptr, "日本\r\n語\r\nZ\r\n"},
       {"UTF-16BE with its mark", kBe + Utf16(u"日本\r\n語", true),
-       CodePage::kUtf8, nullptr, "日本\r\n語\r\n"},
+       kCodePageUtf8, nullptr, "日本\r\n語\r\n"},
       {"UTF-16 in a Shift_JIS locale", kLe + Utf16Le(u"日本語"),
-       CodePage::kShiftJis, nullptr, "日本語\r\n"},
+       kCodePageShiftJis, nullptr, "日本語\r\n"},
       // The mark, 62 units, then CR in bytes 126-127 and LF in 128-129:
       // one line end across the first 128-byte block.
       {"UTF-16 CR LF across a block",
-       kLe + Utf16Le(u"" + std::u16string(62, u'a') + u"\r\nb"),
-       CodePage::kUtf8, nullptr, a62 + "\r\nb\r\n"},
+       kLe + Utf16Le(u"" + std::u16string(62, u'a') + u"\r\nb"), kCodePageUtf8,
+       nullptr, a62 + "\r\nb\r\n"},
       // A surrogate pair in bytes 126-129, and the CR LF of the text handed
       // to the reader in its bytes 127 and 128.
       {"UTF-16 pair and CR LF across blocks",
        kLe + Utf16Le(std::u16string(62, u'a') + u"\U0001F600" +
                      std::u16string(61, u'a') + u"\r\nb"),
-       CodePage::kUtf8, nullptr, a62 + "\U0001F600" + a61 + "\r\nb\r\n"},
+       kCodePageUtf8, nullptr, a62 + "\U0001F600" + a61 + "\r\nb\r\n"},
       // 語 in bytes 127-129, its line end in 130-131.
-      {"UTF-8 character across a block", x127 + "語\r\nb", CodePage::kUtf8,
+      {"UTF-8 character across a block", x127 + "語\r\nb", kCodePageUtf8,
        nullptr, x127 + "語\r\nb\r\n"},
       {"Shift_JIS character across a block", x127 + kShiftJis + "\r\nb",
-       CodePage::kUtf8, nullptr, x127 + kJapanese + "\r\nb\r\n"},
+       kCodePageUtf8, nullptr, x127 + kJapanese + "\r\nb\r\n"},
       // A regular file is read from the system 64 KB at a time: CR as the
       // last byte of the first such read, LF as the first of the second.
       {"CR LF across a read-ahead", std::string(65535, 'x') + "\r\nb",
-       CodePage::kUtf8, nullptr, std::string(65535, 'x') + "\r\nb\r\n"},
+       kCodePageUtf8, nullptr, std::string(65535, 'x') + "\r\nb\r\n"},
       // The mark and 32766 units, then a surrogate pair in bytes 65534-65537.
       {"UTF-16 pair across a read-ahead",
        kLe + Utf16Le(std::u16string(32766, u'a') + u"\U0001F600\r\nb"),
-       CodePage::kUtf8, nullptr,
-       std::string(32766, 'a') + "\U0001F600\r\nb\r\n"},
+       kCodePageUtf8, nullptr, std::string(32766, 'a') + "\U0001F600\r\nb\r\n"},
       {"Ctrl-Z in UTF-16 ends the text",
        kLe + Utf16Le(u"A\r\nB\x1A"
                      u"C"),
-       CodePage::kUtf8, nullptr, "A\r\nB\r\n"},
+       kCodePageUtf8, nullptr, "A\r\nB\r\n"},
       {"NUL in UTF-16 cuts the text", kLe + Utf16Le(std::u16string(u"A\0B", 3)),
-       CodePage::kUtf8, nullptr, "A"},
-      {"odd length UTF-16", kLe + Utf16Le(u"AB") + "C", CodePage::kUtf8,
-       nullptr, "AB\uFFFD\r\n"},
+       kCodePageUtf8, nullptr, "A"},
+      {"odd length UTF-16", kLe + Utf16Le(u"AB") + "C", kCodePageUtf8, nullptr,
+       "AB\uFFFD\r\n"},
       {"unpaired surrogates",
        kLe + Utf16Le(u"\xD800"
                      u"A\xDC00"),
-       CodePage::kUtf8, nullptr, "\uFFFDA\uFFFD\r\n"},
-      {"only a mark", kLe, CodePage::kUtf8, nullptr, ""},
+       kCodePageUtf8, nullptr, "\uFFFDA\uFFFD\r\n"},
+      {"only a mark", kLe, kCodePageUtf8, nullptr, ""},
       // Without a mark, the NUL bytes of Latin text give UTF-16 away.
-      {"UTF-16LE without a mark", Utf16Le(u"Hello\r\nwörld"), CodePage::kUtf8,
+      {"UTF-16LE without a mark", Utf16Le(u"Hello\r\nwörld"), kCodePageUtf8,
        nullptr, "Hello\r\nwörld\r\n"},
-      {"UTF-16BE without a mark", Utf16(u"Hi 日本", true), CodePage::kUtf8,
+      {"UTF-16BE without a mark", Utf16(u"Hi 日本", true), kCodePageUtf8,
        nullptr, "Hi 日本\r\n"},
       // In other scripts, by the whole reading: the bytes hold controls no
       // byte text holds, and one order reads as text in one script.
       {"Russian UTF-16LE without a mark", Utf16Le(u"Привет, мир"),
-       CodePage::kUtf8, nullptr, "Привет, мир\r\n"},
-      {"Russian UTF-16BE without a mark", Utf16(u"Привет", true),
-       CodePage::kUtf8, nullptr, "Привет\r\n"},
-      {"Greek UTF-16LE without a mark", Utf16Le(u"Καλημέρα"), CodePage::kUtf8,
+       kCodePageUtf8, nullptr, "Привет, мир\r\n"},
+      {"Russian UTF-16BE without a mark", Utf16(u"Привет", true), kCodePageUtf8,
+       nullptr, "Привет\r\n"},
+      {"Greek UTF-16LE without a mark", Utf16Le(u"Καλημέρα"), kCodePageUtf8,
        nullptr, "Καλημέρα\r\n"},
       // ί as the polytonic block writes it.
       {"Greek UTF-16LE without a mark, U+1F77", Utf16Le(u"κεφαλα\u1F77ων"),
-       CodePage::kUtf8, nullptr, "κεφαλα\u1F77ων\r\n"},
-      {"Arabic UTF-16BE without a mark", Utf16(u"الاتّصال", true),
-       CodePage::kUtf8, nullptr, "الاتّصال\r\n"},
-      {"Thai UTF-16LE without a mark", Utf16Le(u"ภาษาไทย"), CodePage::kUtf8,
+       kCodePageUtf8, nullptr, "κεφαλα\u1F77ων\r\n"},
+      {"Arabic UTF-16BE without a mark", Utf16(u"الاتّصال", true), kCodePageUtf8,
+       nullptr, "الاتّصال\r\n"},
+      {"Thai UTF-16LE without a mark", Utf16Le(u"ภาษาไทย"), kCodePageUtf8,
        nullptr, "ภาษาไทย\r\n"},
       {"Japanese UTF-16LE without a mark",
-       Utf16Le(u"ファイルを保存しました。次へ進みます。"), CodePage::kUtf8,
+       Utf16Le(u"ファイルを保存しました。次へ進みます。"), kCodePageUtf8,
        nullptr, "ファイルを保存しました。次へ進みます。\r\n"},
       {"Japanese UTF-16BE without a mark, Shift_JIS locale",
-       Utf16(u"設定を開いて、保存してください。", true), CodePage::kShiftJis,
+       Utf16(u"設定を開いて、保存してください。", true), kCodePageShiftJis,
        nullptr, "設定を開いて、保存してください。\r\n"},
       {"Korean UTF-16LE without a mark", Utf16Le(u"파일을 저장합니다"),
-       CodePage::kUtf8, nullptr, "파일을 저장합니다\r\n"},
+       kCodePageUtf8, nullptr, "파일을 저장합니다\r\n"},
       // A byte text with a stray control or two stays a byte text.
-      {"ASCII with two controls", "Hello\x01 there\x02", CodePage::kUtf8,
-       nullptr, "Hello\x01 there\x02\r\n"},
-      {"Shift_JIS with a control", kShiftJis + "\x01\x02", CodePage::kUtf8,
+      {"ASCII with two controls", "Hello\x01 there\x02", kCodePageUtf8, nullptr,
+       "Hello\x01 there\x02\r\n"},
+      {"Shift_JIS with a control", kShiftJis + "\x01\x02", kCodePageUtf8,
        nullptr, "日本語のテキスト\x01\x02\r\n"},
       {"UTF-32LE with its mark", Utf32(U"\uFEFF日本\r\nA\U0001F600", false),
-       CodePage::kUtf8, nullptr, "日本\r\nA\U0001F600\r\n"},
+       kCodePageUtf8, nullptr, "日本\r\nA\U0001F600\r\n"},
       {"UTF-32BE with its mark, a cut last unit",
-       Utf32(U"\uFEFFAb", true) + std::string(1, '\0'), CodePage::kUtf8,
-       nullptr, "Ab\uFFFD\r\n"},
+       Utf32(U"\uFEFFAb", true) + std::string(1, '\0'), kCodePageUtf8, nullptr,
+       "Ab\uFFFD\r\n"},
       // A damaged UTF-8 file is still UTF-8.
       {"UTF-8 cut in its last character", "日本語の" + std::string("\xE8\xAA"),
-       CodePage::kUtf8, nullptr, "日本語の\uFFFD\uFFFD\r\n"},
+       kCodePageUtf8, nullptr, "日本語の\uFFFD\uFFFD\r\n"},
       {"UTF-8 with stray bytes",
        "Grüße aus München!\x80 Wir haben die Dateien geprüft, alles ist in "
        "Ordnung. テストは完了しました。\xFF Vielen Dank.",
-       CodePage::kShiftJis, nullptr,
+       kCodePageShiftJis, nullptr,
        "Grüße aus München!\uFFFD Wir haben die Dateien geprüft, alles ist in "
        "Ordnung. テストは完了しました。\uFFFD Vielen Dank.\r\n"},
       // こんにちは: ん is A4 F3, a lead byte of Shift_JIS's user-defined rows.
       {"EUC-JP with ん", "\xA4\xB3\xA4\xF3\xA4\xCB\xA4\xC1\xA4\xCF",
-       CodePage::kUtf8, nullptr, "こんにちは\r\n"},
+       kCodePageUtf8, nullptr, "こんにちは\r\n"},
       // 0x80 and 0xFF start no character anywhere.
-      {"valid in none, UTF-8 locale", "a\x80\xFFz", CodePage::kUtf8, nullptr,
+      {"valid in none, UTF-8 locale", "a\x80\xFFz", kCodePageUtf8, nullptr,
        "a\uFFFD\uFFFDz\r\n"},
       {"valid in none, Shift_JIS locale", kShiftJis.substr(0, 4) + "\x80",
-       CodePage::kShiftJis, nullptr, "日本\uFFFD\r\n"},
+       kCodePageShiftJis, nullptr, "日本\uFFFD\r\n"},
       // A4 A2 is ､｢ in Shift_JIS and あ in EUC-JP: kana are likelier than
       // half-width katakana.
-      {"valid in Shift_JIS and EUC-JP", "\xA4\xA2", CodePage::kUtf8, nullptr,
+      {"valid in Shift_JIS and EUC-JP", "\xA4\xA2", kCodePageUtf8, nullptr,
        "あ\r\n"},
       // C3 A9 is é in UTF-8 and ﾃｩ in Shift_JIS: UTF-8 comes first.
-      {"valid in UTF-8 and Shift_JIS", "\xC3\xA9", CodePage::kShiftJis, nullptr,
+      {"valid in UTF-8 and Shift_JIS", "\xC3\xA9", kCodePageShiftJis, nullptr,
        "é\r\n"},
-      {"named EUC-JP", "\xA4\xA2", CodePage::kUtf8, "euc-jp", "あ\r\n"},
-      {"named UTF-16BE, no mark", Utf16(u"日本", true), CodePage::kUtf8,
+      {"named EUC-JP", "\xA4\xA2", kCodePageUtf8, "euc-jp", "あ\r\n"},
+      {"named UTF-16BE, no mark", Utf16(u"日本", true), kCodePageUtf8,
        "UTF-16BE", "日本\r\n"},
-      {"named Shift_JIS: a UTF-8 mark is text", "\xEF\xBB\xBF", CodePage::kUtf8,
+      {"named Shift_JIS: a UTF-8 mark is text", "\xEF\xBB\xBF", kCodePageUtf8,
        "SJIS", "\uFFFDｻｿ\r\n"},
-      {"unknown name: detected", "\xA4\xA2", CodePage::kUtf8, "NO-SUCH-SET",
+      {"unknown name: detected", "\xA4\xA2", kCodePageUtf8, "NO-SUCH-SET",
        "あ\r\n"},
       // Any set iconv knows, by any of its names.
-      {"named KOI8-R", "\xD0\xD2\xC9\xD7\xC5\xD4", CodePage::kUtf8, "KOI8-R",
+      {"named KOI8-R", "\xD0\xD2\xC9\xD7\xC5\xD4", kCodePageUtf8, "KOI8-R",
        "привет\r\n"},
-      {"named windows-1252", "caf\xE9 \x80", CodePage::kUtf8, "windows-1252",
+      {"named windows-1252", "caf\xE9 \x80", kCodePageUtf8, "windows-1252",
        "café €\r\n"},
-      {"named ISO-8859-1", "caf\xE9", CodePage::kUtf8, "iso-8859-1",
-       "café\r\n"},
-      {"named by number", "\xEF\xF0\xE8", CodePage::kUtf8, "1251", "при\r\n"},
-      {"named by an iconv name only", "\xE9", CodePage::kUtf8, "LATIN-9",
+      {"named ISO-8859-1", "caf\xE9", kCodePageUtf8, "iso-8859-1", "café\r\n"},
+      {"named by number", "\xEF\xF0\xE8", kCodePageUtf8, "1251", "при\r\n"},
+      {"named by an iconv name only", "\xE9", kCodePageUtf8, "LATIN-9",
        "é\r\n"},
   };
   for (const auto& c : cases)
@@ -270,13 +268,13 @@ TEST(FileEncodingTest, EachNameOfUtf16AndUtf32ReadsTheTextWhole) {
       {"UCS-4", Utf32(U"a\x7FFFFFFF\x110000z", true), "a\uFFFD\uFFFDz\r\n"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(ShownText(c.file, CodePage::kUtf8, c.name), c.shown) << c.name;
+    EXPECT_EQ(ShownText(c.file, kCodePageUtf8, c.name), c.shown) << c.name;
 }
 
 // The code page decided for `text` in the locale named `locale`, such as
 // "de_DE.UTF-8": its character set and its language's legacy code page.
 CodePageId DecidedIn(std::string_view text, std::string_view locale) {
-  const CodePage code_page =
+  const CodePageId code_page =
       CodePageOfCharset(locale.substr(locale.find('.') + 1));
   return DecideFileEncoding(text, kUndecided, code_page,
                             LanguageCodePage(locale));
@@ -564,15 +562,16 @@ TEST(FileEncodingTest, AStrayByteOrACutCharacterDamagesItselfAlone) {
           << c.what << ", " << locale;
 }
 
-// Each single-byte code page's table says of each byte above ASCII what
-// iconv reads it as: a byte iconv cannot convert is no character; a table
-// one byte short or long gives every byte after the slip its neighbour's
-// kind, and fails here.
+// Each single-byte code page's table in the registry says of each byte
+// above ASCII what iconv reads it as: a byte iconv cannot convert is no
+// character; a table one byte short or long gives every byte after the
+// slip its neighbour's kind, and fails here.
 TEST(FileEncodingTest, EachSingleByteTableSaysWhatIconvReadsEachByteAs) {
-  const std::vector<CodePageId> code_pages = SingleByteCodePages();
-  ASSERT_FALSE(code_pages.empty());
-  for (const CodePageId code_page : code_pages) {
-    const std::string charset = NameOfCodePage(code_page);
+  std::size_t tables = 0;
+  for (const CharacterSet& set : CharacterSets()) {
+    if (set.reading != ByteReading::kSingleByte) continue;
+    ++tables;
+    const std::string charset = NameOfCodePage(set.id);
     for (unsigned byte = 0x80; byte <= 0xFF; ++byte) {
       IconvConverter converter("UTF-32LE", charset.c_str());
       ASSERT_TRUE(converter.Opened()) << charset;
@@ -589,30 +588,30 @@ TEST(FileEncodingTest, EachSingleByteTableSaysWhatIconvReadsEachByteAs) {
       const CharKind expected = converted && unit.size() == 4
                                     ? KindByCategory(c)
                                     : CharKind::kInvalid;
-      EXPECT_EQ(static_cast<int>(SingleByteKind(code_page, byte)),
+      EXPECT_EQ(static_cast<int>(KindOfClass(set.classes[byte - 0x80])),
                 static_cast<int>(expected))
           << charset << " byte 0x" << std::hex << byte << ", U+" << c;
     }
   }
+  EXPECT_GT(tables, 0u);
 }
 
 TEST(FileEncodingTest, StandardErrorGetsTheLocalesCharacterSet) {
   const struct {
     std::string text;
     CodePageId code_page;
-    CodePage locale;
+    CodePageId locale;
     std::string written;
   } cases[] = {
-      {"日本語のテキスト", kCodePageUtf8, CodePage::kShiftJis, kShiftJis},
-      {"日本語のテキスト", kCodePageUtf8, CodePage::kUtf8, "日本語のテキスト"},
-      {kShiftJis, kCodePageShiftJis, CodePage::kUtf8, "日本語のテキスト"},
-      {"\xcf\xf0\xe8\xe2\xe5\xf2", 1251, CodePage::kUtf8, "Привет"},
+      {"日本語のテキスト", kCodePageUtf8, kCodePageShiftJis, kShiftJis},
+      {"日本語のテキスト", kCodePageUtf8, kCodePageUtf8, "日本語のテキスト"},
+      {kShiftJis, kCodePageShiftJis, kCodePageUtf8, "日本語のテキスト"},
+      {"\xcf\xf0\xe8\xe2\xe5\xf2", 1251, kCodePageUtf8, "Привет"},
       // Shift_JIS has no é, no emoji and no U+FFFD: each is one "?".
-      {"café \U0001F600\uFFFD.", kCodePageUtf8, CodePage::kShiftJis,
-       "caf? ??."},
-      {"a\xff", kCodePageUtf8, CodePage::kShiftJis, "a?"},
+      {"café \U0001F600\uFFFD.", kCodePageUtf8, kCodePageShiftJis, "caf? ??."},
+      {"a\xff", kCodePageUtf8, kCodePageShiftJis, "a?"},
       // In a Shift_JIS locale its own text goes as it is, bad bytes too.
-      {"\x82\xa0\xff", kCodePageShiftJis, CodePage::kShiftJis, "\x82\xa0\xff"},
+      {"\x82\xa0\xff", kCodePageShiftJis, kCodePageShiftJis, "\x82\xa0\xff"},
   };
   for (const auto& c : cases) {
     std::string written;
@@ -629,19 +628,19 @@ TEST(FileEncodingTest, StandardErrorGetsTheLocalesCharacterSet) {
 TEST(FileEncodingTest, AWarningEchoesAValueByOneRule) {
   const struct {
     std::string line;
-    CodePage locale;
+    CodePageId locale;
     std::string written;
   } cases[] = {
-      {"v=\x1b]0;x\a\x7f", CodePage::kUtf8, "v=^[]0;x^G^?\n"},
+      {"v=\x1b]0;x\a\x7f", kCodePageUtf8, "v=^[]0;x^G^?\n"},
       {"v=\xc2\x9b"
        "2J",
-       CodePage::kUtf8, "v=M-^[2J\n"},  // C1 CSI
-      {"v=\xd9\xa3 \xc3\xa9", CodePage::kUtf8, "v=\xd9\xa3 \xc3\xa9\n"},
-      {"v=\xff.", CodePage::kUtf8, "v=\uFFFD.\n"},
+       kCodePageUtf8, "v=M-^[2J\n"},  // C1 CSI
+      {"v=\xd9\xa3 \xc3\xa9", kCodePageUtf8, "v=\xd9\xa3 \xc3\xa9\n"},
+      {"v=\xff.", kCodePageUtf8, "v=\uFFFD.\n"},
       {"v=\x1b"
        "a\x82\xa0\xb1",
-       CodePage::kShiftJis, "v=^[a\x82\xa0\xb1\n"},
-      {"v=\xa0\x82", CodePage::kShiftJis, "v=??\n"},
+       kCodePageShiftJis, "v=^[a\x82\xa0\xb1\n"},
+      {"v=\xa0\x82", kCodePageShiftJis, "v=??\n"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(WarningInLocale(c.line, c.locale), c.written)
@@ -654,7 +653,7 @@ TEST(FileEncodingTest, StandardErrorGetsALargeTextInPieces) {
   const std::string line = "\xcf\xf0\xe8\xe2\xe5\xf2\r\n";  // CP1251
   std::string text;
   while (text.size() < (8u << 20)) text += line;
-  for (const CodePage locale : {CodePage::kUtf8, CodePage::kShiftJis}) {
+  for (const CodePageId locale : {kCodePageUtf8, kCodePageShiftJis}) {
     std::size_t total = 0, largest = 0, lines = 0;
     WriteInLocale(text, 1251, locale, [&](std::string_view piece) {
       total += piece.size();

@@ -162,7 +162,8 @@ bool WildcardMatches(std::string_view pattern, std::string_view name) {
   return p == pattern.size();
 }
 
-LinuxPlatform::LinuxPlatform(std::vector<std::string> argv, CodePage code_page,
+LinuxPlatform::LinuxPlatform(std::vector<std::string> argv,
+                             CodePageId code_page,
                              BackendChooser choose_backend)
     : arguments_(ArgumentsFromArgv(std::move(argv))),
       code_page_(code_page),
@@ -172,7 +173,8 @@ LinuxPlatform::LinuxPlatform(std::vector<std::string> argv, CodePage code_page,
       title_(Shown(InitialApplicationTitle(ModuleFileName()))),
       text_files_(&ReadFromSystem) {}
 
-LinuxPlatform::LinuxPlatform(std::vector<std::string> argv, CodePage code_page,
+LinuxPlatform::LinuxPlatform(std::vector<std::string> argv,
+                             CodePageId code_page,
                              std::unique_ptr<BoxBackend> backend)
     : LinuxPlatform(std::move(argv), code_page, BackendChooser()) {
   backend_ = std::move(backend);
@@ -203,7 +205,7 @@ std::string LinuxPlatform::ProgramText(MessageId id) {
 }
 
 std::size_t LinuxPlatform::CharacterLength(std::string_view text) {
-  if (code_page_ == CodePage::kShiftJis || text.empty())
+  if (code_page_ == kCodePageShiftJis || text.empty())
     return Platform::CharacterLength(text);
   // A byte that starts no valid sequence is a character of its own.
   const std::size_t length = Utf8SequenceLength(
@@ -325,7 +327,7 @@ BoxRequest LinuxPlatform::DialogRequest(const char* text, const char* caption,
                      timeout_seconds};
   request.source_caption = caption;
   request.source_text = text;
-  request.source_code_page = CodePageIdOf(code_page_);
+  request.source_code_page = code_page_;
   return request;
 }
 

@@ -40,10 +40,10 @@ class LinuxPlatform : public Platform {
   using BackendChooser = std::function<std::unique_ptr<BoxBackend>()>;
 
   /// `argv` holds the program name first.
-  LinuxPlatform(std::vector<std::string> argv, CodePage code_page,
+  LinuxPlatform(std::vector<std::string> argv, CodePageId code_page,
                 BackendChooser choose_backend);
   /// The same with the backend chosen already.
-  LinuxPlatform(std::vector<std::string> argv, CodePage code_page,
+  LinuxPlatform(std::vector<std::string> argv, CodePageId code_page,
                 std::unique_ptr<BoxBackend> backend);
 
   const std::vector<std::string>& Arguments() override { return arguments_; }
@@ -81,7 +81,7 @@ class LinuxPlatform : public Platform {
 
  private:
   std::string Shown(std::string_view bytes) const {
-    return CodePageToUtf8(bytes, CodePageIdOf(code_page_));
+    return CodePageToUtf8(bytes, code_page_);
   }
   // The backend, chosen on first use and then set up.
   BoxBackend& Backend();
@@ -92,7 +92,7 @@ class LinuxPlatform : public Platform {
   BoxRequest DialogRequest(const char* text, const char* caption,
                            BoxModel model, std::uint32_t timeout_seconds) const;
   std::vector<std::string> arguments_;
-  CodePage code_page_;
+  CodePageId code_page_;
   // The legacy code page of the locale's language, a candidate for a
   // file's text beside the locale's own.
   CodePageId language_code_page_;

@@ -51,8 +51,8 @@ const ArgvCase kArgvCases[] = {
 
 TEST(ArgumentsTest, ArgvElementsAreTheArguments) {
   for (const ArgvCase& c : kArgvCases) {
-    LinuxPlatform platform(c.argv, CodePage::kUtf8,
-                           MakeStandardErrorBackend(CodePage::kUtf8));
+    LinuxPlatform platform(c.argv, kCodePageUtf8,
+                           MakeStandardErrorBackend(kCodePageUtf8));
     std::vector<std::string> arguments;
     for (std::size_t i = 1; i <= ArgumentCount(platform); ++i)
       arguments.push_back(ArgumentAt(platform, i));
@@ -79,7 +79,7 @@ TEST(ShowMessageBoxTest, TheBackendIsHandedTheBoxTheStyleAsksFor) {
   };
   for (const auto& c : cases) {
     std::vector<RecordedBox> shown;
-    LinuxPlatform platform({"vosperin"}, CodePage::kUtf8,
+    LinuxPlatform platform({"vosperin"}, kCodePageUtf8,
                            std::make_unique<RecordingBackend>(&shown));
     const std::int32_t result =
         platform.ShowMessageBox({"Caption", {"Text\r\n"}, c.style, 5});
@@ -104,20 +104,20 @@ TEST(StandardErrorTest, LineEndsAndControlCharacters) {
   const struct {
     const char* text;
     bool to_terminal;
-    CodePage code_page;
+    CodePageId code_page;
     const char* out;
   } cases[] = {
-      {"a\r\nb\rc\nd", false, CodePage::kUtf8, "a\nb\nc\nd\n"},
-      {"", false, CodePage::kUtf8, "\n"},
-      {"ends\r\n", false, CodePage::kUtf8, "ends\n"},
+      {"a\r\nb\rc\nd", false, kCodePageUtf8, "a\nb\nc\nd\n"},
+      {"", false, kCodePageUtf8, "\n"},
+      {"ends\r\n", false, kCodePageUtf8, "ends\n"},
       // To a stream the bytes go as they are; to a terminal, inert.
-      {"\x1B[2J\x07", false, CodePage::kUtf8, "\x1B[2J\x07\n"},
-      {"\x1B[2J\x07\x7F\tx", true, CodePage::kUtf8, "^[[2J^G^?\tx\n"},
+      {"\x1B[2J\x07", false, kCodePageUtf8, "\x1B[2J\x07\n"},
+      {"\x1B[2J\x07\x7F\tx", true, kCodePageUtf8, "^[[2J^G^?\tx\n"},
       {"\xC2\x9B"
        "31m \xC2\xA9",
-       true, CodePage::kUtf8, "M-^[31m \xC2\xA9\n"},
+       true, kCodePageUtf8, "M-^[31m \xC2\xA9\n"},
       // In Shift_JIS 0xC2 is a katakana, and 0x9B a lead byte.
-      {"\xC2\x9B\x40", true, CodePage::kShiftJis, "\xC2\x9B\x40\n"},
+      {"\xC2\x9B\x40", true, kCodePageShiftJis, "\xC2\x9B\x40\n"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(TextForStandardError(c.text, c.to_terminal, c.code_page), c.out)
@@ -131,7 +131,7 @@ TEST(StandardErrorTest, ATextInPiecesIsWrittenAsTheWhole) {
        {"a\r\nb\rc\nd", "\r\n\r\n", "x\r", "\r\r\n\n", "\x1B[2J\r\n\tz"}) {
     for (const bool to_terminal : {false, true}) {
       const std::string whole =
-          TextForStandardError(text, to_terminal, CodePage::kUtf8);
+          TextForStandardError(text, to_terminal, kCodePageUtf8);
       // Cut once at each place, and into single bytes.
       std::vector<std::vector<std::string_view>> cuttings;
       for (std::size_t at = 0; at <= text.size(); ++at)
@@ -142,7 +142,7 @@ TEST(StandardErrorTest, ATextInPiecesIsWrittenAsTheWhole) {
         cuttings.back().push_back(std::string_view(text).substr(i, 1));
       for (const auto& pieces : cuttings) {
         std::string out;
-        StandardErrorWriter writer(to_terminal, CodePage::kUtf8,
+        StandardErrorWriter writer(to_terminal, kCodePageUtf8,
                                    [&](std::string_view p) { out += p; });
         for (const std::string_view piece : pieces) writer(piece);
         if (out.empty() || out.back() != '\n') out += '\n';
@@ -205,8 +205,8 @@ class TempFolder : public testing::Test {
     std::ofstream(Path(name), std::ios::binary) << contents;
   }
   LinuxPlatform MakePlatform() const {
-    return LinuxPlatform({"vosperin"}, CodePage::kUtf8,
-                         MakeStandardErrorBackend(CodePage::kUtf8));
+    return LinuxPlatform({"vosperin"}, kCodePageUtf8,
+                         MakeStandardErrorBackend(kCodePageUtf8));
   }
   std::string folder_;
 };

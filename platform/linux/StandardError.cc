@@ -16,7 +16,7 @@ namespace {
 
 class StandardErrorBackend : public BoxBackend {
  public:
-  explicit StandardErrorBackend(CodePage locale) : locale_(locale) {}
+  explicit StandardErrorBackend(CodePageId locale) : locale_(locale) {}
 
   void SetApplicationTitle(const std::string&) override {}
   // A box with nothing to ask but OK has done its job once its text is
@@ -43,12 +43,13 @@ class StandardErrorBackend : public BoxBackend {
   bool DrawsUtf8() const override { return false; }
 
  private:
-  CodePage locale_;
+  CodePageId locale_;
 };
 
 class AlsoToStandardErrorBackend : public BoxBackend {
  public:
-  AlsoToStandardErrorBackend(std::unique_ptr<BoxBackend> shown, CodePage locale)
+  AlsoToStandardErrorBackend(std::unique_ptr<BoxBackend> shown,
+                             CodePageId locale)
       : shown_(std::move(shown)), locale_(locale) {}
 
   void SetApplicationTitle(const std::string& title) override {
@@ -76,13 +77,13 @@ class AlsoToStandardErrorBackend : public BoxBackend {
 
  private:
   std::unique_ptr<BoxBackend> shown_;
-  CodePage locale_;
+  CodePageId locale_;
 };
 
 }  // namespace
 
 void WriteForStandardError(std::string_view text, bool to_terminal,
-                           CodePage code_page, const TextSink& write) {
+                           CodePageId code_page, const TextSink& write) {
   if (!to_terminal) {
     // To a stream only the line ends change: the spans between CRs go as
     // they are.
@@ -103,7 +104,7 @@ void WriteForStandardError(std::string_view text, bool to_terminal,
         text[i] != '\t')
       continue;
     write(SpelledControls(text.substr(from, i - from),
-                          code_page == CodePage::kUtf8));
+                          code_page == kCodePageUtf8));
     from = i + 1;
     if (i == text.size()) break;
     if (text[i] != '\r') {
@@ -115,7 +116,7 @@ void WriteForStandardError(std::string_view text, bool to_terminal,
   }
 }
 
-StandardErrorWriter::StandardErrorWriter(bool to_terminal, CodePage code_page,
+StandardErrorWriter::StandardErrorWriter(bool to_terminal, CodePageId code_page,
                                          TextSink write)
     : to_terminal_(to_terminal),
       code_page_(code_page),
@@ -129,7 +130,7 @@ void StandardErrorWriter::operator()(std::string_view piece) {
 }
 
 std::string TextForStandardError(std::string_view text, bool to_terminal,
-                                 CodePage code_page) {
+                                 CodePageId code_page) {
   std::string out;
   out.reserve(text.size() + 1);
   WriteForStandardError(text, to_terminal, code_page,
@@ -138,7 +139,7 @@ std::string TextForStandardError(std::string_view text, bool to_terminal,
   return out;
 }
 
-void WriteRequestToStandardError(const BoxRequest& request, CodePage locale) {
+void WriteRequestToStandardError(const BoxRequest& request, CodePageId locale) {
   // Written a piece at a time, so that a large text is not copied whole
   // again on its way out. Standard error has no buffer of its own: the
   // small pieces (a line, a character put in place of a bad byte) are
@@ -163,8 +164,7 @@ void WriteRequestToStandardError(const BoxRequest& request, CodePage locale) {
   };
   // A text in another character set is converted a piece at a time too.
   StandardErrorWriter caption_out(to_terminal, locale, write);
-  WriteInLocale(request.source_caption, CodePageIdOf(locale), locale,
-                std::ref(caption_out));
+  WriteInLocale(request.source_caption, locale, locale, std::ref(caption_out));
   write(": ");
   StandardErrorWriter text_out(to_terminal, locale, write);
   WriteInLocale(request.source_text, request.source_code_page, locale,
@@ -174,12 +174,12 @@ void WriteRequestToStandardError(const BoxRequest& request, CodePage locale) {
   std::fflush(stderr);
 }
 
-std::unique_ptr<BoxBackend> MakeStandardErrorBackend(CodePage locale) {
+std::unique_ptr<BoxBackend> MakeStandardErrorBackend(CodePageId locale) {
   return std::make_unique<StandardErrorBackend>(locale);
 }
 
 std::unique_ptr<BoxBackend> AlsoToStandardError(
-    std::unique_ptr<BoxBackend> shown, CodePage locale) {
+    std::unique_ptr<BoxBackend> shown, CodePageId locale) {
   return std::make_unique<AlsoToStandardErrorBackend>(std::move(shown), locale);
 }
 

@@ -22,24 +22,24 @@ namespace vosperin {
 /// LF and tab are shown as "^X" (C1 ones in UTF-8 as "M-^X"), so that the
 /// bytes of a file cannot move the cursor or retitle the terminal.
 std::string TextForStandardError(std::string_view text, bool to_terminal,
-                                 CodePage code_page);
+                                 CodePageId code_page);
 
 /// TextForStandardError's text given to `write` a piece at a time, with no
 /// copy of the whole, and without the LF that ends it.
 void WriteForStandardError(std::string_view text, bool to_terminal,
-                           CodePage code_page, const TextSink& write);
+                           CodePageId code_page, const TextSink& write);
 
 /// WriteForStandardError for a text that comes a piece at a time, each
 /// piece whole characters: a CR LF split between two pieces is one line
 /// end, as it is in one piece.
 class StandardErrorWriter {
  public:
-  StandardErrorWriter(bool to_terminal, CodePage code_page, TextSink write);
+  StandardErrorWriter(bool to_terminal, CodePageId code_page, TextSink write);
   void operator()(std::string_view piece);
 
  private:
   bool to_terminal_;
-  CodePage code_page_;
+  CodePageId code_page_;
   TextSink write_;
   // The last piece ended in a CR, which has been written as a line end.
   bool after_cr_ = false;
@@ -47,17 +47,17 @@ class StandardErrorWriter {
 
 /// Writes "caption: text" to standard error from a request's sources, in
 /// the locale's character set `locale`.
-void WriteRequestToStandardError(const BoxRequest& request, CodePage locale);
+void WriteRequestToStandardError(const BoxRequest& request, CodePageId locale);
 
 /// Nothing can be shown but on standard error. A box with only OK has done
 /// its job there and answers OK; one that asks a question answers
 /// kNobodyToAsk. The error dialogs and the failure report wait for nobody.
-std::unique_ptr<BoxBackend> MakeStandardErrorBackend(CodePage locale);
+std::unique_ptr<BoxBackend> MakeStandardErrorBackend(CodePageId locale);
 
 /// `shown`, with its error dialogs and failure reports also written to
 /// standard error.
 std::unique_ptr<BoxBackend> AlsoToStandardError(
-    std::unique_ptr<BoxBackend> shown, CodePage locale);
+    std::unique_ptr<BoxBackend> shown, CodePageId locale);
 
 }  // namespace vosperin
 

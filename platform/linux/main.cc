@@ -11,7 +11,7 @@
 int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "");
   std::vector<std::string> arguments(argv, argv + argc);
-  const vosperin::CodePage locale = vosperin::LocaleCodePage();
+  const vosperin::CodePageId locale = vosperin::LocaleCodePage();
   vosperin::LinuxPlatform platform(std::move(arguments), locale, [locale] {
     return vosperin::ChooseBoxBackend(locale);
   });

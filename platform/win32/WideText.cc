@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "encoding/CharacterSets.h"
 #include "encoding/Utf8.h"
 
 namespace vosperin {
@@ -34,13 +35,11 @@ bool Win32CodePageCheck::IsValidIn(CodePageId code_page,
 
 CodePageId Win32CodePageNamed(std::string_view name) {
   const CodePageId code_page = CodePageNamed(name);
-  // UTF-16 and UTF-32 are read beneath the reader, not converted here.
-  const bool read_as_units =
-      code_page == kCodePageUtf16Le || code_page == kCodePageUtf16Be ||
-      code_page == kCodePageUtf32Le || code_page == kCodePageUtf32Be ||
-      code_page == kCodePageUtf16AnyOrder ||
-      code_page == kCodePageUtf32AnyOrder;
   if (code_page == kUndecided) return kUndecided;
+  // UTF-16 and UTF-32 are read beneath the reader, not converted here.
+  const CharacterSet* set = FindCharacterSet(code_page);
+  const bool read_as_units =
+      set != nullptr && set->reading == ByteReading::kUnits;
   return read_as_units || IsValidCodePage(code_page) ? code_page : kUndecided;
 }
 

@@ -2,7 +2,7 @@
 # The README's first examples run as typed, on a machine with neither a
 # display nor a terminal: each command ends by itself, its text reaches
 # standard error under its caption, and the question says that nobody can
-# answer it (status 0, as after an error dialog).
+# answer it (status 255 with VOSPERIN_EXIT=button, as after an error dialog).
 #
 # Usage: readme_examples_test.sh path/to/vosperin path/to/README.md
 set -uo pipefail
@@ -24,7 +24,7 @@ awk '/^## Three examples/ { found = 1 }
 cd "$work"
 timeout -k 5 60 setsid env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
   LC_ALL=C.UTF-8 LANGUAGE= PATH="$work/bin:$PATH" \
-  bash -e examples.sh </dev/null >stdout 2>stderr
+  bash examples.sh </dev/null >stdout 2>stderr
 status=$?
 
 failed=0
@@ -38,6 +38,6 @@ for expected in "os-release: $os_release_line" "Disks: Filesystem" \
   awk -v line="$expected" 'index($0, line) == 1 { found = 1 }
     END { exit !found }' stderr || fail "no line of standard error starts '$expected'"
 done
-[ "$(cat stdout)" = "0" ] || fail "the question's status was '$(cat stdout)', expected 0"
+[ "$(cat stdout)" = "255" ] || fail "the question's status was '$(cat stdout)', expected 255"
 ((failed)) && { echo "--- standard error:" >&2; cat stderr >&2; exit 1; }
 echo "the README's examples run as typed"
