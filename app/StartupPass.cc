@@ -42,8 +42,13 @@ std::int32_t RunStartupPass(RunSettings& settings, Platform& platform) {
   settings.BoxTitle.clear();
   settings.BoxStyle = 0;
   settings.TitleSource = kTitleFromNameWithoutExtension;
+  settings.GivenText.reset();
 
   ApplyArguments(platform, settings);
+  // A text given on the command line comes from no file: with no caption
+  // of its own the box bears the program's name.
+  if (settings.GivenText && settings.BoxTitle.empty())
+    settings.BoxTitle = "Vosperin";
   DeriveTitle(settings, platform);
   SetApplicationTitle(settings.BoxTitle, platform);
 
@@ -55,13 +60,18 @@ std::int32_t RunStartupPass(RunSettings& settings, Platform& platform) {
                                                                : 0;
   };
   if (settings.BadOption == 1) return error_dialog(SBadOption);
-  if (!FileIsPresent(settings.TextFileName, platform)) {
+  if (settings.GivenText) {
+    // Shown as it was given: no file is looked for or read.
+    settings.MessageText = {std::move(*settings.GivenText),
+                            kCodePageOfArguments};
+  } else if (!FileIsPresent(settings.TextFileName, platform)) {
     // The name is in the encoding the platform's text comes in; a CR, and
     // no LF, puts it on a line of its own.
     return error_dialog(platform.ProgramText(SNotFound) + '\r' +
                         settings.TextFileName);
+  } else {
+    settings.MessageText = ReadTextFile(settings.TextFileName, platform);
   }
-  settings.MessageText = ReadTextFile(settings.TextFileName, platform);
   // The box's settings as one value. The box takes the text over: a
   // platform that shows it in another character set frees the bytes once
   // they are converted.

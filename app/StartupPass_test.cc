@@ -112,6 +112,53 @@ const RunCase kRunCases[] = {
      {{"N\r\n", "n", 4}},
      {std::string(JapaneseText(SNoDisplayToAsk))},
      0},
+    // A text given on the command line (/M=) is shown as given, in the
+    // encoding of the arguments; no file is read for it.
+    {"/M= is the text, captioned with the program's name",
+     "v /M=Hi",
+     {},
+     1,
+     0,
+     {"Vosperin", "Vosperin"},
+     {{"Hi", "Vosperin", 0, 0, kCodePageOfArguments}},
+     {},
+     0},
+    {"/M= with a caption and a style, its spaces quoted",
+     "v /T=Q /F=36 \"/M=Go on?\"",
+     {},
+     6,
+     0,
+     {"Q", "Vosperin"},
+     {{"Go on?", "Q", 36, 0, kCodePageOfArguments}},
+     {},
+     0},
+    {"/M= the last one wins, and /TE takes no caption from a file",
+     "v /TE /M=a /m=b n.txt",
+     {{"n.txt", {EntryKind::kFile, "N"}}},
+     1,
+     0,
+     {"Vosperin", "Vosperin"},
+     {{"b", "Vosperin", 0, 0, kCodePageOfArguments}},
+     {},
+     0},
+    {"/M= empty is an empty text, not the default file",
+     "v /M=",
+     {{"VOSPERIN.TXT", {EntryKind::kFile, "N"}}},
+     1,
+     0,
+     {"Vosperin", "Vosperin"},
+     {{"", "Vosperin", 0, 0, kCodePageOfArguments}},
+     {},
+     0},
+    {"/M= beside a stray argument: only the bad-argument dialog",
+     "v /M=x stray n.txt",
+     {},
+     1,
+     0,
+     {"Vosperin", "Vosperin"},
+     {},
+     {std::string(JapaneseText(SBadOption))},
+     0},
     {"only the low 16 bits of the result tell failure",
      "v n.txt",
      {{"n.txt", {EntryKind::kFile, "N"}}},
@@ -204,6 +251,10 @@ TEST(RunProgramTest, ShowsOneOutcomeAndEndsWithItsStatus) {
     }
     EXPECT_EQ(messages, c.error_messages);
     EXPECT_EQ(platform.failures.size(), c.failures);
+    // A given text looks for no file.
+    if (std::string(c.command_line).find("/M=") != std::string::npos ||
+        std::string(c.command_line).find("/m=") != std::string::npos)
+      EXPECT_TRUE(platform.opened.empty());
   }
 }
 

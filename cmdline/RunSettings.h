@@ -3,6 +3,7 @@
 #define VOSPERIN_CMDLINE_RUNSETTINGS_H_
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/BoxSettings.h"
@@ -31,6 +32,9 @@ struct RunSettings {
   /// The joined text of the file, with its character set; handed over to
   /// the box, which keeps it while it is open.
   EncodedText MessageText;
+  /// The text given on the command line (/M=), in the encoding of the
+  /// user's bytes, shown instead of a file's; unset: the file's.
+  std::optional<std::string> GivenText;
 
   // Read from the environment once, before the pass, which leaves them as
   // they are (Variables.cc).

@@ -10,28 +10,38 @@ namespace {
 constexpr Switch TextSwitch(std::string_view head, std::string_view value_name,
                             std::string RunSettings::*setting,
                             std::string_view help) {
-  return {head, value_name, SwitchValue::kText, setting, nullptr, {}, 0, help};
+  return {head, value_name, SwitchValue::kText, setting, nullptr, nullptr, {},
+          0,    help};
 }
 
 constexpr Switch NumberSwitch(std::string_view head,
                               std::string_view value_name,
                               std::uint16_t RunSettings::*setting,
                               std::string_view help) {
-  return {head, value_name, SwitchValue::kNumber, nullptr, setting, {},
+  return {head, value_name, SwitchValue::kNumber, nullptr, setting, nullptr, {},
           0,    help};
 }
 
 constexpr Switch FixedText(std::string_view head,
                            std::string RunSettings::*setting,
                            std::string_view text, std::string_view help) {
-  return {head, {}, SwitchValue::kFixedText, setting, nullptr, text, 0, help};
+  return {head, {},  SwitchValue::kFixedText, setting, nullptr, nullptr, text,
+          0,    help};
 }
 
 constexpr Switch FixedNumber(std::string_view head,
                              std::uint16_t RunSettings::*setting,
                              std::uint16_t number, std::string_view help) {
-  return {head,   {},  SwitchValue::kFixedNumber, nullptr, setting, {},
+  return {head,   {},  SwitchValue::kFixedNumber, nullptr, setting, nullptr, {},
           number, help};
+}
+
+constexpr Switch GivenTextSwitch(
+    std::string_view head, std::string_view value_name,
+    std::optional<std::string> RunSettings::*setting, std::string_view help) {
+  return {head,    value_name, SwitchValue::kGivenText,
+          nullptr, nullptr,    setting,
+          {},      0,          help};
 }
 
 }  // namespace
@@ -54,6 +64,9 @@ const Switch kSwitches[] = {
                  "the Windows message-box style: decimal, or hexadecimal\n"
                  "after $ (0 OK, 1 OK Cancel, 3 Yes No Cancel, 4 Yes No;\n"
                  "add 16 error, 32 question, 48 warning, 64 information)"),
+    GivenTextSwitch("/M=", "text", &RunSettings::GivenText,
+                    "the box shows text instead of a file's contents; with\n"
+                    "no /T= or /TT the caption is Vosperin"),
 };
 const std::size_t kSwitchCount = sizeof kSwitches / sizeof kSwitches[0];
 
@@ -63,7 +76,8 @@ std::string Switch::Spelling() const {
 
 bool Switch::SameKindAs(const Switch& other) const {
   return text_setting == other.text_setting &&
-         number_setting == other.number_setting;
+         number_setting == other.number_setting &&
+         given_text_setting == other.given_text_setting;
 }
 
 const Switch* SwitchOf(std::string_view argument) {
@@ -99,6 +113,9 @@ void ApplySwitch(const Switch& row, std::string_view value,
       break;
     case SwitchValue::kFixedNumber:
       settings.*row.number_setting = row.fixed_number;
+      break;
+    case SwitchValue::kGivenText:
+      settings.*row.given_text_setting = std::string(value);
       break;
   }
 }

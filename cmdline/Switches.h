@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,11 +21,12 @@ enum class SwitchValue {
   kNumber,       ///< The low 16 bits of NumberOf the bytes.
   kFixedText,    ///< None: the row's text is set.
   kFixedNumber,  ///< None: the row's number is set.
+  kGivenText,    ///< The bytes as they are, into a setting that may be unset.
 };
 
-/// One switch. Exactly one of `text_setting` and `number_setting` is set;
-/// switches that write the same setting are one kind, of which the last
-/// given wins.
+/// One switch. Exactly one of `text_setting`, `number_setting` and
+/// `given_text_setting` is set; switches that write the same setting are one
+/// kind, of which the last given wins.
 struct Switch {
   /// The first three bytes, all upper case; the same bytes all lower case
   /// match too, and nothing else does.
@@ -35,6 +37,7 @@ struct Switch {
   SwitchValue value;
   std::string RunSettings::*text_setting;
   std::uint16_t RunSettings::*number_setting;
+  std::optional<std::string> RunSettings::*given_text_setting;
   std::string_view fixed_text;
   std::uint16_t fixed_number;
   /// What the switch does, as the usage, the README and the manual page

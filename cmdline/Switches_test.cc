@@ -24,10 +24,13 @@ TEST(SwitchesTest, EveryRowCanBeMatchedAppliedAndListed) {
 
     const bool text =
         row.value == SwitchValue::kText || row.value == SwitchValue::kFixedText;
+    const bool given_text = row.value == SwitchValue::kGivenText;
     EXPECT_EQ(row.text_setting != nullptr, text);
-    EXPECT_EQ(row.number_setting != nullptr, !text);
-    const bool takes_value =
-        row.value == SwitchValue::kText || row.value == SwitchValue::kNumber;
+    EXPECT_EQ(row.given_text_setting != nullptr, given_text);
+    EXPECT_EQ(row.number_setting != nullptr, !text && !given_text);
+    const bool takes_value = row.value == SwitchValue::kText ||
+                             row.value == SwitchValue::kNumber ||
+                             row.value == SwitchValue::kGivenText;
     EXPECT_EQ(!row.value_name.empty(), takes_value)
         << "the usage names a value exactly where one is read";
     EXPECT_FALSE(row.help.empty());

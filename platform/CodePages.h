@@ -25,6 +25,9 @@ constexpr CodePageId kCodePageUtf8 = 65001;
 /// order as it is read. Numbers no Windows code page has and no name or
 /// number the user gives reads as; a text's reading never settles on them.
 constexpr CodePageId kCodePageUtf16AnyOrder = 0xFFFF0010;
+/// The encoding of the user's bytes (the arguments): the ANSI code page,
+/// or the locale's on Linux. A text given on the command line is in it.
+constexpr CodePageId kCodePageOfArguments = 0xFFFF0001;
 constexpr CodePageId kCodePageUtf32AnyOrder = 0xFFFF0020;
 
 }  // namespace vosperin

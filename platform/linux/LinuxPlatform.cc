@@ -104,6 +104,13 @@ SystemError ReadFromSystem(FileHandle handle, char* buffer, std::size_t size,
 
 }  // namespace
 
+const std::string& PathOf(const std::string& name) {
+  // "-" is standard input, as for every tool here; "./-" is a file of that
+  // name.
+  static const std::string standard_input = "/dev/stdin";
+  return name == "-" ? standard_input : name;
+}
+
 std::vector<std::string> ArgumentsFromArgv(std::vector<std::string> argv) {
   if (argv.empty()) return argv;
   argv.erase(argv.begin());
@@ -213,7 +220,8 @@ std::size_t LinuxPlatform::CharacterLength(std::string_view text) {
   return length == 0 ? 1 : length;
 }
 
-EntryKind LinuxPlatform::FindFirstEntry(const std::string& name) {
+EntryKind LinuxPlatform::FindFirstEntry(const std::string& given) {
+  const std::string& name = PathOf(given);
   const std::size_t slash = name.rfind('/');
   const std::string folder =
       slash == std::string::npos ? "" : name.substr(0, slash + 1);
@@ -240,7 +248,7 @@ EntryKind LinuxPlatform::FindFirstEntry(const std::string& name) {
 
 SystemError LinuxPlatform::OpenTextFile(const std::string& name,
                                         FileHandle* handle) {
-  const int fd = open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+  const int fd = open(PathOf(name).c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) return WindowsErrorOf(errno);
   *handle = fd;
   // The reader is handed the file's text: without a byte-order mark, UTF-16
@@ -292,11 +300,14 @@ void LinuxPlatform::SetApplicationTitle(const char* title) {
 }
 
 std::int32_t LinuxPlatform::ShowMessageBox(BoxSettings settings) {
-  // The box's text is the file's: shown in the character set decided for
-  // it, here, once.
+  // The box's text is the file's, shown in the character set decided for
+  // it, here, once; or the one given on the command line, in the locale's.
   EncodedText& text = settings.text;
-  const CodePageId code_page = DecideFileEncoding(
-      text.bytes, text.code_page, code_page_, language_code_page_);
+  const CodePageId code_page =
+      text.code_page == kCodePageOfArguments
+          ? code_page_
+          : DecideFileEncoding(text.bytes, text.code_page, code_page_,
+                               language_code_page_);
   BoxRequest box{std::string(), std::string_view(),
                  MessageBoxModel(settings.style, UserButtonCaptions()),
                  settings.timeout_seconds, settings.look};

@@ -27,6 +27,10 @@ namespace vosperin {
 /// empty pair of quotes does on a Windows command line.
 std::vector<std::string> ArgumentsFromArgv(std::vector<std::string> argv);
 
+/// The path the system opens for the file name `name`: standard input for
+/// "-", else the name itself.
+const std::string& PathOf(const std::string& name);
+
 /// Windows error code for an errno value.
 SystemError WindowsErrorOf(int error_number);
 

@@ -62,6 +62,15 @@ TEST(ArgumentsTest, ArgvElementsAreTheArguments) {
   }
 }
 
+// "-" alone names standard input; every other name is a path as it stands.
+TEST(PathOfTest, OnlyADashAloneIsStandardInput) {
+  const std::pair<const char*, const char*> kCases[] = {
+      {"-", "/dev/stdin"}, {"./-", "./-"}, {"--", "--"},
+      {"-x", "-x"},        {"a/-", "a/-"}, {"", ""},
+  };
+  for (const auto& [name, path] : kCases) EXPECT_EQ(PathOf(name), path) << name;
+}
+
 // The platform reads the style once, and the backend is handed the box to
 // draw: its caption, text, buttons and timeout. A button set Windows
 // refuses (7 to 15) is no box at all, whichever backend would draw it.

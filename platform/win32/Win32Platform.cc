@@ -189,8 +189,12 @@ std::int32_t Win32Platform::ShowMessageBox(BoxSettings box) {
   // the wide box, its caption converted from the ANSI code page. The ANSI
   // code page is the legacy one of the user's language too.
   EncodedText& text = box.text;
-  const CodePageId code_page = DecideEncoding(
-      text.bytes, text.code_page, GetACP(), GetACP(), Win32CodePageCheck());
+  // A text given on the command line is in the ANSI code page.
+  const CodePageId code_page =
+      text.code_page == kCodePageOfArguments
+          ? GetACP()
+          : DecideEncoding(text.bytes, text.code_page, GetACP(), GetACP(),
+                           Win32CodePageCheck());
   const std::string& ansi_caption = box.caption;
   const UINT style = box.style;
   // Converted once; the original is given back before the box is built.

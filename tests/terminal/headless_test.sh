@@ -76,6 +76,9 @@ cases=(
   "dashes|--help|0|--help: a file named --help"
   "dashes|./--help|0|--help: a file named --help"
   "empty|./--help|0|$not_found|./--help"
+  # A text given on the command line, captioned with the program's name.
+  "empty|/M=Hello|0|Vosperin: Hello"
+  "empty|/T=Note /m=Hello|0|Note: Hello"
   # "/?" with anything else is a stray argument.
   "with|/? notes.txt|0|$bad_option"
   # A terminal, and too few descriptors for the box: with 5 its copies of

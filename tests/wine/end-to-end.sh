@@ -61,6 +61,12 @@ row caption-as-passed "mkdir sub && $notes && mv notes.txt sub" \
 # A given caption wins over /TE, whatever the order.
 row caption-given-wins "$notes" '/T=Mine /TE notes.txt' '' \
   'title=Mine|application=0x0 disabled|caption=Mine|text=Notes\r\n|button=1* OK|exit=0'
+# /M=: the text given, captioned with the program's name, no file read; a
+# caption of its own and a question too.
+row text-given ':' '"/M=Hello from the command line"' '' \
+  'title=Vosperin|application=0x0 disabled|caption=Vosperin|text=Hello from the command line|button=1* OK|exit=0'
+row text-given-question ':' '/T=Update /F=36 "/m=Install it now?"' 'press=6 exit=button' \
+  'title=Update|application=0x0 disabled|caption=Update|icon|text=Install it now?|button=6* はい(&Y)|button=7 いいえ(&N)|exit=6'
 # /F=4: Yes and No; either button ends the program with status 0.
 row yes-no-yes "$notes" '/F=4 notes.txt' press=6 \
   'title=notes|application=0x0 disabled|caption=notes|text=Notes\r\n|button=6* はい(&Y)|button=7 いいえ(&N)|exit=0'
