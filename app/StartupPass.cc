@@ -97,9 +97,9 @@ int RunProgram(Platform& platform) {
   platform.NameTextEncoding(settings.TextEncoding);
   const ExitStatuses exit = settings.Exit;
   const std::uint32_t timeout_seconds = settings.Box.timeout_seconds;
-  platform.SetLostBoxStatuses(
+  platform.SetUpBoxes(
       {[exit](std::int32_t answer) { return StatusAfterBox(exit, answer); },
-       StatusAfterFailure(exit, false)});
+       StatusAfterFailure(exit, false), settings.ToolkitMessages});
   // Help that could not be written is an error, as for any tool.
   const std::string help = HelpAskedFor(platform);
   if (!help.empty()) {

@@ -419,10 +419,9 @@ TEST(RunProgramTest, TheEnvironmentReachesTheSeamOnce) {
       platform.variables = c.variables;
       RunProgram(platform);
       EXPECT_EQ(platform.named_encodings, std::vector<std::string>{c.encoding});
-      ASSERT_EQ(platform.lost_box_statuses.size(), 1u);
-      EXPECT_EQ(platform.lost_box_statuses[0].after_box(6), c.lost_yes_status);
-      EXPECT_EQ(platform.lost_box_statuses[0].after_failure,
-                c.lost_failure_status);
+      ASSERT_EQ(platform.boxes_set_up.size(), 1u);
+      EXPECT_EQ(platform.boxes_set_up[0].after_box(6), c.lost_yes_status);
+      EXPECT_EQ(platform.boxes_set_up[0].after_failure, c.lost_failure_status);
       for (const ShownBox& box : platform.boxes)
         EXPECT_EQ(box.font_family, c.font_family);
     }

@@ -44,6 +44,8 @@ struct RunSettings {
   ExitStatuses Exit = ExitStatuses::kZeroOrOne;
   /// The character set the user named for the file; empty: none.
   std::string TextEncoding;
+  /// The toolkit's own warnings go to standard error too.
+  bool ToolkitMessages = false;
 };
 
 }  // namespace vosperin

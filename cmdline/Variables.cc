@@ -35,6 +35,11 @@ void ReadFontFamily(const std::string& value, RunSettings& settings,
   settings.Box.look.font_family = value;
 }
 
+void ReadDebug(const std::string& value, RunSettings& settings,
+               VariableContext&) {
+  settings.ToolkitMessages = value != "0";
+}
+
 }  // namespace
 
 // The help words are the README's and the manual page's too.
@@ -53,6 +58,10 @@ const Variable kVariables[] = {
     {"VOSPERIN_FONT", "family", &ReadFontFamily,
      "the box's text in that font family on the Linux desktop,\n"
      "such as monospace, so that the columns of a table line up"},
+    {"VOSPERIN_DEBUG", "1", &ReadDebug,
+     "the desktop toolkit's own warnings go to standard error too,\n"
+     "to find out why a box does not show; without it standard\n"
+     "error holds the program's own lines alone"},
 };
 const std::size_t kVariableCount = sizeof kVariables / sizeof kVariables[0];
 

@@ -151,15 +151,21 @@ class Environment {
   virtual std::uintptr_t ModuleBase() = 0;
 };
 
-/// How the process ends when a box is lost while it is up and the system
-/// ends the process itself (its display goes away, another program destroys
-/// its window): the status for the box's answer (0 for none), and the
-/// status after the failure report.
-struct LostBoxStatuses {
+/// What holds for every box of the run, from the environment: how the
+/// process ends when a box is lost while it is up and the system ends the
+/// process itself (its display goes away, another program destroys its
+/// window), and whether the toolkit may say what it has to say.
+struct BoxesOfTheRun {
+  /// The status for the box's answer (0 for none: an error dialog;
+  /// kIdNoAnswer: a box with no close answer).
   std::function<int(std::int32_t answer)> after_box = [](std::int32_t) {
     return 0;
   };
+  /// The status after the failure report.
   int after_failure = 1;
+  /// The toolkit's own warnings go to standard error too (VOSPERIN_DEBUG);
+  /// else only the program's own lines do.
+  bool toolkit_messages = false;
 };
 
 /// The application window's title, the message box, the error dialog, the
@@ -171,9 +177,9 @@ class Boxes {
   /// Sets the application window's text: the program's task-bar label.
   virtual void SetApplicationTitle(const char* title) = 0;
 
-  /// How the program ends when a box is lost, given once before any box is
+  /// What holds for every box of the run, given once before any box is
   /// shown.
-  virtual void SetLostBoxStatuses(LostBoxStatuses statuses) = 0;
+  virtual void SetUpBoxes(BoxesOfTheRun boxes) = 0;
 
   /// Shows the standard message box owned by the application window, with
   /// every other window of the program disabled while it is open. Returns 0

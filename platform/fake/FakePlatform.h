@@ -149,13 +149,13 @@ class FakeBoxes : public virtual Boxes {
   std::vector<ShownFailure> failures;
   std::vector<std::string> usages;
   std::vector<std::uint32_t> usage_timeouts;
-  std::vector<LostBoxStatuses> lost_box_statuses;
+  std::vector<BoxesOfTheRun> boxes_set_up;
 
   void SetApplicationTitle(const char* title) override {
     titles.push_back(title);
   }
-  void SetLostBoxStatuses(LostBoxStatuses statuses) override {
-    lost_box_statuses.push_back(std::move(statuses));
+  void SetUpBoxes(BoxesOfTheRun statuses) override {
+    boxes_set_up.push_back(std::move(statuses));
   }
   std::int32_t ShowMessageBox(BoxSettings box) override {
     boxes.push_back({std::move(box.text.bytes), std::move(box.caption),

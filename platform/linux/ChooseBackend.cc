@@ -46,19 +46,22 @@ void* OpenDesktopModule() {
 
 // The desktop backend from the module, or null when the module or Qt is
 // missing or no display opens.
-std::unique_ptr<BoxBackend> LoadDesktopBackend() {
+std::unique_ptr<BoxBackend> LoadDesktopBackend(bool toolkit_messages) {
   void* module = OpenDesktopModule();
   if (module == nullptr) return nullptr;
   const auto entry =
       reinterpret_cast<DesktopModuleEntry>(dlsym(module, kDesktopModuleEntry));
-  return std::unique_ptr<BoxBackend>(entry != nullptr ? entry() : nullptr);
+  return std::unique_ptr<BoxBackend>(entry != nullptr ? entry(toolkit_messages)
+                                                      : nullptr);
 }
 
 }  // namespace
 
-std::unique_ptr<BoxBackend> ChooseBoxBackend(CodePageId locale) {
+std::unique_ptr<BoxBackend> ChooseBoxBackend(CodePageId locale,
+                                             bool toolkit_messages) {
   if (DisplayMayBeThere())
-    if (std::unique_ptr<BoxBackend> desktop = LoadDesktopBackend())
+    if (std::unique_ptr<BoxBackend> desktop =
+            LoadDesktopBackend(toolkit_messages))
       return AlsoToStandardError(std::move(desktop), locale);
   if (std::unique_ptr<BoxBackend> terminal = MakeTerminalBackend())
     return AlsoToStandardError(std::move(terminal), locale);

@@ -12,8 +12,10 @@ namespace vosperin {
 /// Picks the backend once: a display that can be opened wins, then the
 /// controlling terminal, each with its error dialogs also on standard
 /// error; else standard error alone, in the locale's character set
-/// `locale`.
-std::unique_ptr<BoxBackend> ChooseBoxBackend(CodePageId locale);
+/// `locale`. The desktop toolkit's own warnings reach standard error only
+/// with `toolkit_messages`.
+std::unique_ptr<BoxBackend> ChooseBoxBackend(CodePageId locale,
+                                             bool toolkit_messages);
 
 }  // namespace vosperin
 

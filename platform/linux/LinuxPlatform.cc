@@ -15,6 +15,7 @@
 #include <cstring>
 #include <functional>
 #include <new>
+#include <string_view>
 #include <utility>
 
 #include "encoding/TextRules.h"
@@ -104,6 +105,13 @@ SystemError ReadFromSystem(FileHandle handle, char* buffer, std::size_t size,
 
 }  // namespace
 
+void DropUnixLastLineEnd(std::string& text) {
+  constexpr std::string_view kUnixEnd = "\n\r\n";
+  if (text.size() >= kUnixEnd.size() &&
+      std::string_view(text).substr(text.size() - kUnixEnd.size()) == kUnixEnd)
+    text.resize(text.size() - 2);
+}
+
 const std::string& PathOf(const std::string& name) {
   // "-" is standard input, as for every tool here; "./-" is a file of that
   // name.
@@ -190,7 +198,7 @@ LinuxPlatform::LinuxPlatform(std::vector<std::string> argv,
 
 BoxBackend& LinuxPlatform::Backend() {
   if (backend_ == nullptr) {
-    backend_ = choose_backend_();
+    backend_ = choose_backend_(boxes_of_the_run_.toolkit_messages);
     SetUpBackend();
   }
   return *backend_;
@@ -198,12 +206,12 @@ BoxBackend& LinuxPlatform::Backend() {
 
 void LinuxPlatform::SetUpBackend() {
   backend_->SetApplicationTitle(title_);
-  backend_->SetLostBoxStatuses(lost_box_statuses_.after_box,
-                               lost_box_statuses_.after_failure);
+  backend_->SetLostBoxStatuses(boxes_of_the_run_.after_box,
+                               boxes_of_the_run_.after_failure);
 }
 
-void LinuxPlatform::SetLostBoxStatuses(LostBoxStatuses statuses) {
-  lost_box_statuses_ = std::move(statuses);
+void LinuxPlatform::SetUpBoxes(BoxesOfTheRun boxes) {
+  boxes_of_the_run_ = std::move(boxes);
   if (backend_ != nullptr) SetUpBackend();
 }
 
@@ -303,6 +311,7 @@ std::int32_t LinuxPlatform::ShowMessageBox(BoxSettings settings) {
   // The box's text is the file's, shown in the character set decided for
   // it, here, once; or the one given on the command line, in the locale's.
   EncodedText& text = settings.text;
+  DropUnixLastLineEnd(text.bytes);
   const CodePageId code_page =
       text.code_page == kCodePageOfArguments
           ? code_page_

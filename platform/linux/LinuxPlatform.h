@@ -27,6 +27,11 @@ namespace vosperin {
 /// empty pair of quotes does on a Windows command line.
 std::vector<std::string> ArgumentsFromArgv(std::vector<std::string> argv);
 
+/// A Unix text file ends its last line with LF, which the reader keeps
+/// before the CR LF it ends every line with: on Linux that LF ends the line,
+/// and the CR LF after it, which would make an empty last line, is dropped.
+void DropUnixLastLineEnd(std::string& text);
+
 /// The path the system opens for the file name `name`: standard input for
 /// "-", else the name itself.
 const std::string& PathOf(const std::string& name);
@@ -40,8 +45,10 @@ bool WildcardMatches(std::string_view pattern, std::string_view name);
 
 class LinuxPlatform : public Platform {
  public:
-  /// Chooses the box backend; called once, when it is first needed.
-  using BackendChooser = std::function<std::unique_ptr<BoxBackend>()>;
+  /// Chooses the box backend; called once, when it is first needed, with
+  /// whether the toolkit may say what it has to say on standard error.
+  using BackendChooser =
+      std::function<std::unique_ptr<BoxBackend>(bool toolkit_messages)>;
 
   /// `argv` holds the program name first.
   LinuxPlatform(std::vector<std::string> argv, CodePageId code_page,
@@ -68,7 +75,7 @@ class LinuxPlatform : public Platform {
   CodePageId TextCodePage(FileHandle handle) override;
   void NameTextEncoding(const std::string& name) override;
   void SetApplicationTitle(const char* title) override;
-  void SetLostBoxStatuses(LostBoxStatuses statuses) override;
+  void SetUpBoxes(BoxesOfTheRun boxes) override;
   std::int32_t ShowMessageBox(BoxSettings settings) override;
   bool ShowErrorForm(const char* message, const char* caption,
                      const char* button,
@@ -103,7 +110,7 @@ class LinuxPlatform : public Platform {
   BackendChooser choose_backend_;
   std::unique_ptr<BoxBackend> backend_;
   std::string title_;  ///< The application title, UTF-8.
-  LostBoxStatuses lost_box_statuses_;
+  BoxesOfTheRun boxes_of_the_run_;
 
   // The bytes each open stream (not a regular file) may still hand over
   // before its text takes more memory than the program may have.

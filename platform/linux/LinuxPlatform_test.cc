@@ -62,6 +62,25 @@ TEST(ArgumentsTest, ArgvElementsAreTheArguments) {
   }
 }
 
+// Only the reader's CR LF after a last LF goes: a Windows file, a text with
+// no line end and a blank last line written on purpose stay.
+TEST(DropUnixLastLineEndTest, OnlyTheCrLfAfterALastLfGoes) {
+  const std::pair<const char*, const char*> kCases[] = {
+      {"1\n2\n\r\n", "1\n2\n"},      // seq 2, as the reader joins it
+      {"1\r\n2\r\n", "1\r\n2\r\n"},  // written on Windows
+      {"1\n\n\r\n", "1\n\n"},        // a blank last line stays blank
+      {"\n\r\n", "\n"},              // one empty line
+      {"\r\n", "\r\n"},
+      {"", ""},
+      {"no end", "no end"},
+  };
+  for (const auto& [text, shown] : kCases) {
+    std::string bytes = text;
+    DropUnixLastLineEnd(bytes);
+    EXPECT_EQ(bytes, shown) << testing::PrintToString(std::string(text));
+  }
+}
+
 // "-" alone names standard input; every other name is a path as it stands.
 TEST(PathOfTest, OnlyADashAloneIsStandardInput) {
   const std::pair<const char*, const char*> kCases[] = {

@@ -12,8 +12,9 @@ int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "");
   std::vector<std::string> arguments(argv, argv + argc);
   const vosperin::CodePageId locale = vosperin::LocaleCodePage();
-  vosperin::LinuxPlatform platform(std::move(arguments), locale, [locale] {
-    return vosperin::ChooseBoxBackend(locale);
-  });
+  vosperin::LinuxPlatform platform(
+      std::move(arguments), locale, [locale](bool toolkit_messages) {
+        return vosperin::ChooseBoxBackend(locale, toolkit_messages);
+      });
   return vosperin::RunProgram(platform);
 }

@@ -55,7 +55,7 @@ class Win32Platform : public Platform {
   void SetApplicationTitle(const char* title) override;
   /// The system ends nothing by itself when a box is lost: each box
   /// returns, and the program ends as after its answer.
-  void SetLostBoxStatuses(LostBoxStatuses) override {}
+  void SetUpBoxes(BoxesOfTheRun) override {}
   std::int32_t ShowMessageBox(BoxSettings box) override;
   bool ShowErrorForm(const char* message, const char* caption,
                      const char* button,

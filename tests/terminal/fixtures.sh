@@ -11,6 +11,8 @@ make_fixtures() {
   printf 'Hello from notes.txt\r\nThe second line.\r\n' >notes.txt
   local i
   for i in $(seq 1 200); do printf 'line %d of 200\r\n' "$i"; done >long.txt
+  # A Unix text file: each line ends in LF, the last one too.
+  seq 1 200 >unix.txt
   # An OSC that would retitle the terminal, a BEL, and a screen clear.
   printf 'before\r\n\033]0;pwned\007\033[2J after\r\n' >escapes.txt
   local sentence='これは日本語のテキストです。幅は二桁で数えます。'

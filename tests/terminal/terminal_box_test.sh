@@ -155,6 +155,13 @@ cases=(
   # A long file fills the screen's height; the bottom border says which of
   # its lines are in view. Down, the page keys, End and Home move the text,
   # never past its ends, while Right, Left and Enter still work the buttons.
+  # A Unix file's last LF ends its last line: no empty row after it.
+  "Unix file, no blank last row|with|unix.txt
+   show 1-19/200
+   key End
+   show -200/200
+   key Enter
+   exit 0"
   "long file scrolls|with|/F=1 long.txt
    show line 1 of 200
    show 1-19/200

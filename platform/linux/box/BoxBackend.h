@@ -60,7 +60,7 @@ class BoxBackend {
 /// The desktop box (Qt). The toolkit is given no user arguments, so none of
 /// them can be taken for one of its own options. Null when the process
 /// lacks the descriptors or threads Qt needs to start.
-std::unique_ptr<BoxBackend> MakeDesktopBackend();
+std::unique_ptr<BoxBackend> MakeDesktopBackend(bool toolkit_messages = false);
 
 /// True when a desktop display can be opened (X11 or Wayland).
 bool DisplayIsAvailable();

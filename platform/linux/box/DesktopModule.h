@@ -14,7 +14,7 @@ constexpr char kDesktopModuleFile[] = "libvosperin_qt.so";
 /// The one symbol the module exports: a function that returns a new desktop
 /// backend (the caller owns it), or null when no display can be opened.
 constexpr char kDesktopModuleEntry[] = "vosperin_make_desktop_backend";
-using DesktopModuleEntry = BoxBackend* (*)();
+using DesktopModuleEntry = BoxBackend* (*)(bool toolkit_messages);
 
 }  // namespace vosperin
 

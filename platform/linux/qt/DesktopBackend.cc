@@ -1,6 +1,7 @@
 // The desktop box on Qt Widgets.
 #include <pthread.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -31,11 +32,42 @@ namespace {
 constexpr int kPoolThreads = 2;
 constexpr unsigned kPoolStackSize = 256 * 1024;
 
+// Qt's own warnings (a runtime folder it makes up, a font it lacks, a
+// broken connection) are not the program's: standard error carries the
+// program's lines alone unless they are asked for.
+void DropToolkitMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+// The runtime folder Qt expects (XDG_RUNTIME_DIR), where the session has
+// none (sudo, cron): a private one, made for the box and removed after it,
+// as a session would have given it.
+class PrivateRuntimeFolder {
+ public:
+  PrivateRuntimeFolder() {
+    const char* given = std::getenv("XDG_RUNTIME_DIR");
+    if (given != nullptr && *given != '\0') return;
+    char pattern[] = "/tmp/vosperin-runtime-XXXXXX";
+    if (mkdtemp(pattern) == nullptr) return;
+    folder_ = pattern;
+    setenv("XDG_RUNTIME_DIR", folder_.c_str(), 1);
+  }
+  ~PrivateRuntimeFolder() {
+    if (folder_.empty()) return;
+    unsetenv("XDG_RUNTIME_DIR");
+    rmdir(folder_.c_str());
+  }
+  PrivateRuntimeFolder(const PrivateRuntimeFolder&) = delete;
+  PrivateRuntimeFolder& operator=(const PrivateRuntimeFolder&) = delete;
+
+ private:
+  std::string folder_;
+};
+
 // Starts Qt with an argument list of our own: the program name and the
 // platform found to work. No user argument reaches Qt, so none can be taken
 // for one of its options.
-std::unique_ptr<QApplication> StartQt() {
+std::unique_ptr<QApplication> StartQt(bool toolkit_messages) {
   if (QApplication::instance() != nullptr) return nullptr;
+  if (!toolkit_messages) qInstallMessageHandler(DropToolkitMessage);
   static std::string platform = ChosenPlatformName();
   static std::string program = QtProgramName(platform);
   static char platform_option[] = "-platform";
@@ -115,7 +147,8 @@ bool ThreadsToSpare() {
 
 class DesktopBackend : public BoxBackend {
  public:
-  DesktopBackend() : application_(StartQt()) {}
+  explicit DesktopBackend(bool toolkit_messages)
+      : application_(StartQt(toolkit_messages)) {}
 
   void SetApplicationTitle(const std::string& title) override {
     title_ = QString::fromStdString(title);
@@ -173,6 +206,8 @@ class DesktopBackend : public BoxBackend {
     return result;
   }
 
+  // Made before Qt starts, removed after it ends.
+  PrivateRuntimeFolder runtime_folder_;
   std::unique_ptr<QApplication> application_;
   QString title_;
   std::function<int(std::int32_t)> after_box_ = [](std::int32_t) { return 0; };
@@ -181,14 +216,14 @@ class DesktopBackend : public BoxBackend {
 
 }  // namespace
 
-std::unique_ptr<BoxBackend> MakeDesktopBackend() {
+std::unique_ptr<BoxBackend> MakeDesktopBackend(bool toolkit_messages) {
   // Qt cannot start without these, and does not say so in a way it
   // recovers from: the box then goes to the terminal or standard error.
   if (!DescriptorsToSpare(kQtDescriptors) || !ThreadsToSpare()) {
     ReleaseDisplayCheck();
     return nullptr;
   }
-  return std::make_unique<DesktopBackend>();
+  return std::make_unique<DesktopBackend>(toolkit_messages);
 }
 
 }  // namespace vosperin

@@ -82,8 +82,12 @@ row() {
   local -x DISPLAY="$display.$screen"
   rows=$((rows + 1))
   local problems=() pid window='' got_title got_copy want_copy
+  # No session gave a runtime folder (sudo, cron): the program makes its
+  # own for Qt, says nothing of it, and leaves nothing behind.
+  local runtime_folders
+  runtime_folders=$(find /tmp -maxdepth 1 -name 'vosperin-runtime-*' | wc -l)
   (cd "$work/$folder" && ulimit -v "$limit" &&
-    exec env -u VOSPERIN_EXIT LC_ALL=$locale "$program" $args \
+    exec env -u VOSPERIN_EXIT -u XDG_RUNTIME_DIR LC_ALL=$locale "$program" $args \
     >/dev/null 2>"$work/stderr") &
   pid=$!
   if ! wait_until 10 box_window; then
@@ -126,6 +130,17 @@ row() {
   local got_status=$?
   ((FINISH_KILLED)) && problems+=("still running after the keys «$keys»")
   [ "$got_status" = "$status" ] || problems+=("status $got_status, wanted $status")
+  # Standard error holds the program's own lines alone: an error dialog's
+  # caption and text, and nothing for a box (Qt's warnings stay out).
+  case $title in
+    "ｴﾗｰ" | Error | "ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ" | "Application Error")
+      [[ $(head -n 1 "$work/stderr") == "$title: "* ]] ||
+        problems+=("standard error does not start with the dialog's caption") ;;
+    *)
+      [ ! -s "$work/stderr" ] || problems+=("standard error is not empty") ;;
+  esac
+  [ "$(find /tmp -maxdepth 1 -name 'vosperin-runtime-*' | wc -l)" = "$runtime_folders" ] ||
+    problems+=("a runtime folder was left in /tmp")
   report_row "$name" \
     "LC_ALL=$locale vosperin $args (in $folder), keys «$keys»" ||
     report_file "standard error was" "$work/stderr"
@@ -327,10 +342,12 @@ ends "screen the server lacks" "DISPLAY=$display.2 exec" -        "/F=4 notes.tx
 # Lost while up: closed as the close button would, or no answer (125).
 ends "window destroyed, OK Cancel" exec                     windowclose "/F=1 notes.txt" 2 ""
 ends "window destroyed, Yes No" exec                        windowclose "/F=4 notes.txt" 125 ""
-ends "client killed, OK Cancel" exec                        windowkill  "/F=1 notes.txt" 2 "The X11 connection broke*"
-ends "client killed, Yes No" exec                           windowkill  "/F=4 notes.txt" 125 "The X11 connection broke*"
-ends "server died, Yes No Cancel" exec                      kill-server "/F=3 notes.txt" 2 "The X11 connection broke*"
-ends "server died, Abort Retry Ignore" exec                 kill-server "/F=2 notes.txt" 125 "The X11 connection broke*"
+ends "client killed, OK Cancel" exec                        windowkill  "/F=1 notes.txt" 2 ""
+# Asked for, Qt's own warnings reach standard error too.
+ends "client killed, Qt's warnings asked for" "VOSPERIN_DEBUG=1 exec" windowkill "/F=1 notes.txt" 2 "*The X11 connection broke*"
+ends "client killed, Yes No" exec                           windowkill  "/F=4 notes.txt" 125 ""
+ends "server died, Yes No Cancel" exec                      kill-server "/F=3 notes.txt" 2 ""
+ends "server died, Abort Retry Ignore" exec                 kill-server "/F=2 notes.txt" 125 ""
 
 echo "$((rows - failures)) of $rows rows passed"
 [ "$failures" -eq 0 ]
