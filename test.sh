@@ -10,7 +10,8 @@ cmake --build "$here/build" -j "$jobs"
 (cd "$here/build" && ctest --output-on-failure -j "$jobs")
 
 # The Debian packages, built as ./package.sh builds them: lintian must find
-# no error in them, and apt-get installs them into a fresh Debian 12 root,
+# no error or warning in them, their documents are compressed as Debian
+# wants, and apt-get installs them into a fresh Debian 12 root,
 # the program alone (no Qt: the terminal box, and standard error headless)
 # and with the desktop module (the box on a display) (tests/package). The
 # root is made once and kept in build-deb/cache.

@@ -5,14 +5,15 @@
 set(VOSPERIN_MAINTAINER
     "Vosperin developers <vosperin@users.noreply.github.com>")
 
-# Debian keeps the license in its copyright file and wants a changelog; a
-# plain install ships LICENSE instead.
+# Debian keeps the license in its copyright file, wants a changelog and
+# compresses the README; a plain install ships LICENSE and the README as
+# they are.
 option(VOSPERIN_DEBIAN_LAYOUT
        "Install the documents as a Debian package lays them out" OFF)
 
-# Manual pages and changelogs are installed compressed the way Debian does
-# it: gzip -9n, with no file name or time stamp inside, so that a rebuild
-# gives the same bytes.
+# Manual pages, changelogs and Debian's large documents are installed
+# compressed the way Debian does it: gzip -9n, with no file name or time
+# stamp inside, so that a rebuild gives the same bytes.
 find_program(VOSPERIN_GZIP NAMES gzip REQUIRED)
 function(vosperin_gzip source output)
   add_custom_command(OUTPUT ${output}
@@ -24,9 +25,15 @@ set(manual ${CMAKE_CURRENT_BINARY_DIR}/vosperin.1.gz)
 vosperin_gzip(${CMAKE_CURRENT_SOURCE_DIR}/vosperin.1 ${manual})
 set(documents ${manual})
 install(FILES ${manual} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES README.md DESTINATION ${VOSPERIN_DOCDIR})
 
 if(VOSPERIN_DEBIAN_LAYOUT)
+  # Debian compresses every document of a package's doc folder larger
+  # than 4 KB: the README is README.md.gz there.
+  set(readme ${CMAKE_CURRENT_BINARY_DIR}/README.md.gz)
+  vosperin_gzip(${CMAKE_CURRENT_SOURCE_DIR}/README.md ${readme})
+  list(APPEND documents ${readme})
+  install(FILES ${readme} DESTINATION ${VOSPERIN_DOCDIR})
+
   # The changelog's latest entry must be this version.
   set(changelog ${CMAKE_CURRENT_SOURCE_DIR}/packaging/debian/changelog)
   file(STRINGS ${changelog} latest LIMIT_COUNT 1)
@@ -78,7 +85,7 @@ License: Expat
             DESTINATION ${docdir} COMPONENT ${component})
   endforeach()
 else()
-  install(FILES LICENSE DESTINATION ${VOSPERIN_DOCDIR})
+  install(FILES README.md LICENSE DESTINATION ${VOSPERIN_DOCDIR})
 endif()
 add_custom_target(vosperin_documents ALL DEPENDS ${documents})
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The Debian packages end to end: lintian finds no error in either, and each
-# way of installing them works in a fresh Debian 12 root.
+# The Debian packages end to end: lintian finds no error or warning in
+# either, their documents are compressed as Debian wants, and each way of
+# installing them works in a fresh Debian 12 root.
 #   lean: apt-get install --no-install-recommends ./vosperin_*.deb installs
 #     no Qt library; the program shows its terminal box (in a tmux pane) and
 #     with neither a display nor a terminal writes its text and its status
@@ -24,19 +25,48 @@ cache=$(realpath "$3")
 require_tools lintian debootstrap chroot unshare tmux Xvfb xdotool xprop
 
 failures=0
-# Every tag lintian finds is shown; an error fails the test.
+# Every tag lintian finds is shown; an error or a warning fails the test
+# (among the warnings: the program or the module built without read-only
+# relocations, immediate binding or, for the program, position
+# independence).
 for package in "$deb" "$desktop_deb"; do
-  tags=$(lintian --fail-on error --display-level '>=info' "$package" 2>&1)
+  tags=$(lintian --fail-on error,warning --display-level '>=info' "$package" 2>&1)
   lintian_status=$?
   tags=$(grep -v 'running with root privileges' <<<"$tags")
   echo "lintian $(basename "$package"): ${tags:-no tags}"
   problems=()
-  [ "$lintian_status" -eq 0 ] || problems+=("lintian found errors")
+  [ "$lintian_status" -eq 0 ] || problems+=("lintian found errors or warnings")
   report_row "lintian $(basename "$package")" || exit 1
 done
 
 work=$(mktemp -d)
 at_exit 'rm -rf --one-file-system "$work"'
+
+# Each package's documents as Debian lays them out: the copyright file as
+# it is; the changelog, and every file of the doc folder larger than 4 KB,
+# compressed with gzip -9n, as the manual page is: no file name or time
+# stamp in the header (flags 0, time 0, extra flags 2 for the best
+# compression), so that a rebuild gives the same bytes.
+for package in "$deb" "$desktop_deb"; do
+  name=$(dpkg-deb -f "$package" Package)
+  doc=usr/share/doc/$name
+  unpacked="$work/unpacked-$name"
+  dpkg-deb -x "$package" "$unpacked"
+  problems=()
+  [ -f "$unpacked/$doc/copyright" ] || problems+=("no $doc/copyright")
+  [ -f "$unpacked/$doc/changelog.gz" ] || problems+=("no $doc/changelog.gz")
+  large=$(find "$unpacked/$doc" -type f ! -name '*.gz' ! -name copyright \
+    -size +4k -printf '%P ')
+  [ -z "$large" ] || problems+=("documents over 4 KB uncompressed: $large")
+  while IFS= read -r -d '' gz; do
+    header=$(od -An -tx1 -j3 -N6 "$gz" | tr -d ' \n')
+    [ "$header" = 000000000002 ] ||
+      problems+=("${gz#"$unpacked"/} is not made by gzip -9n (header bytes 3-8: $header)")
+  done < <(find "$unpacked/usr/share" -type f -name '*.gz' -print0)
+  [ "$name" != vosperin ] || [ -f "$unpacked/$doc/README.md.gz" ] ||
+    problems+=("no compressed README")
+  report_row "documents of $name"
+done
 
 # The Debian 12 suites apt reads here: "URI suite component" lines.
 debian_suites() {
