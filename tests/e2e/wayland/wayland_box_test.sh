@@ -4,8 +4,8 @@
 # the program sends (WAYLAND_DEBUG=1) show its toplevel: the title, the
 # application ID, and a drawn buffer once the compositor has configured it.
 # A headless weston has no input device, so nothing can press a button:
-# each row ends by stopping the compositor. Qt's Wayland platform says why
-# on standard error, and the box ends as its close button would: its
+# each row ends by stopping the compositor. Standard error holds no word of
+# Qt's about it, and the box ends as its close button would: its
 # status (VOSPERIN_EXIT=button) is the close answer, or 125 where the box has
 # none (255 after an error dialog), never the "OK" of Qt's own status 1.
 #   wayland_box_test.sh path/to/vosperin
@@ -83,8 +83,17 @@ row() {
   [ "$got_id" = vosperin ] || problems+=("application ID «$got_id», wanted «vosperin»")
   [ "$status" = "$want_status" ] ||
     problems+=("status $status, wanted $want_status")
-  grep -aq '^The Wayland connection broke' "$debug" ||
-    problems+=("standard error does not say the compositor went away")
+  # Standard error holds the program's own lines alone, those of
+  # WAYLAND_DEBUG ("[time] wl_...") aside: an error dialog's, or none; Qt's
+  # word that the connection broke stays out.
+  local own
+  own=$(grep -av '^\[' "$debug")
+  if [ "$title" = Error ]; then
+    [[ $own == "Error: "* ]] ||
+      problems+=("standard error does not start with the dialog's caption")
+  else
+    [ -z "$own" ] || problems+=("standard error holds more than the program's lines")
+  fi
   report_row "$name" "LC_ALL=$locale vosperin $args" || {
     # Standard error without the Wayland messages ("[time] wl_...").
     report_file "standard error was" <(grep -av '^\[' "$debug")
