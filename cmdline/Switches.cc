@@ -62,8 +62,10 @@ const Switch kSwitches[] = {
                 "exactly as passed"),
     NumberSwitch("/F=", "style", &RunSettings::BoxStyle,
                  "the Windows message-box style: decimal, or hexadecimal\n"
-                 "after $ (0 OK, 1 OK Cancel, 3 Yes No Cancel, 4 Yes No;\n"
-                 "add 16 error, 32 question, 48 warning, 64 information)"),
+                 "after $ (0 OK, 1 OK Cancel, 2 Abort Retry Ignore,\n"
+                 "3 Yes No Cancel, 4 Yes No, 5 Retry Cancel, 6 Cancel\n"
+                 "Try Again Continue; add 16 error, 32 question,\n"
+                 "48 warning, 64 information)"),
     GivenTextSwitch("/M=", "text", &RunSettings::GivenText,
                     "the box shows text instead of a file's contents; with\n"
                     "no /T= or /TT the caption is Vosperin"),

@@ -83,6 +83,12 @@ std::string UsageText(bool long_help_options) {
               "VOSPERIN.TXT in the current directory");
   for (std::size_t i = 0; i < kSwitchCount; ++i)
     AppendEntry(usage, kSwitches[i].Spelling(), kSwitches[i].help);
+  // A shell reads "$2" in /F=$24 as a variable; cmd.exe does not.
+  if (long_help_options)
+    usage +=
+        "\nIn a shell, quote a style in hexadecimal ('/F=$24') and a caption\n"
+        "or text with spaces ('/T=Two words'): unquoted, the shell reads $2\n"
+        "as a variable and splits at spaces.\n";
   usage += "\nEnvironment:\n";
   for (std::size_t i = 0; i < kVariableCount; ++i)
     AppendEntry(usage, kVariables[i].Spelling(), kVariables[i].help);
