@@ -66,6 +66,16 @@ constexpr std::string_view kJapanese[kMessageCount] = {
     "I/O \xB4\xD7\xB0 (%d)",
     // ﾒﾓﾘが足りません
     "\xD2\xD3\xD8\x82\xAA\x91\xAB\x82\xE8\x82\xDC\x82\xB9\x82\xF1",
+    // ｴﾗｰ
+    "\xB4\xD7\xB0",
+    // 質問
+    "\x8E\xBF\x96\xE2",
+    // 警告
+    "\x8Cx\x8D\x90",
+    // 情報
+    "\x8F\xEE\x95\xF1",
+    // ｱｲｺﾝ
+    "\xB1\xB2\xBA\xDD",
 };
 
 }  // namespace

@@ -52,6 +52,11 @@ const char* const kJapaneseReadable[kMessageCount] = {
     "入力値が数値ではありません",
     "I/O ｴﾗｰ (%d)",
     "ﾒﾓﾘが足りません",
+    "ｴﾗｰ",
+    "質問",
+    "警告",
+    "情報",
+    "ｱｲｺﾝ",
 };
 
 // In a Japanese locale every text is the Japanese one, byte for byte: the
@@ -125,6 +130,35 @@ TEST(CatalogTest, ButtonsFollowLanguageToo) {
   LocaleScope locale("de_DE.UTF-8", "ja");
   EXPECT_EQ(UserButtonLanguage(), ButtonLanguage::kJapanese);
   EXPECT_EQ(UserButtonCaptions(), CaptionsIn(ButtonLanguage::kJapanese));
+}
+
+// What a screen reader says of the icon, in the texts' language: the icon's
+// meaning (known in a context of its own, apart from the caption "Error")
+// and what it is; English where no catalog speaks the language.
+TEST(CatalogTest, IconWordsSpeakTheUsersLanguage) {
+  const struct {
+    const char* lc_all;
+    const char* language;  // LANGUAGE; "" for unset.
+    BoxIcon icon;
+    IconWords words;
+  } cases[] = {
+      {"de_DE.UTF-8", "", BoxIcon::kQuestion, {"Frage", "Symbol"}},
+      {"de_DE.UTF-8", "", BoxIcon::kError, {"Fehler", "Symbol"}},
+      {"ja_JP.UTF-8", "", BoxIcon::kWarning, {"警告", "ｱｲｺﾝ"}},
+      {"ja_JP.UTF-8", "", BoxIcon::kError, {"ｴﾗｰ", "ｱｲｺﾝ"}},
+      {"fr_FR.UTF-8", "", BoxIcon::kInformation, {"Information", "Icône"}},
+      {"de_DE.UTF-8", "nl", BoxIcon::kQuestion, {"Question", "Icon"}},
+      {"C.UTF-8", "", BoxIcon::kError, {"Error", "Icon"}},
+      {"de_DE.UTF-8", "", BoxIcon::kNone, {"", ""}},
+  };
+  for (const auto& c : cases) {
+    LocaleScope locale(c.lc_all, c.language);
+    const IconWords words = UserIconWords(c.icon);
+    EXPECT_EQ(words.meaning, c.words.meaning)
+        << "LC_ALL=" << c.lc_all << " LANGUAGE=" << c.language;
+    EXPECT_EQ(words.description, c.words.description)
+        << "LC_ALL=" << c.lc_all << " LANGUAGE=" << c.language;
+  }
 }
 
 }  // namespace

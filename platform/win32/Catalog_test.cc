@@ -26,6 +26,10 @@ TEST(CatalogTest, EachLanguageHasItsTextsUnderTheirIds) {
        L"응용 프로그램 오류"},
       {MAKELANGID(LANG_JAPANESE, SUBLANG_NEUTRAL), SBadOption,
        L"Vosperin：起動時オプションが不正です。"},
+      {MAKELANGID(LANG_GERMAN, SUBLANG_NEUTRAL), SQuestionMeaning, L"Frage"},
+      // What a screen reader says of the icon.
+      {MAKELANGID(LANG_JAPANESE, SUBLANG_NEUTRAL), SErrorMeaning, L"ｴﾗｰ"},
+      {MAKELANGID(LANG_JAPANESE, SUBLANG_NEUTRAL), SIconDescription, L"ｱｲｺﾝ"},
       // English is the program's own: no table.
       {MAKELANGID(LANG_ENGLISH, SUBLANG_NEUTRAL), SErrorCaption, L""},
   };
