@@ -7,13 +7,15 @@
 # program's own and needs no table.
 
 # The language of each catalog as Windows numbers it: primary language and
-# sublanguage. Every sublanguage of a language finds the neutral one.
+# sublanguage. Every sublanguage of a language finds the neutral one;
+# Chinese and Portuguese are told apart by theirs (Catalog.cc).
 set(lang_ja "0x11, 0x00")   # LANG_JAPANESE
 set(lang_de "0x07, 0x00")   # LANG_GERMAN
 set(lang_fr "0x0C, 0x00")   # LANG_FRENCH
 set(lang_es "0x0A, 0x00")   # LANG_SPANISH
 set(lang_it "0x10, 0x00")   # LANG_ITALIAN
-set(lang_pt "0x16, 0x00")   # LANG_PORTUGUESE
+set(lang_pt "0x16, 0x02")   # LANG_PORTUGUESE, SUBLANG_PORTUGUESE (Portugal)
+set(lang_pt_BR "0x16, 0x01")  # LANG_PORTUGUESE, SUBLANG_PORTUGUESE_BRAZILIAN
 set(lang_ru "0x19, 0x00")   # LANG_RUSSIAN
 set(lang_ko "0x12, 0x00")   # LANG_KOREAN
 set(lang_zh_CN "0x04, 0x02")  # LANG_CHINESE, SUBLANG_CHINESE_SIMPLIFIED

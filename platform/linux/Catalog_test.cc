@@ -37,7 +37,7 @@ const char* const kJapaneseReadable[kMessageCount] = {
     "Vosperin：起動時オプションが不正です。",
     "Vosperin：この ﾌｧｲﾙ が見つかりません。",
     "Vosperin：ﾒｯｾｰｼﾞﾎﾞｯｸｽ を作成する ﾒﾓﾘ が足りません。",
-    "Vosperin：ボタンを尋ねる画面も端末もありません。",
+    "Vosperin：どの ﾎﾞﾀﾝ を押すか尋ねる画面も端末もありません。",
     "ｴﾗｰ",
     "OK",
     "%sがﾓｼﾞｭｰﾙ %s の\n%p で発生しました。\n%s%s\n",
@@ -98,7 +98,12 @@ const LanguageCase kLanguageCases[] = {
     {"de_DE.UTF-8", "ja", "ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ", "ja"},
     {"de_DE.UTF-8", "es", "Error de la aplicación", "es"},
     {"de_DE.UTF-8", "it", "Errore dell'applicazione", "it"},
-    {"de_DE.UTF-8", "pt_BR", "Erro do aplicativo", "pt"},
+    // Brazil's words and Portugal's, by the locale and by LANGUAGE.
+    {"pt_BR.UTF-8", "", "Erro do aplicativo", "pt_BR"},
+    {"pt_PT.UTF-8", "", "Erro da aplicação", "pt_PT"},
+    {"de_DE.UTF-8", "pt_BR", "Erro do aplicativo", "pt_BR"},
+    {"de_DE.UTF-8", "pt_PT", "Erro da aplicação", "pt_PT"},
+    {"de_DE.UTF-8", "pt", "Erro da aplicação", "pt_PT"},
     {"de_DE.UTF-8", "ru", "Ошибка приложения", "ru"},
     {"de_DE.UTF-8", "zh_CN", "应用程序错误", "zh_CN"},
     {"de_DE.UTF-8", "ko", "응용 프로그램 오류", "ko"},
@@ -122,6 +127,11 @@ TEST(CatalogTest, ButtonsFollowLanguageToo) {
   {
     LocaleScope locale("fr_FR.UTF-8", "de");
     EXPECT_EQ(UserButtonCaptions().at(kIdCancel), "Abbrechen");
+  }
+  {
+    // Qt words the buttons in Brazil's Portuguese.
+    LocaleScope locale("pt_BR.UTF-8", "");
+    EXPECT_EQ(UserButtonCaptions().at(kIdCancel), "Cancelar");
   }
   {
     LocaleScope locale("de_DE.UTF-8", "nl");
