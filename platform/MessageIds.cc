@@ -1,14 +1,24 @@
 #include "platform/MessageIds.h"
 
-// Marks a text for xgettext, which makes po/vosperin.pot from this file.
-#define N_(text) text
+// Mark a text for xgettext, which makes po/vosperin.pot from this file:
+// alone, or in a context that tells it from the same English word in
+// another role.
+#define N_(text) \
+  { nullptr, text }
+#define NC_(context, text) \
+  { context, text }
 
 namespace vosperin {
 namespace {
 
+struct Text {
+  const char* context;  // The msgctxt, or nullptr.
+  const char* english;  // The msgid.
+};
+
 // TRANSLATORS: the directives "%s", "%d" and "%p" are filled in the order
 // they stand here, so a translation keeps them in the same order.
-constexpr const char* kEnglish[kMessageCount] = {
+constexpr Text kEnglish[kMessageCount] = {
     N_("Vosperin: an option on the command line is not valid."),
     // TRANSLATORS: a line break and the file's name follow.
     N_("Vosperin: this file cannot be found."),
@@ -38,10 +48,24 @@ constexpr const char* kEnglish[kMessageCount] = {
     // TRANSLATORS: the system's error code.
     N_("I/O error %d"),
     N_("Out of memory"),
+    // TRANSLATORS: what a screen reader says the message box's icon means,
+    // before the box's text: the error icon (a stop sign or a cross).
+    NC_("icon", "Error"),
+    // TRANSLATORS: the question mark icon.
+    NC_("icon", "Question"),
+    // TRANSLATORS: the warning icon (an exclamation mark).
+    NC_("icon", "Warning"),
+    // TRANSLATORS: the information icon (an "i").
+    NC_("icon", "Information"),
+    // TRANSLATORS: what a screen reader says the box's icon is, after its
+    // meaning ("Warning, icon").
+    N_("Icon"),
 };
 
 }  // namespace
 
-const char* EnglishText(MessageId id) { return kEnglish[id]; }
+const char* EnglishText(MessageId id) { return kEnglish[id].english; }
+
+const char* TextContext(MessageId id) { return kEnglish[id].context; }
 
 }  // namespace vosperin

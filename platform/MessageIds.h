@@ -29,11 +29,23 @@ enum MessageId : int {
   SInvalidInput,      ///< EInOutError, code 106.
   SInOutError,        ///< EInOutError, any other code.
   SOutOfMemory,       ///< EOutOfMemory.
+  // What a screen reader says of the box's icon: its meaning, then what it
+  // is.
+  SErrorMeaning,        ///< The error icon (a stop sign).
+  SQuestionMeaning,     ///< The question mark.
+  SWarningMeaning,      ///< The exclamation mark.
+  SInformationMeaning,  ///< The "i".
+  SIconDescription,     ///< What the icon is: an icon.
   kMessageCount,
 };
 
 /// The text of `id` in English, as the catalogs know it (its msgid): ASCII.
 const char* EnglishText(MessageId id);
+
+/// The context the catalogs know `id` in (its msgctxt), for an English
+/// word that means two things ("Error" the caption, "Error" the icon);
+/// nullptr for a text that has none.
+const char* TextContext(MessageId id);
 
 }  // namespace vosperin
 

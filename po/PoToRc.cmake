@@ -7,30 +7,39 @@
 # program's own and needs no table.
 
 # The language of each catalog as Windows numbers it: primary language and
-# sublanguage. Every sublanguage of a language finds the neutral one.
+# sublanguage. Every sublanguage of a language finds the neutral one;
+# Chinese and Portuguese are told apart by theirs (Catalog.cc).
 set(lang_ja "0x11, 0x00")   # LANG_JAPANESE
 set(lang_de "0x07, 0x00")   # LANG_GERMAN
 set(lang_fr "0x0C, 0x00")   # LANG_FRENCH
 set(lang_es "0x0A, 0x00")   # LANG_SPANISH
 set(lang_it "0x10, 0x00")   # LANG_ITALIAN
-set(lang_pt "0x16, 0x00")   # LANG_PORTUGUESE
+set(lang_pt "0x16, 0x02")   # LANG_PORTUGUESE, SUBLANG_PORTUGUESE (Portugal)
+set(lang_pt_BR "0x16, 0x01")  # LANG_PORTUGUESE, SUBLANG_PORTUGUESE_BRAZILIAN
 set(lang_ru "0x19, 0x00")   # LANG_RUSSIAN
 set(lang_ko "0x12, 0x00")   # LANG_KOREAN
 set(lang_zh_CN "0x04, 0x02")  # LANG_CHINESE, SUBLANG_CHINESE_SIMPLIFIED
 
 # The entries of a catalog as two lists, msgids and msgstrs, each text kept
 # in the escaped form it has in the file (which a resource script reads
-# alike), a ";" standing as <semicolon> so that it parts no list. The
-# header (the empty msgid) is left out.
+# alike), a ";" standing as <semicolon> so that it parts no list. A msgid
+# with a context (msgctxt) is known as CONTEXT<context>MSGID, so that the
+# same English word in two roles stays two entries. The header (the empty
+# msgid) is left out.
 function(read_catalog file ids_var texts_var)
   file(READ ${file} content)
   string(REPLACE ";" "<semicolon>" content "${content}")
   string(REGEX MATCHALL
-    "msgid \"[^\n]*\"(\n\"[^\n]*\")*\nmsgstr \"[^\n]*\"(\n\"[^\n]*\")*"
+    "(msgctxt \"[^\n]*\"\n)?msgid \"[^\n]*\"(\n\"[^\n]*\")*\nmsgstr \"[^\n]*\"(\n\"[^\n]*\")*"
     entries "${content}")
   set(ids)
   set(texts)
   foreach(entry IN LISTS entries)
+    set(context "")
+    if(entry MATCHES "^msgctxt \"([^\n]*)\"\n")
+      set(context "${CMAKE_MATCH_1}<context>")
+      string(REGEX REPLACE "^msgctxt [^\n]*\n" "" entry "${entry}")
+    endif()
     string(FIND "${entry}" "\nmsgstr " split)
     string(SUBSTRING "${entry}" 0 ${split} id)
     math(EXPR text_start "${split} + 1")
@@ -41,7 +50,7 @@ function(read_catalog file ids_var texts_var)
       string(REGEX REPLACE "\"$" "" ${part} "${${part}}")
     endforeach()
     if(NOT id STREQUAL "")
-      list(APPEND ids "${id}")
+      list(APPEND ids "${context}${id}")
       list(APPEND texts "${text}")
     endif()
   endforeach()

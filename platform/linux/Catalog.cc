@@ -47,7 +47,19 @@ std::string CatalogFolder() {
 
 std::string CatalogText(MessageId id, CodePageId code_page) {
   BindCatalogs(code_page);
-  return dgettext(kDomain, EnglishText(id));
+  const char* english = EnglishText(id);
+  const char* context = TextContext(id);
+  if (context == nullptr) return dgettext(kDomain, english);
+  // A catalog keys a text in a context as the context, EOT and the text;
+  // with no translation gettext hands the key back.
+  const std::string key = std::string(context) + '\004' + english;
+  const char* found = dgettext(kDomain, key.c_str());
+  return found == key.c_str() ? english : found;
+}
+
+IconWords UserIconWords(BoxIcon icon) {
+  return IconWordsOf(
+      icon, [](MessageId id) { return CatalogText(id, kCodePageUtf8); });
 }
 
 std::string MessagesLanguage() {

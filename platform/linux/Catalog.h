@@ -16,6 +16,9 @@ namespace vosperin {
 /// code-page-932 bytes in a Shift_JIS locale, else UTF-8.
 std::string CatalogText(MessageId id, CodePageId code_page);
 
+/// What a screen reader says of `icon` in the user's language, UTF-8.
+IconWords UserIconWords(BoxIcon icon);
+
 /// The language of the catalog the texts come from ("ja", "de", "zh_CN"),
 /// chosen as gettext chooses (LANGUAGE, then the locale in effect for
 /// messages), else "C" when no catalog speaks the user's language and the

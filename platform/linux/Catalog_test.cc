@@ -37,7 +37,7 @@ const char* const kJapaneseReadable[kMessageCount] = {
     "Vosperin：起動時オプションが不正です。",
     "Vosperin：この ﾌｧｲﾙ が見つかりません。",
     "Vosperin：ﾒｯｾｰｼﾞﾎﾞｯｸｽ を作成する ﾒﾓﾘ が足りません。",
-    "Vosperin：ボタンを尋ねる画面も端末もありません。",
+    "Vosperin：どの ﾎﾞﾀﾝ を押すか尋ねる画面も端末もありません。",
     "ｴﾗｰ",
     "OK",
     "%sがﾓｼﾞｭｰﾙ %s の\n%p で発生しました。\n%s%s\n",
@@ -52,6 +52,11 @@ const char* const kJapaneseReadable[kMessageCount] = {
     "入力値が数値ではありません",
     "I/O ｴﾗｰ (%d)",
     "ﾒﾓﾘが足りません",
+    "ｴﾗｰ",
+    "質問",
+    "警告",
+    "情報",
+    "ｱｲｺﾝ",
 };
 
 // In a Japanese locale every text is the Japanese one, byte for byte: the
@@ -92,7 +97,12 @@ const LanguageCase kLanguageCases[] = {
     {"de_DE.UTF-8", "ja", "ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ", "ja"},
     {"de_DE.UTF-8", "es", "Error de la aplicación", "es"},
     {"de_DE.UTF-8", "it", "Errore dell'applicazione", "it"},
-    {"de_DE.UTF-8", "pt_BR", "Erro do aplicativo", "pt"},
+    // Brazil's words and Portugal's, by the locale and by LANGUAGE.
+    {"pt_BR.UTF-8", "", "Erro do aplicativo", "pt_BR"},
+    {"pt_PT.UTF-8", "", "Erro da aplicação", "pt_PT"},
+    {"de_DE.UTF-8", "pt_BR", "Erro do aplicativo", "pt_BR"},
+    {"de_DE.UTF-8", "pt_PT", "Erro da aplicação", "pt_PT"},
+    {"de_DE.UTF-8", "pt", "Erro da aplicação", "pt_PT"},
     {"de_DE.UTF-8", "ru", "Ошибка приложения", "ru"},
     {"de_DE.UTF-8", "zh_CN", "应用程序错误", "zh_CN"},
     {"de_DE.UTF-8", "ko", "응용 프로그램 오류", "ko"},
@@ -118,12 +128,46 @@ TEST(CatalogTest, ButtonsFollowLanguageToo) {
     EXPECT_EQ(UserButtonCaptions().at(kIdCancel), "Abbrechen");
   }
   {
+    // Qt words the buttons in Brazil's Portuguese.
+    LocaleScope locale("pt_BR.UTF-8", "");
+    EXPECT_EQ(UserButtonCaptions().at(kIdCancel), "Cancelar");
+  }
+  {
     LocaleScope locale("de_DE.UTF-8", "nl");
     EXPECT_EQ(UserButtonCaptions().at(kIdCancel), "Cancel");
   }
   LocaleScope locale("de_DE.UTF-8", "ja");
   EXPECT_EQ(UserButtonLanguage(), ButtonLanguage::kJapanese);
   EXPECT_EQ(UserButtonCaptions(), CaptionsIn(ButtonLanguage::kJapanese));
+}
+
+// What a screen reader says of the icon, in the texts' language: the icon's
+// meaning (known in a context of its own, apart from the caption "Error")
+// and what it is; English where no catalog speaks the language.
+TEST(CatalogTest, IconWordsSpeakTheUsersLanguage) {
+  const struct {
+    const char* lc_all;
+    const char* language;  // LANGUAGE; "" for unset.
+    BoxIcon icon;
+    IconWords words;
+  } cases[] = {
+      {"de_DE.UTF-8", "", BoxIcon::kQuestion, {"Frage", "Symbol"}},
+      {"de_DE.UTF-8", "", BoxIcon::kError, {"Fehler", "Symbol"}},
+      {"ja_JP.UTF-8", "", BoxIcon::kWarning, {"警告", "ｱｲｺﾝ"}},
+      {"ja_JP.UTF-8", "", BoxIcon::kError, {"ｴﾗｰ", "ｱｲｺﾝ"}},
+      {"fr_FR.UTF-8", "", BoxIcon::kInformation, {"Information", "Icône"}},
+      {"de_DE.UTF-8", "nl", BoxIcon::kQuestion, {"Question", "Icon"}},
+      {"C.UTF-8", "", BoxIcon::kError, {"Error", "Icon"}},
+      {"de_DE.UTF-8", "", BoxIcon::kNone, {"", ""}},
+  };
+  for (const auto& c : cases) {
+    LocaleScope locale(c.lc_all, c.language);
+    const IconWords words = UserIconWords(c.icon);
+    EXPECT_EQ(words.meaning, c.words.meaning)
+        << "LC_ALL=" << c.lc_all << " LANGUAGE=" << c.language;
+    EXPECT_EQ(words.description, c.words.description)
+        << "LC_ALL=" << c.lc_all << " LANGUAGE=" << c.language;
+  }
 }
 
 }  // namespace

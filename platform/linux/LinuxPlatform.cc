@@ -103,6 +103,13 @@ SystemError ReadFromSystem(FileHandle handle, char* buffer, std::size_t size,
   }
 }
 
+// `model` with its icon's words in the user's language, for a screen
+// reader.
+BoxModel InUsersWords(BoxModel model) {
+  model.icon_words = UserIconWords(model.icon);
+  return model;
+}
+
 }  // namespace
 
 void DropUnixLastLineEnd(std::string& text) {
@@ -317,9 +324,10 @@ std::int32_t LinuxPlatform::ShowMessageBox(BoxSettings settings) {
           ? code_page_
           : DecideFileEncoding(text.bytes, text.code_page, code_page_,
                                language_code_page_);
-  BoxRequest box{std::string(), std::string_view(),
-                 MessageBoxModel(settings.style, UserButtonCaptions()),
-                 settings.timeout_seconds, settings.look};
+  BoxRequest box{
+      std::string(), std::string_view(),
+      InUsersWords(MessageBoxModel(settings.style, UserButtonCaptions())),
+      settings.timeout_seconds, settings.look};
   box.source_caption = settings.caption;
   box.source_text = text.bytes;
   box.source_code_page = code_page;
@@ -343,8 +351,8 @@ std::int32_t LinuxPlatform::ShowMessageBox(BoxSettings settings) {
 BoxRequest LinuxPlatform::DialogRequest(const char* text, const char* caption,
                                         BoxModel model,
                                         std::uint32_t timeout_seconds) const {
-  BoxRequest request{Shown(caption), std::string_view(), std::move(model),
-                     timeout_seconds};
+  BoxRequest request{Shown(caption), std::string_view(),
+                     InUsersWords(std::move(model)), timeout_seconds};
   request.source_caption = caption;
   request.source_text = text;
   request.source_code_page = code_page_;

@@ -1,11 +1,16 @@
 #include "platform/win32/Catalog.h"
 
 namespace vosperin {
-namespace {
 
 // The tables carry the neutral sublanguage, which every sublanguage of a
-// language finds; Chinese is written in its simplified script only.
+// language finds; Chinese is written in its simplified script only, and
+// Portuguese in Brazil's words and in Portugal's, which is every other
+// country's.
 LANGID TableLanguage(LANGID language) {
+  if (PRIMARYLANGID(language) == LANG_PORTUGUESE)
+    return language == MAKELANGID(LANG_PORTUGUESE, SUBLANG_PORTUGUESE_BRAZILIAN)
+               ? language
+               : MAKELANGID(LANG_PORTUGUESE, SUBLANG_PORTUGUESE);
   if (PRIMARYLANGID(language) == LANG_CHINESE)
     return language == MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_SIMPLIFIED) ||
                    language ==
@@ -14,8 +19,6 @@ LANGID TableLanguage(LANGID language) {
                : MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL);
   return MAKELANGID(PRIMARYLANGID(language), SUBLANG_NEUTRAL);
 }
-
-}  // namespace
 
 LANGID MessagesLanguage() {
   const LANGID interface_language = GetUserDefaultUILanguage();

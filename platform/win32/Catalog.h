@@ -12,6 +12,11 @@
 
 namespace vosperin {
 
+/// The table that speaks `language`: its language's neutral one, but for
+/// Chinese (simplified, else none) and Portuguese (Brazil's, else
+/// Portugal's).
+LANGID TableLanguage(LANGID language);
+
 /// The language of the program's texts: Japanese where the user interface
 /// speaks it or the ANSI code page is 932; else the user interface's.
 LANGID MessagesLanguage();

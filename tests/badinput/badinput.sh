@@ -44,7 +44,7 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-abort_on_error=1:print_stacktrace=1}
 # (code page 932), and LOCPATH names the only folder locales are read from.
 mkdir "$work/locales"
 for wanted in ja_JP.SJIS:SHIFT_JIS ja_JP.UTF-8:UTF-8 de_DE.UTF-8:UTF-8 \
-  fr_FR.UTF-8:UTF-8; do
+  fr_FR.UTF-8:UTF-8 pt_BR.UTF-8:UTF-8 pt_PT.UTF-8:UTF-8; do
   name=${wanted%%:*}
   localedef -c -i "${name%%.*}" -f "${wanted#*:}" "$work/locales/$name" \
     >/dev/null 2>&1
@@ -67,7 +67,7 @@ file_not_found=$'.\nFile not found.\n'
 replacement=$'\xEF\xBF\xBD'  # U+FFFD
 # In Japanese, as a UTF-8 locale shows them, and as a Shift_JIS locale does:
 # code-page-932 bytes.
-ja_no_one_to_ask="ｴﾗｰ: Vosperin：ボタンを尋ねる画面も端末もありません。"$'\n'
+ja_no_one_to_ask="ｴﾗｰ: Vosperin：どの ﾎﾞﾀﾝ を押すか尋ねる画面も端末もありません。"$'\n'
 ja_not_found="ｴﾗｰ: Vosperin：この ﾌｧｲﾙ が見つかりません。"$'\n'
 ja_failure_convert='ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ: EConvertErrorがﾓｼﾞｭｰﾙ vosperin の'$'\n'
 sjis() { printf '%s' "$1" | iconv -f UTF-8 -t CP932; }
@@ -386,7 +386,7 @@ check 'no display: Yes No in Japanese' 0 = $'empty: \n'"$ja_no_one_to_ask" '' \
 check 'no display: Yes No in Shift_JIS' 0 = $'empty: \n'"$sjis_no_one_to_ask" '' \
   --sjis -- /F=4 empty.txt
 check 'no display: Yes No in German' 0 = \
-  $'empty: \nFehler: Vosperin: Kein Bildschirm und kein Terminal, um nach der Schaltfläche zu fragen.\n' \
+  $'empty: \nFehler: Vosperin: Weder Bildschirm noch Terminal vorhanden, um zu fragen, welche Schaltfläche gedrückt werden soll.\n' \
   '' --locale de_DE.UTF-8 -- /F=4 empty.txt
 
 # The texts in the user's language: LANGUAGE first, then the locale.
@@ -395,9 +395,16 @@ check 'missing file, Japanese' 0 - "$ja_not_found" $'gone.txt\n' \
 check 'missing file, German' 0 = \
   $'Fehler: Vosperin: Diese Datei wurde nicht gefunden.\ngone.txt\n' '' \
   --locale de_DE.UTF-8 -- gone.txt
+# French puts a no-break space (U+00A0) before its colon.
 check 'missing file, French' 0 = \
-  $'Erreur: Vosperin : ce fichier est introuvable.\ngone.txt\n' '' \
+  $'Erreur: Vosperin\xC2\xA0: ce fichier est introuvable.\ngone.txt\n' '' \
   --locale fr_FR.UTF-8 -- gone.txt
+check 'missing file, Portuguese of Brazil' 0 = \
+  $'Erro: Vosperin: este arquivo não foi encontrado.\ngone.txt\n' '' \
+  --locale pt_BR.UTF-8 -- gone.txt
+check 'missing file, Portuguese of Portugal' 0 = \
+  $'Erro: Vosperin: não foi possível encontrar este ficheiro.\ngone.txt\n' \
+  '' --locale pt_PT.UTF-8 -- gone.txt
 check 'missing file, LANGUAGE=de in French' 0 = \
   $'Fehler: Vosperin: Diese Datei wurde nicht gefunden.\ngone.txt\n' '' \
   --locale fr_FR.UTF-8 --env LANGUAGE=de -- gone.txt

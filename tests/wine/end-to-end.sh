@@ -146,6 +146,15 @@ row stray-argument-1252 ':' 'a.txt b.txt' locale=en_US.UTF-8 \
   'title=b|application=0x0 disabled|caption=Error|icon|text=Vosperin: an option on the command line is not valid.|button=1* OK|exit=0'
 row bad-style-1252 "$notes" '/F=abc notes.txt' locale=en_US.UTF-8 \
   "title=vosperin|application=0x0 disabled|caption=Application Error|icon|text=Exception EConvertError in module vosperin.exe at XXXXXXXX.\n'abc' is not a valid integer value.\n|button=1* OK|exit=1"
+# A user of another language reads them in it, in code page 1252: French
+# with its no-break space (U+00A0, which 1252 has) before the colon, and
+# Portuguese in Brazil's words or in Portugal's.
+row missing-file-french ':' 'gone.txt' locale=fr_FR.UTF-8 \
+  'title=gone|application=0x0 disabled|caption=Erreur|icon|text=Vosperin : ce fichier est introuvable.\rgone.txt|button=1* OK|exit=0'
+row missing-file-brazil ':' 'gone.txt' locale=pt_BR.UTF-8 \
+  'title=gone|application=0x0 disabled|caption=Erro|icon|text=Vosperin: este arquivo não foi encontrado.\rgone.txt|button=1* OK|exit=0'
+row missing-file-portugal ':' 'gone.txt' locale=pt_PT.UTF-8 \
+  'title=gone|application=0x0 disabled|caption=Erro|icon|text=Vosperin: não foi possível encontrar este ficheiro.\rgone.txt|button=1* OK|exit=0'
 
 # The corpus: each language's texts, a word and a few lines, saved in UTF-8
 # and in its legacy sets, shown exactly as written under the code page of

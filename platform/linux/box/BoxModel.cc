@@ -30,6 +30,20 @@ const ButtonSet kButtonSets[] = {
     {{kIdCancel, kIdTryAgain, kIdContinue}, kIdCancel},
 };
 
+struct IconRow {
+  std::uint32_t style;  // The style's icon bits.
+  BoxIcon icon;
+  MessageId meaning;  // What a screen reader says it means.
+};
+
+// The icons a style names; any other icon bits draw none.
+constexpr IconRow kIcons[] = {
+    {0x10, BoxIcon::kError, SErrorMeaning},
+    {0x20, BoxIcon::kQuestion, SQuestionMeaning},
+    {0x30, BoxIcon::kWarning, SWarningMeaning},
+    {0x40, BoxIcon::kInformation, SInformationMeaning},
+};
+
 std::string CaptionOf(ButtonId id, const ButtonCaptions& captions) {
   const auto found = captions.find(id);
   if (found != captions.end()) return found->second;
@@ -118,6 +132,14 @@ std::string BoxModel::ClipboardText(const std::string& caption,
   return clip;
 }
 
+IconWords IconWordsOf(BoxIcon icon,
+                      const std::function<std::string(MessageId)>& text) {
+  for (const IconRow& row : kIcons)
+    if (row.icon == icon)
+      return IconWords{text(row.meaning), text(SIconDescription)};
+  return IconWords();
+}
+
 ButtonCaptions CaptionsIn(ButtonLanguage language) {
   ButtonCaptions captions;
   for (const ButtonWording& row : kButtonWordings)
@@ -142,23 +164,10 @@ BoxModel MessageBoxModel(std::uint32_t style, const ButtonCaptions& captions) {
   MarkFreeLetters(layout.buttons);
   layout.escape_result = kButtonSets[set].escape_result;
 
-  switch (style & kIconMask) {
-    case 0x10:
-      layout.icon = BoxIcon::kError;
-      break;
-    case 0x20:
-      layout.icon = BoxIcon::kQuestion;
-      break;
-    case 0x30:
-      layout.icon = BoxIcon::kWarning;
-      break;
-    case 0x40:
-      layout.icon = BoxIcon::kInformation;
-      break;
-    default:
-      layout.icon = BoxIcon::kNone;
-      break;
-  }
+  layout.icon = BoxIcon::kNone;
+  for (const IconRow& row : kIcons)
+    if (row.style == (style & kIconMask)) layout.icon = row.icon;
+  layout.icon_words = IconWordsOf(layout.icon, EnglishText);
 
   // A default past the last button leaves the first one the default.
   const std::size_t wanted = (style & kDefaultMask) >> 8;
@@ -172,6 +181,7 @@ BoxModel ErrorFormModel(const std::string& button) {
   model.valid = true;
   model.buttons = {ButtonOf(kIdOk, button)};
   model.icon = BoxIcon::kError;
+  model.icon_words = IconWordsOf(model.icon, EnglishText);
   // The one button is both the default and the cancel button.
   model.default_index = 0;
   model.escape_result = kIdOk;

@@ -9,12 +9,14 @@
 #define VOSPERIN_PLATFORM_LINUX_BOX_BOXMODEL_H_
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 // How the text's lines, control characters and "&" marks read.
 #include "encoding/TextRules.h"
+#include "platform/MessageIds.h"
 
 namespace vosperin {
 
@@ -35,6 +37,20 @@ enum ButtonId : std::int32_t {
 enum class BoxIcon { kNone, kError, kQuestion, kWarning, kInformation };
 
 enum class ButtonLanguage { kEnglish, kJapanese };
+
+/// What a screen reader says of the box's icon, UTF-8: both empty with no
+/// icon.
+struct IconWords {
+  std::string meaning;      ///< What the icon means: "Error", "Question".
+  std::string description;  ///< What it is: "Icon".
+  bool operator==(const IconWords& other) const {
+    return meaning == other.meaning && description == other.description;
+  }
+};
+
+/// The words of `icon`, each program text taken from `text` (UTF-8).
+IconWords IconWordsOf(BoxIcon icon,
+                      const std::function<std::string(MessageId)>& text);
 
 /// What a button is called, in the Windows message box and in Qt.
 struct ButtonWording {
@@ -94,6 +110,9 @@ struct BoxModel {
   bool valid = false;  ///< False for a button set Windows refuses (7-15).
   std::vector<BoxButton> buttons;  ///< Left to right; Help last.
   BoxIcon icon = BoxIcon::kNone;
+  /// The icon's words: English as the model is built; the platform puts in
+  /// the user's.
+  IconWords icon_words;
   std::size_t default_index = 0;  ///< The button Enter presses.
   /// What Escape and the close button return; 0 when they do nothing (the
   /// close button is then disabled).

@@ -43,23 +43,6 @@ QStyle::StandardPixmap PixmapOf(BoxIcon icon) {
   }
 }
 
-// What a screen reader says for the icon: its meaning, as the Windows box
-// announces it.
-QString MeaningOf(BoxIcon icon) {
-  switch (icon) {
-    case BoxIcon::kError:
-      return QStringLiteral("Error");
-    case BoxIcon::kQuestion:
-      return QStringLiteral("Question");
-    case BoxIcon::kWarning:
-      return QStringLiteral("Warning");
-    case BoxIcon::kInformation:
-      return QStringLiteral("Information");
-    default:
-      return QString();
-  }
-}
-
 // The key that moves the focus between the buttons, if `event` is one.
 std::optional<FocusKey> FocusKeyOf(const QKeyEvent& event) {
   const Qt::KeyboardModifiers chords =
@@ -137,8 +120,12 @@ BoxDialog::BoxDialog(const BoxModel& layout, const std::string& caption,
                          ->standardIcon(PixmapOf(layout_.icon))
                          .pixmap(kIconSize, kIconSize));
     icon_->setFixedSize(kIconSize, kIconSize);
-    icon_->setAccessibleName(MeaningOf(layout_.icon));
-    icon_->setAccessibleDescription(QStringLiteral("Icon"));
+    // What a screen reader says of it: its meaning, as the Windows box
+    // announces it, in the user's words.
+    icon_->setAccessibleName(
+        QString::fromStdString(layout_.icon_words.meaning));
+    icon_->setAccessibleDescription(
+        QString::fromStdString(layout_.icon_words.description));
   } else {
     icon_->hide();
   }
@@ -264,7 +251,7 @@ QString BoxDialog::SpokenDescription() const {
                               static_cast<qsizetype>(copied_text_.size()));
   text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  const QString meaning = MeaningOf(layout_.icon);
+  const QString meaning = QString::fromStdString(layout_.icon_words.meaning);
   return meaning.isEmpty() ? text : meaning + QStringLiteral(". ") + text;
 }
 

@@ -304,6 +304,8 @@ struct ReaderCase {
   std::string text;
   const char* icon;  // The icon's accessible name; "" for no icon.
   std::vector<std::string> buttons;
+  // The icon's words the platform puts in; none: the model's English.
+  IconWords words = {};
 };
 
 TEST(BoxDialogTest, AScreenReaderFindsEveryPartOfTheBox) {
@@ -313,11 +315,16 @@ TEST(BoxDialogTest, AScreenReaderFindsEveryPartOfTheBox) {
       {0x31, "Short text", "Warning", {"OK", "Cancel"}},
       {0x42, "Short text", "Information", {"Abort", "Retry", "Ignore"}},
       {0x3, Lines(3000), "", {"Yes", "No", "Cancel"}},
+      // The user's words, not English ones, in the description and on the
+      // icon.
+      {0x24, "Kurzer Text", "Frage", {"Yes", "No"}, {"Frage", "Symbol"}},
+      {0x30, "短い文", "警告", {"OK"}, {"警告", "ｱｲｺﾝ"}},
   };
   for (const ReaderCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "style 0x" << std::hex << c.style);
-    auto box =
-        BuildMessageBox(c.text, "Caption", MessageBoxModel(c.style, kEn));
+    BoxModel model = MessageBoxModel(c.style, kEn);
+    if (!c.words.meaning.empty()) model.icon_words = c.words;
+    auto box = BuildMessageBox(c.text, "Caption", model);
     box->show();
     QAccessibleInterface* window =
         QAccessible::queryAccessibleInterface(box.get());
@@ -329,6 +336,10 @@ TEST(BoxDialogTest, AScreenReaderFindsEveryPartOfTheBox) {
         window->text(QAccessible::Description),
         *c.icon == '\0' ? spoken : c.icon + QStringLiteral(". ") + spoken);
     EXPECT_EQ(box->IconLabel()->accessibleName().toStdString(), c.icon);
+    const std::string description =
+        c.words.description.empty() && *c.icon ? "Icon" : c.words.description;
+    EXPECT_EQ(box->IconLabel()->accessibleDescription().toStdString(),
+              description);
 
     QWidget* text = nullptr;
     for (QWidget* child : box->findChildren<QWidget*>())
