@@ -38,6 +38,7 @@ std::string HelpAskedFor(Platform& platform) {
 
 std::int32_t RunStartupPass(RunSettings& settings, Platform& platform) {
   settings.BadOption = 0;
+  settings.StrayArgument.clear();
   settings.TextFileName = "VOSPERIN.TXT";
   settings.BoxTitle.clear();
   settings.BoxStyle = 0;
@@ -59,7 +60,16 @@ std::int32_t RunStartupPass(RunSettings& settings, Platform& platform) {
     return ShowErrorDialog(message, platform, timeout_seconds) ? kIdTimedOut
                                                                : 0;
   };
-  if (settings.BadOption == 1) return error_dialog(SBadOption);
+  if (settings.BadOption == 1) {
+    // Where the language's dialog names the argument, on a line of its
+    // own, standard error names it too, with the switches there are. The
+    // Japanese dialog names none, as it never did.
+    const std::string pattern = platform.ProgramText(SBadOptionNamed);
+    if (pattern.find("%s") == std::string::npos) return error_dialog(pattern);
+    platform.WriteWarning(
+        StrayArgumentComplaint(settings.StrayArgument, platform));
+    return error_dialog(FillPattern(pattern, {"\r" + settings.StrayArgument}));
+  }
   if (settings.GivenText) {
     // Shown as it was given: no file is looked for or read.
     settings.MessageText = {std::move(*settings.GivenText),

@@ -428,6 +428,42 @@ TEST(RunProgramTest, TheEnvironmentReachesTheSeamOnce) {
   }
 }
 
+// A stray argument is named, on the dialog's second line and on standard
+// error with the switches, where the language's dialog names it; the
+// Japanese dialog names none, and nothing else is said.
+TEST(RunProgramTest, AStrayArgumentIsNamedWhereTheLanguageNamesIt) {
+  const struct {
+    const char* command_line;
+    const char* pattern;  // SBadOptionNamed; null: the Japanese one.
+    std::string dialog;
+    const char* named;  // In the warning; null: no warning.
+  } kCases[] = {
+      {"v --title=Hi q.txt", "Bad option.%s", "Bad option.\r--title=Hi",
+       "\"--title=Hi\""},
+      {"v a b c.txt", "Bad option.%s", "Bad option.\ra", "\"a\""},
+      {"v --title=Hi q.txt", nullptr, std::string(JapaneseText(SBadOption)),
+       nullptr},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.command_line) + (c.pattern ? "" : ", ja"));
+    FakePlatform platform;
+    platform.arguments = SplitArguments(c.command_line);
+    if (c.pattern != nullptr)
+      platform.program_texts[SBadOptionNamed] = c.pattern;
+    RunProgram(platform);
+    ASSERT_EQ(platform.error_forms.size(), 1u);
+    EXPECT_EQ(platform.error_forms[0].message, c.dialog);
+    if (c.named == nullptr) {
+      EXPECT_TRUE(platform.warnings.empty());
+      continue;
+    }
+    ASSERT_EQ(platform.warnings.size(), 1u);
+    EXPECT_NE(platform.warnings[0].find(c.named), std::string::npos);
+    EXPECT_NE(platform.warnings[0].find("/T=caption"), std::string::npos);
+    EXPECT_NE(platform.warnings[0].find("/M=text"), std::string::npos);
+  }
+}
+
 // The only argument asks for help: what is shown, and whether the pass
 // runs at all.
 struct HelpCase {

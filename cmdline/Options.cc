@@ -6,6 +6,7 @@
 #include "cmdline/RunSettings.h"
 #include "cmdline/Switches.h"
 #include "errors/Errors.h"
+#include "text/ByteString.h"
 
 namespace vosperin {
 namespace {
@@ -30,9 +31,26 @@ void ApplyArguments(Environment& environment, RunSettings& settings) {
                   settings);
     else if (i == count)
       settings.TextFileName = argument;
-    else
+    else if (settings.BadOption == 0) {
       settings.BadOption = 1;
+      settings.StrayArgument = argument;
+    }
   }
+}
+
+std::string StrayArgumentComplaint(const std::string& argument, Texts& texts) {
+  // The argument goes as it is, cut on a whole character: the warning's
+  // writer spells what must not reach a terminal.
+  constexpr std::size_t kShown = 60;
+  std::string shown = CutToBytes(argument, kShown, texts);
+  if (shown.size() < argument.size()) shown += "...";
+  std::string switches;
+  for (std::size_t i = 0; i < kSwitchCount; ++i)
+    switches += (i == 0 ? "" : ", ") + kSwitches[i].Spelling();
+  return "vosperin: \"" + shown +
+         "\" is not a switch, and only the last argument names the file; "
+         "the switches are " +
+         switches;
 }
 
 std::int32_t NumberOf(std::string_view text) {

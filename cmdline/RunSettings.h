@@ -29,6 +29,8 @@ struct RunSettings {
   std::uint16_t BoxStyle = 0;  ///< Windows message-box style, low 16 bits.
   std::uint16_t BadOption =
       0;  ///< 1 when an argument is neither an option nor last.
+  /// The first argument that set BadOption.
+  std::string StrayArgument;
   /// The joined text of the file, with its character set; handed over to
   /// the box, which keeps it while it is open.
   EncodedText MessageText;

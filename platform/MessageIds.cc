@@ -60,6 +60,12 @@ constexpr Text kEnglish[kMessageCount] = {
     // TRANSLATORS: what a screen reader says the box's icon is, after its
     // meaning ("Warning, icon").
     N_("Icon"),
+    // TRANSLATORS: the bad-argument dialog, as "Vosperin: an option on the
+    // command line is not valid." says it, then "%s": a line break and
+    // the argument that is neither a switch nor the file. A language whose
+    // dialog names no argument (Japanese, as it always was) leaves "%s" out.
+    // xgettext:no-c-format
+    N_("Vosperin: an option on the command line is not valid.%s"),
 };
 
 }  // namespace

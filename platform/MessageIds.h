@@ -36,6 +36,9 @@ enum MessageId : int {
   SWarningMeaning,      ///< The exclamation mark.
   SInformationMeaning,  ///< The "i".
   SIconDescription,     ///< What the icon is: an icon.
+  /// A stray argument, named on a line of its own ("%s") where the
+  /// language's dialog names it; SBadOption's words.
+  SBadOptionNamed,
   kMessageCount,
 };
 

@@ -79,6 +79,11 @@ constexpr std::string_view kJapanese[kMessageCount] = {
     "\x8F\xEE\x95\xF1",
     // ｱｲｺﾝ
     "\xB1\xB2\xBA\xDD",
+    // Vosperin：起動時オプションが不正です。 (no argument named)
+    "Vosperin\x81"
+    "F\x8BN\x93\xAE\x8E\x9E\x83I\x83v\x83V\x83\x87\x83\x93\x82"
+    "\xAA\x95s\x90\xB3\x82\xC5\x82\xB7\x81"
+    "B",
 };
 
 }  // namespace

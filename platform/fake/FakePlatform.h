@@ -93,12 +93,17 @@ class FakeTexts : public virtual Texts {
  public:
   bool code_page_932 = true;  ///< Lead bytes 0x81-0x9F, 0xE0-0xFC; else none.
   bool slash_separates = false;  ///< As on Windows; true as on Linux.
+  /// Texts of another language, where a test gives them.
+  std::map<MessageId, std::string> program_texts;
 
   bool IsLeadByte(unsigned char byte) override;
   bool SlashSeparatesFolders() override { return slash_separates; }
-  /// The Japanese text, as a Japanese Windows shows it.
+  /// The Japanese text, as a Japanese Windows shows it, unless the test
+  /// gave another.
   std::string ProgramText(MessageId id) override {
-    return std::string(JapaneseText(id));
+    const auto given = program_texts.find(id);
+    return given != program_texts.end() ? given->second
+                                        : std::string(JapaneseText(id));
   }
 };
 

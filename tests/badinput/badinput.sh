@@ -69,6 +69,7 @@ replacement=$'\xEF\xBF\xBD'  # U+FFFD
 # code-page-932 bytes.
 ja_no_one_to_ask="ｴﾗｰ: Vosperin：どの ﾎﾞﾀﾝ を押すか尋ねる画面も端末もありません。"$'\n'
 ja_not_found="ｴﾗｰ: Vosperin：この ﾌｧｲﾙ が見つかりません。"$'\n'
+ja_bad_option="ｴﾗｰ: Vosperin：起動時オプションが不正です。"$'\n'
 ja_failure_convert='ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ: EConvertErrorがﾓｼﾞｭｰﾙ vosperin の'$'\n'
 sjis() { printf '%s' "$1" | iconv -f UTF-8 -t CP932; }
 sjis_no_one_to_ask=$(sjis "$ja_no_one_to_ask")$'\n'
@@ -348,8 +349,14 @@ check 'Shift-JIS locale, "/" after a lead byte separates' 0 = $'x: ok\n' \
 
 # Arguments. An empty one stands for nothing: the default file is looked for.
 check 'an empty argument' 0 - "$not_found" $'VOSPERIN.TXT\n' -- ''
-check '10,000 arguments' 0 "$(byte_count "$bad_option")" "$bad_option" \
-  "$bad_option" -- "${many_arguments[@]}"
+# A stray argument: one line names it and the switches, and the dialog
+# names it on a line of its own.
+stray_line=$'vosperin: "1" is not a switch, and only the last argument names the file; the switches are /T=caption, /TT, /TE, /TF, /F=style, /M=text\n'
+check '10,000 arguments' 0 = "$stray_line$bad_option"$'1\n' '' \
+  -- "${many_arguments[@]}"
+# In Japanese the dialog names no argument, and nothing else is said.
+check 'a stray argument in Japanese' 0 = "$ja_bad_option" '' \
+  --env LANGUAGE=ja -- /X empty.txt
 # "vosperin *" in a large folder, each argument in its place.
 check '200,000 arguments' 0 = $'x: ok\n' '' --stack 65536 \
   -- "${more_arguments[@]}" /T=x 'R&D.txt'

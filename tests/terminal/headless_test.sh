@@ -33,6 +33,7 @@ version=${VOSPERIN_PROJECT_VERSION:?the project version, from CTest}
 no_one_to_ask='Error: Vosperin: no display or terminal to ask which button to press.'
 not_found='Error: Vosperin: this file cannot be found.'
 bad_option='Error: Vosperin: an option on the command line is not valid.'
+stray='vosperin: "/X" is not a switch, and only the last argument names the file; the switches are /T=caption, /TT, /TE, /TF, /F=style, /M=text'
 # Lines of the usage (none holds the rows' separator).
 usage_start="Vosperin $version: shows a text file in one message box."
 usage_help='       vosperin /?'
@@ -49,7 +50,7 @@ cases=(
   # No arguments and no VOSPERIN.TXT: the missing-file dialog.
   "empty||0|$not_found|VOSPERIN.TXT"
   # A stray argument: the bad-argument dialog.
-  "with|/X notes.txt|0|$bad_option"
+  "with|/X notes.txt|0|$bad_option|/X|$stray"
   # A bad style number: the failure report and status 1.
   "with|/F=abc notes.txt|1|'abc' is not a valid integer value."
   # In Japanese (LANGUAGE, which needs no locale installed) the texts are
@@ -65,7 +66,7 @@ cases=(
   "with VOSPERIN_EXIT=button|notes.txt|1|notes: Hello from notes.txt"
   "with VOSPERIN_EXIT=button|/F=4 notes.txt|255|$no_one_to_ask"
   "empty VOSPERIN_EXIT=button||255|$not_found"
-  "with VOSPERIN_EXIT=button|/X notes.txt|255|$bad_option"
+  "with VOSPERIN_EXIT=button|/X notes.txt|255|$bad_option|/X"
   "with VOSPERIN_EXIT=button|/F=abc notes.txt|255|'abc' is not a valid integer value."
   # Help and version on standard output, status 0, whatever the setting.
   "with|/?|0|>$usage_start|>$usage_help"
