@@ -201,9 +201,9 @@ row exit-button-escape "$notes" '/F=1 notes.txt' 'key=escape exit=button' \
 row exit-button-ok "$notes" 'notes.txt' 'exit=button' \
   'title=notes|application=0x0 disabled|caption=notes|text=Notes\r\n|button=1* OK|exit=1'
 row exit-button-missing ':' 'gone.txt' 'exit=button' \
-  "title=gone|application=0x0 disabled|caption=ｴﾗｰ|icon|${missing_text}gone.txt|button=1* OK|exit=0"
+  "title=gone|application=0x0 disabled|caption=ｴﾗｰ|icon|${missing_text}gone.txt|button=1* OK|exit=255"
 row exit-button-stray ':' 'a.txt b.txt' 'exit=button' \
-  'title=b|application=0x0 disabled|caption=ｴﾗｰ|icon|text=Vosperin：起動時オプションが不正です。|button=1* OK|exit=0'
+  'title=b|application=0x0 disabled|caption=ｴﾗｰ|icon|text=Vosperin：起動時オプションが不正です。|button=1* OK|exit=255'
 row exit-button-failure "$notes" '/F=abc notes.txt' 'exit=button' \
   "title=vosperin|application=0x0 disabled|caption=ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ|icon|text=EConvertErrorがﾓｼﾞｭｰﾙ vosperin.exe の\\nXXXXXXXX で発生しました。\\n'abc' は整数ではありません.\\n|button=1* OK|exit=255"
 # "/?": the usage in a box (a GUI program has no console), status 0.
