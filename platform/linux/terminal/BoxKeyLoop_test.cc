@@ -318,7 +318,7 @@ const KeyCase kKeyCases[] = {
     {"Ctrl+L", kYesNoCancel, kShort, 0, "Right C-l", kOpen, 1, ""},
 };
 
-BoxRequest RequestFor(std::uint32_t style, const std::string& text,
+BoxRequest RequestFor(std::uint32_t style, std::string_view text,
                       std::uint32_t timeout_seconds) {
   BoxRequest request;
   request.caption = "Caption";

@@ -8,7 +8,8 @@
 namespace vosperin {
 namespace {
 
-BoxRequest RequestFor(BoxModel model, const std::string& text) {
+// The request views `text`, which outlives it.
+BoxRequest RequestFor(BoxModel model, std::string_view text) {
   BoxRequest request;
   request.caption = "Caption";
   request.text = text;
