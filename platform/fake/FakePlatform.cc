@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "encoding/CharacterSets.h"
 
@@ -9,7 +10,7 @@ namespace vosperin {
 namespace {
 
 // In the order of MessageId, each with its readable text in a comment.
-constexpr std::string_view kJapanese[kMessageCount] = {
+constexpr std::string_view kJapanese[] = {
     // Vosperin：起動時オプションが不正です。
     "Vosperin\x81"
     "F\x8BN\x93\xAE\x8E\x9E\x83I\x83v\x83V\x83\x87\x83\x93\x82"
@@ -85,6 +86,8 @@ constexpr std::string_view kJapanese[kMessageCount] = {
     "\xAA\x95s\x90\xB3\x82\xC5\x82\xB7\x81"
     "B",
 };
+static_assert(std::size(kJapanese) == kMessageCount,
+              "one Japanese text for every message");
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include <clocale>
 #include <cstdlib>
+#include <iterator>
 
 #include "platform/fake/FakePlatform.h"
 #include "platform/linux/box/BoxModel.h"
@@ -33,7 +34,7 @@ class LocaleScope {
 };
 
 // The Japanese texts as they read, in the order of MessageId.
-const char* const kJapaneseReadable[kMessageCount] = {
+const char* const kJapaneseReadable[] = {
     "Vosperin：起動時オプションが不正です。",
     "Vosperin：この ﾌｧｲﾙ が見つかりません。",
     "Vosperin：ﾒｯｾｰｼﾞﾎﾞｯｸｽ を作成する ﾒﾓﾘ が足りません。",
@@ -57,7 +58,10 @@ const char* const kJapaneseReadable[kMessageCount] = {
     "警告",
     "情報",
     "ｱｲｺﾝ",
+    "Vosperin：起動時オプションが不正です。",
 };
+static_assert(std::size(kJapaneseReadable) == kMessageCount,
+              "one readable text for every message");
 
 // In a Japanese locale every text is the Japanese one, byte for byte: the
 // code-page-932 bytes in a Shift_JIS locale (those the core's tests read),
