@@ -145,7 +145,7 @@ row missing-file-1252-two-bytes ':' 'Ã©.txt' locale=en_US.UTF-8 \
 # A stray argument is named on a line of its own, as the missing file is
 # (in Japanese, above, the dialog names none).
 row stray-argument-1252 ':' 'a.txt b.txt' locale=en_US.UTF-8 \
-  'vosperin: "a.txt" is not a switch, and only the last argument names the file; the switches are /T=caption, /TT, /TE, /TF, /F=style, /M=text|title=b|application=0x0 disabled|caption=Error|icon|text=Vosperin: an option on the command line is not valid.\ra.txt|button=1* OK|exit=0'
+  'vosperin: "a.txt" is not a switch, and only the last argument names the file; the switches are /T=caption, /TT, /TE, /TF, /F=style, /M=text'$'\r''|title=b|application=0x0 disabled|caption=Error|icon|text=Vosperin: an option on the command line is not valid.\ra.txt|button=1* OK|exit=0'
 row bad-style-1252 "$notes" '/F=abc notes.txt' locale=en_US.UTF-8 \
   "title=vosperin|application=0x0 disabled|caption=Application Error|icon|text=Exception EConvertError in module vosperin.exe at XXXXXXXX.\n'abc' is not a valid integer value.\n|button=1* OK|exit=1"
 # A user of another language reads them in it, in code page 1252: French
