@@ -1,5 +1,6 @@
 #include "encoding/Utf8.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace vosperin {
@@ -13,6 +14,27 @@ std::size_t AsciiRunEnd(const unsigned char* bytes, std::size_t from,
   }
   while (i < size && bytes[i] < 0x80) ++i;
   return i;
+}
+
+std::size_t Utf8CharacterStart(std::string_view bytes, std::size_t at,
+                               std::size_t low) {
+  for (std::size_t i = 0;
+       i < kMaxUtf8Continuation && at > low && at < bytes.size() &&
+       IsUtf8Continuation(static_cast<unsigned char>(bytes[at]));
+       ++i)
+    --at;
+  return at;
+}
+
+std::size_t Utf8NextCharacterStart(std::string_view bytes, std::size_t at,
+                                   std::size_t high) {
+  high = std::min(high, bytes.size());
+  for (std::size_t i = 0;
+       i < kMaxUtf8Continuation && at < high &&
+       IsUtf8Continuation(static_cast<unsigned char>(bytes[at]));
+       ++i)
+    ++at;
+  return at;
 }
 
 std::size_t Utf8SequenceLength(const unsigned char* p, std::size_t left) {

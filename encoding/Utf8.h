@@ -29,6 +29,21 @@ constexpr bool IsUtf8Continuation(unsigned char byte) {
   return (byte & 0xC0) == 0x80;
 }
 
+/// A UTF-8 sequence has at most this many continuation bytes after its first.
+inline constexpr std::size_t kMaxUtf8Continuation = 3;
+
+/// `at` moved back over the continuation bytes there to the start of the
+/// character that holds them: by at most kMaxUtf8Continuation, and never
+/// before `low`. An `at` on a character's start, or at the end, stays.
+std::size_t Utf8CharacterStart(std::string_view bytes, std::size_t at,
+                               std::size_t low = 0);
+
+/// `at` moved on over the continuation bytes there to the start of the next
+/// character: by at most kMaxUtf8Continuation, and never past `high`. An
+/// `at` on a character's start stays.
+std::size_t Utf8NextCharacterStart(std::string_view bytes, std::size_t at,
+                                   std::size_t high);
+
 /// The character of the valid UTF-8 sequence of `length` bytes at `p`.
 inline char32_t Utf8CodePoint(const unsigned char* p, std::size_t length) {
   if (length == 1) return p[0];

@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "encoding/TextRules.h"
-#include "encoding/Utf8.h"
 #include "platform/linux/memory/LargePages.h"
 
 namespace vosperin {
@@ -71,36 +70,6 @@ std::size_t LineIndex::LineAt(std::size_t offset) const {
              std::upper_bound(starts_.begin(), starts_.end(), offset) -
              starts_.begin()) -
          1;
-}
-
-std::size_t LineIndex::CutBefore(std::size_t grid, std::size_t reach) const {
-  const std::size_t from = grid - std::min(grid, reach);
-  const void* space = memrchr(text_.data() + from, ' ', grid - from);
-  if (space != nullptr)
-    return static_cast<std::size_t>(static_cast<const char*>(space) -
-                                    text_.data()) +
-           1;
-  // A UTF-8 sequence has at most three bytes after its first, 10xxxxxx.
-  std::size_t cut = grid;
-  for (int i = 0; i < 3 && cut > from &&
-                  IsUtf8Continuation(static_cast<unsigned char>(text_[cut]));
-       ++i)
-    --cut;
-  return cut;
-}
-
-std::size_t LineIndex::PartCount(std::size_t line, std::size_t part) const {
-  const std::size_t length = End(line) - Start(line);
-  return length == 0 ? 1 : (length - 1) / part + 1;
-}
-
-std::size_t LineIndex::PartStart(std::size_t line, std::size_t index,
-                                 std::size_t part) const {
-  const std::size_t start = Start(line);
-  if (index == 0) return start;
-  // Cuts made on a grid wider than twice their reach keep their order, and
-  // no part is empty.
-  return CutBefore(start + index * part, part / 2);
 }
 
 std::size_t LineIndex::ShownCount() const {

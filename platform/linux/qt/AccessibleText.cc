@@ -45,14 +45,10 @@ class AccessibleText : public QAccessibleWidget,
   }
 
  private:
-  // The text as a reader takes it: CR LF and CR become LF.
+  // The text as a reader takes it, made when first asked for.
   const QString& Whole() const {
     if (!made_) {
-      const std::string_view text = view_->WholeText();
-      whole_ =
-          QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-      whole_.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-      whole_.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+      whole_ = SpokenText(view_->WholeText());
       made_ = true;
     }
     return whole_;
@@ -80,6 +76,14 @@ class AccessibleBox : public QAccessibleWidget {
 };
 
 }  // namespace
+
+QString SpokenText(std::string_view utf8) {
+  QString text =
+      QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+  text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return text;
+}
 
 void InstallAccessibleFactory() {
   static const bool installed =

@@ -5,11 +5,18 @@
 #ifndef VOSPERIN_PLATFORM_LINUX_QT_ACCESSIBLETEXT_H_
 #define VOSPERIN_PLATFORM_LINUX_QT_ACCESSIBLETEXT_H_
 
+#include <string_view>
+
 class QAccessibleInterface;
 class QObject;
 class QString;
 
 namespace vosperin {
+
+/// `utf8` as a screen reader is handed it: each CR LF becomes LF, and so
+/// does each other CR. Both the box's description and its text view give
+/// their text to a reader through this.
+QString SpokenText(std::string_view utf8);
 
 /// A factory for QAccessible::installFactory: the alert interface of a
 /// BoxDialog, the text interface of a ScrollingText, or nullptr for any

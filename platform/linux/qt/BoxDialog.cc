@@ -243,14 +243,10 @@ void BoxDialog::CenterOnScreen() {
 }
 
 QString BoxDialog::SpokenDescription() const {
-  QString text =
+  const QString text =
       layout_.text_rule == TextRule::kLabel
-          ? QString::fromStdString(
-                WithoutAccelerator(std::string(copied_text_)))
-          : QString::fromUtf8(copied_text_.data(),
-                              static_cast<qsizetype>(copied_text_.size()));
-  text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+          ? SpokenText(WithoutAccelerator(std::string(copied_text_)))
+          : SpokenText(copied_text_);
   const QString meaning = QString::fromStdString(layout_.icon_words.meaning);
   return meaning.isEmpty() ? text : meaning + QStringLiteral(". ") + text;
 }

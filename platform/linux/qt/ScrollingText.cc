@@ -15,6 +15,7 @@
 #include <new>
 
 #include "platform/linux/qt/AccessibleText.h"
+#include "platform/linux/qt/Graphemes.h"
 
 namespace vosperin {
 namespace {
@@ -47,13 +48,17 @@ int Utf16Index(QStringView units, std::size_t offset) {
 }  // namespace
 
 ScrollingText::ScrollingText(std::string_view text, QWidget* parent)
-    : QAbstractScrollArea(parent), pieces_(text) {
+    : QAbstractScrollArea(parent),
+      lines_(text),
+      pieces_(lines_, kPieceBytes, GraphemeStart) {
   bytes_per_step_ = text.size() / INT_MAX + 1;
   Start();
 }
 
 ScrollingText::ScrollingText(Kept, std::string text)
-    : kept_text_(std::move(text)), pieces_(kept_text_) {
+    : kept_text_(std::move(text)),
+      lines_(kept_text_),
+      pieces_(lines_, kPieceBytes, GraphemeStart) {
   Start();
 }
 

@@ -23,7 +23,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/linux/qt/TextPieces.h"
+#include "platform/linux/box/LineIndex.h"
+#include "platform/linux/box/TextPieces.h"
 
 class QTextLayout;
 
@@ -126,6 +127,7 @@ class ScrollingText : public QAbstractScrollArea {
   void OutOfMemory();
 
   std::string kept_text_;  // Empty but for Keeping.
+  LineIndex lines_;
   TextPieces pieces_;
   std::vector<std::size_t> underlined_;
   std::map<std::size_t, std::unique_ptr<QTextLayout>> layouts_;
@@ -147,6 +149,10 @@ class ScrollingText : public QAbstractScrollArea {
   std::size_t bytes_per_step_ = 1;
   int wheel_angle_ = 0;
 };
+
+/// A long line of the text is cut every this many bytes, give or take, and
+/// laid out a piece at a time.
+constexpr std::size_t kPieceBytes = 4096;
 
 /// Pieces laid out in one run, so that the rows of a paragraph of up to
 /// this many pieces (64 KB) are those of the paragraph laid

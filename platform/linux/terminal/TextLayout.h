@@ -1,4 +1,4 @@
-// A box's text laid out in rows only where asked, a segment at a time, so
+// A box's text laid out in rows only where asked, a piece at a time, so
 // that a move costs what it passes over, whatever the length of the text.
 #ifndef VOSPERIN_PLATFORM_LINUX_TERMINAL_TEXTLAYOUT_H_
 #define VOSPERIN_PLATFORM_LINUX_TERMINAL_TEXTLAYOUT_H_
@@ -8,24 +8,23 @@
 
 #include "encoding/TextRules.h"
 #include "platform/linux/box/LineIndex.h"
+#include "platform/linux/box/TextPieces.h"
 #include "platform/linux/terminal/LineWrap.h"
 
 namespace vosperin {
 
 /// The text of `lines` wrapped to `width` columns, laid out only where
-/// asked and a segment at a time: a move costs the segments it passes
-/// over, whatever the length of the text. A segment is a line, or a part
-/// of a line longer than kSegmentBytes: such a line is cut on a grid of
-/// kSegmentBytes, each cut moved back to just after a space in the half
-/// segment before it, or else to the start of a character. A row begins at
-/// each cut, and tab stops count from it, so that a row near the end of a
-/// line of megabytes is found without reading the line from its start.
-/// Elsewhere rows are those of WrapLines(TextLines(text, rule), width).
-/// The index must outlive the layout.
+/// asked and a piece at a time (see TextPieces): a move costs the pieces it
+/// passes over, whatever the length of the text. A line longer than
+/// kPieceBytes is cut into pieces; a row begins at each cut, and tab stops
+/// count from it, so that a row near the end of a line of megabytes is
+/// found without reading the line from its start. Elsewhere rows are those
+/// of WrapLines(TextLines(text, rule), width). The index must outlive the
+/// layout.
 class TextLayout {
  public:
-  /// The longest segment, in bytes.
-  static constexpr std::size_t kSegmentBytes = 64 * 1024;
+  /// A long line is cut every this many bytes, give or take.
+  static constexpr std::size_t kPieceBytes = 64 * 1024;
 
   TextLayout(const LineIndex& lines, AmpersandRule rule, int width);
 
@@ -45,20 +44,14 @@ class TextLayout {
   TextPosition LastRow() const;
 
  private:
-  // Lays out from `from` (a row start) to the end of its segment, giving
-  // each row to `visit` until it returns false.
+  // Lays out from `from` (a row start) to the end of its piece, giving each
+  // row to `visit` until it returns false.
   template <typename Visit>
-  void LayOutSegment(TextPosition from, Visit visit) const;
-  // Moves `at` to the start of the next segment; false at the last.
-  bool NextSegment(TextPosition& at) const;
-  std::size_t SegmentCount(std::size_t line) const;
-  // Where segment `index` of line `line` begins.
-  std::size_t CutAt(std::size_t line, std::size_t index) const;
-  TextPosition SegmentStart(std::size_t line, std::size_t index) const;
-  // The segment of line `line` that holds byte `offset`.
-  std::size_t SegmentAt(std::size_t line, std::size_t offset) const;
+  void LayOutPiece(TextPosition from, Visit visit) const;
+  // Moves `at` to the start of the next piece; false at the last.
+  bool NextPiece(TextPosition& at) const;
 
-  const LineIndex& lines_;
+  const TextPieces pieces_;
   const AmpersandRule rule_;
   const int width_;
 };

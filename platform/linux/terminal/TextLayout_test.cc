@@ -91,16 +91,16 @@ TEST(TextLayoutTest, LaysOutFromAnyRowAsWhole) {
   }
 }
 
-// A line longer than a segment is cut; walked forward from its start or
+// A line longer than a piece is cut; walked forward from its start or
 // back from its end, or found from any byte, it has the same rows, each
 // within the width, and together they hold every character once.
-TEST(TextLayoutTest, LaysOutLongLinesInSegments) {
+TEST(TextLayoutTest, LaysOutLongLinesInPieces) {
   ASSERT_TRUE(kUtf8Locale);
   std::string words, wide;
-  for (int i = 0; words.size() < 3 * TextLayout::kSegmentBytes; ++i)
+  for (int i = 0; words.size() < 3 * TextLayout::kPieceBytes; ++i)
     words += "word" + std::to_string(i % 97) + (i % 7 ? " " : "\t");
   // No space to cut after: cut between two characters.
-  while (wide.size() < 2 * TextLayout::kSegmentBytes) wide += "日本語";
+  while (wide.size() < 2 * TextLayout::kPieceBytes) wide += "日本語";
   for (const std::string& text :
        {words, wide, "short\r\n" + wide + "\n" + words + "\r\nend"}) {
     SCOPED_TRACE(testing::Message() << "text of " << text.size() << " bytes");
@@ -119,11 +119,10 @@ TEST(TextLayoutTest, LaysOutLongLinesInSegments) {
     EXPECT_EQ(row.offset, layout.LastRow().offset);
     // Back a row from the rows near either end, near the cuts, and every
     // 500th; each found again from a byte in it. (Back from a row lays out
-    // its segment up to it: every row would take long.)
+    // its piece up to it: every row would take long.)
     auto near_cut = [&](std::size_t offset) {
-      return offset % TextLayout::kSegmentBytes < 200 ||
-             offset % TextLayout::kSegmentBytes >
-                 TextLayout::kSegmentBytes - 200;
+      return offset % TextLayout::kPieceBytes < 200 ||
+             offset % TextLayout::kPieceBytes > TextLayout::kPieceBytes - 200;
     };
     for (std::size_t number = 1; number < starts.size(); ++number) {
       if (number > 20 && number + 50 < starts.size() && number % 500 != 0 &&

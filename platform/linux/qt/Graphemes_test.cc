@@ -1,4 +1,4 @@
-#include "platform/linux/qt/TextPieces.h"
+#include "platform/linux/qt/Graphemes.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <string>
 #include <vector>
+
+#include "encoding/Utf8.h"
+#include "platform/linux/box/WalkedPieces.h"
+#include "platform/linux/qt/ScrollingText.h"
 
 namespace vosperin {
 namespace {
@@ -66,49 +70,36 @@ const PieceCase kPieceCases[] = {
      false},
 };
 
-TEST(TextPiecesTest, CutsLinesIntoBoundedPiecesFoundFromAnyByte) {
+// The desktop box's text in pieces of kPieceBytes, each cut moved to where
+// a character as Qt reads it begins.
+TEST(GraphemesTest, CutsLinesIntoBoundedPiecesFoundFromAnyByte) {
   for (const PieceCase& c : kPieceCases) {
     SCOPED_TRACE(c.what);
-    const TextPieces pieces(c.text);
+    const LineIndex lines(c.text);
+    const TextPieces pieces(lines, kPieceBytes, GraphemeStart);
     ASSERT_EQ(pieces.LineCount(), c.lines.size());
 
     // Forward from the first piece: the lines, in pieces no longer than
     // kPieceBytes that never begin inside a character, nor between a
     // character and a mark that combines with it.
-    std::vector<TextPiece> walked;
-    std::vector<std::string> lines(c.lines.size());
-    TextPiece piece = pieces.First();
-    do {
-      walked.push_back(piece);
+    const std::vector<TextPiece> walked = WalkedPieces(pieces);
+    std::vector<std::string> shown(c.lines.size());
+    for (const TextPiece& piece : walked) {
       const std::string_view bytes = pieces.TextOf(piece);
       EXPECT_LE(bytes.size(), kPieceBytes);
-      EXPECT_TRUE(bytes.empty() || (bytes[0] & 0xC0) != 0x80) << piece.begin;
+      EXPECT_TRUE(bytes.empty() ||
+                  !IsUtf8Continuation(static_cast<unsigned char>(bytes[0])))
+          << piece.begin;
       EXPECT_FALSE(piece.index > 0 && BeginsWithMark(bytes)) << piece.begin;
-      ASSERT_LT(piece.line, lines.size());
-      lines[piece.line] += bytes;
-    } while (pieces.Next(piece));
-    EXPECT_EQ(lines, c.lines);
-    EXPECT_EQ(walked.back(), pieces.Last());
-
-    // Backward from the last: the same pieces.
-    std::vector<TextPiece> back;
-    piece = pieces.Last();
-    do back.insert(back.begin(), piece);
-    while (pieces.Previous(piece));
-    EXPECT_EQ(back, walked);
+      ASSERT_LT(piece.line, shown.size());
+      shown[piece.line] += bytes;
+    }
+    EXPECT_EQ(shown, c.lines);
 
     for (std::size_t i = 0; i + 1 < walked.size(); ++i) {
       if (c.cuts_after_spaces && walked[i].line == walked[i + 1].line) {
         EXPECT_EQ(c.text[walked[i].end - 1], ' ') << walked[i].end;
       }
-    }
-
-    // Every byte finds the piece that holds it; a line break's bytes count
-    // for the line before them.
-    std::size_t at = 0;
-    for (std::size_t offset = 0; offset < c.text.size(); ++offset) {
-      while (at + 1 < walked.size() && walked[at + 1].begin <= offset) ++at;
-      ASSERT_EQ(pieces.PieceAt(offset), walked[at]) << "byte " << offset;
     }
   }
 }
