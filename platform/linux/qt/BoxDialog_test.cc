@@ -612,8 +612,8 @@ TEST(BoxDialogTest, EveryBoxCarriesTheProgramsIcon) {
 TEST(BoxDialogTest, TheTextTakesTheFontFamilyNamed) {
   const std::string table = "Filesystem Size\r\n/dev/sda1  10G";
   auto plain = BuildMessageBox(table, "Caption", MessageBoxModel(0, kEn));
-  auto fixed =
-      BuildMessageBox(table, "Caption", MessageBoxModel(0, kEn), "monospace");
+  auto fixed = BuildMessageBox(table, "Caption", MessageBoxModel(0, kEn),
+                               BoxLook{"monospace"});
   const auto* plain_text = plain->findChild<ScrollingText*>();
   const auto* fixed_text = fixed->findChild<ScrollingText*>();
   ASSERT_NE(plain_text, nullptr);

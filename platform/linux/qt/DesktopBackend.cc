@@ -158,8 +158,7 @@ class DesktopBackend : public BoxBackend {
     if (QGuiApplication::primaryScreen() == nullptr) return 0;
     if (!QtHasRoom()) throw std::bad_alloc();
     // A lost box answers as its close button would, or not at all.
-    return Run(*BuildMessageBox(box.text, box.caption, box.model,
-                                box.look.font_family),
+    return Run(*BuildMessageBox(box.text, box.caption, box.model, box.look),
                after_box_(box.model.escape_result != 0 ? box.model.escape_result
                                                        : kIdNoAnswer),
                box.timeout_seconds);

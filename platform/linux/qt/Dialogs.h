@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/BoxSettings.h"
 #include "platform/linux/box/BoxModel.h"
 #include "platform/linux/qt/BoxDialog.h"
 #include "platform/linux/qt/ScrollingText.h"
@@ -18,11 +19,13 @@ namespace vosperin {
 /// wrapped between words. A text too large for the screen scrolls inside
 /// the box, which never grows past the screen's available area. The box
 /// refers to `text` (for Ctrl+C, and to fill its scrolling view while it is
-/// up), so `text` must outlive it. The text is shown in the font family
-/// `font_family` (VOSPERIN_FONT) where one is named, at the box's size.
-std::unique_ptr<BoxDialog> BuildMessageBox(
-    std::string_view text, const std::string& caption, const BoxModel& layout,
-    const std::string& font_family = std::string());
+/// up), so `text` must outlive it. The box draws what `look` asks for: the
+/// text in the font family `look.font_family` (VOSPERIN_FONT) where one is
+/// named, at the box's size.
+std::unique_ptr<BoxDialog> BuildMessageBox(std::string_view text,
+                                           const std::string& caption,
+                                           const BoxModel& layout,
+                                           const BoxLook& look = BoxLook());
 
 /// The error dialog of `layout` (ErrorFormModel): error icon, `message`
 /// with "&" as accelerator mark, its lines broken at half the screen's

@@ -50,7 +50,7 @@ void PlaceText(BoxDialog& dialog, ScrollingText* view, std::size_t bytes,
 std::unique_ptr<BoxDialog> BuildMessageBox(std::string_view text,
                                            const std::string& caption,
                                            const BoxModel& layout,
-                                           const std::string& font_family) {
+                                           const BoxLook& look) {
   auto dialog = std::make_unique<BoxDialog>(layout, caption, text);
   const QRect area = AvailableArea();
   // The box is wide enough for its caption and the title bar's buttons, up
@@ -63,9 +63,9 @@ std::unique_ptr<BoxDialog> BuildMessageBox(std::string_view text,
   auto* view = new ScrollingText(text);
   // A family the user names, such as "monospace" to keep the columns of a
   // table in line; before the text is measured, so the box fits it.
-  if (!font_family.empty()) {
+  if (!look.font_family.empty()) {
     QFont font = view->font();
-    font.setFamilies({QString::fromStdString(font_family)});
+    font.setFamilies({QString::fromStdString(look.font_family)});
     view->setFont(font);
   }
   // Lines wrap at about five eighths of the screen, as the Windows box's do.
