@@ -25,17 +25,17 @@ cache=$(realpath "$3")
 require_tools lintian debootstrap chroot unshare tmux Xvfb xdotool xprop
 
 failures=0
-# Every tag lintian finds is shown; an error or a warning fails the test
-# (among the warnings: the program or the module built without read-only
-# relocations, immediate binding or, for the program, position
-# independence).
+# Every tag lintian finds is shown, and any tag fails the test: the
+# packages are lintian clean with no override (among the tags: the program
+# or the module built without read-only relocations, immediate binding,
+# position independence or fortified functions).
 for package in "$deb" "$desktop_deb"; do
-  tags=$(lintian --fail-on error,warning --display-level '>=info' "$package" 2>&1)
+  tags=$(lintian --fail-on error,warning,info --display-level '>=info' "$package" 2>&1)
   lintian_status=$?
   tags=$(grep -v 'running with root privileges' <<<"$tags")
   echo "lintian $(basename "$package"): ${tags:-no tags}"
   problems=()
-  [ "$lintian_status" -eq 0 ] || problems+=("lintian found errors or warnings")
+  [ "$lintian_status" -eq 0 ] || problems+=("lintian found tags")
   report_row "lintian $(basename "$package")" || exit 1
 done
 

@@ -153,9 +153,12 @@ int ConnectToXServer(const Deadline& deadline) {
                     deadline);
 }
 
-// Reads `size` bytes from `fd` into `data` before `deadline`.
-bool ReadWithin(int fd, void* data, std::size_t size,
-                const Deadline& deadline) {
+// Reads `size` bytes from `fd` into `data` before `deadline`. Inlined
+// where its buffer is, so that a fortified build knows the buffer's size
+// and checks each read into it.
+[[gnu::always_inline]] inline bool ReadWithin(int fd, void* data,
+                                              std::size_t size,
+                                              const Deadline& deadline) {
   auto* at = static_cast<unsigned char*>(data);
   while (size > 0) {
     const ssize_t got = recv(fd, at, size, 0);
