@@ -74,6 +74,7 @@ void CheckCommandLine(const std::string& command_line) {
                  settings.BoxTitle == expected.title &&
                  settings.TitleSource == expected.title_source &&
                  settings.BoxStyle == expected.style &&
+                 settings.GivenText == expected.given_text &&
                  (settings.BadOption == 1) == expected.bad_option,
              "the settings are those of the reference option table",
              shown + "\nfile " + Printable(settings.TextFileName) + " / " +
@@ -83,8 +84,10 @@ void CheckCommandLine(const std::string& command_line) {
                  std::to_string(settings.TitleSource) + " / " +
                  std::to_string(expected.title_source) + "\nstyle " +
                  std::to_string(settings.BoxStyle) + " / " +
-                 std::to_string(expected.style) + "\nbad option " +
-                 std::to_string(settings.BadOption) + " / " +
+                 std::to_string(expected.style) + "\ngiven text " +
+                 Printable(settings.GivenText.value_or("(none)")) + " / " +
+                 Printable(expected.given_text.value_or("(none)")) +
+                 "\nbad option " + std::to_string(settings.BadOption) + " / " +
                  std::to_string(expected.bad_option));
 }
 

@@ -101,6 +101,8 @@ ReferenceSettings ApplyOptionTable(const std::vector<std::string>& arguments) {
       }
       settings.style = static_cast<std::uint16_t>(
           static_cast<std::uint32_t>(*number) % 65536);
+    } else if (head == "/M=" || head == "/m=") {
+      settings.given_text = value;
     } else if (i + 1 == arguments.size()) {
       settings.file_name = argument;
     } else {

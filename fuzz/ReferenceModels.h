@@ -36,6 +36,7 @@ struct ReferenceSettings {
   std::string title;
   std::uint16_t title_source = 0;
   std::uint16_t style = 0;
+  std::optional<std::string> given_text;  ///< "/M=", the last one given.
   bool bad_option = false;
   std::optional<std::string> convert_failure;
 };
