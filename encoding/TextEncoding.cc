@@ -35,6 +35,39 @@ std::size_t PieceEnd(std::string_view text, std::size_t from) {
 // to be shown instead: one odd pair of characters is no evidence.
 constexpr std::uint64_t kClearlyBetter = 3;
 
+// What a set that neither the user's settings name nor every text is tried
+// in starts behind the others: a byte or two of evidence, less than one
+// letter that only it reads as one. Where the settings name no language,
+// or one of the double-byte sets, it takes more: about a run of bytes that
+// are no character at all.
+constexpr std::uint64_t kForeignSet = 8;
+constexpr std::uint64_t kForeignSetFarOff = 32;
+
+// What a foreign set starts behind for a user of `user_code_page` whose
+// language's code page is `language_code_page`.
+std::uint64_t ForeignSetPrior(CodePageId user_code_page,
+                              CodePageId language_code_page) {
+  if (language_code_page == kUndecided) return kForeignSetFarOff;
+  for (CodePageId code_page : {user_code_page, language_code_page}) {
+    const CharacterSet* set = FindCharacterSet(code_page);
+    if (set != nullptr && set->reading == ByteReading::kMultiByte)
+      return kForeignSetFarOff;
+  }
+  return kForeignSet;
+}
+
+// A row read by the same bytes as an earlier one (EUC-JP under both its
+// numbers), or null.
+const CharacterSet* SameBytesAsEarlier(const CharacterSet& row) {
+  for (const CharacterSet& set : CharacterSets()) {
+    if (&set == &row) return nullptr;
+    if (set.reading == row.reading && set.classes == row.classes &&
+        set.multi_byte == row.multi_byte)
+      return &set;
+  }
+  return nullptr;
+}
+
 // A reading this far behind the best is out of the running.
 bool OutOfRunning(std::uint64_t cost, std::uint64_t best) {
   return cost > 2 * best + 64;
@@ -47,30 +80,41 @@ CodePageId DecideEncoding(std::string_view text, CodePageId settled,
                           CodePageId language_code_page,
                           const CodePageCheck& check) {
   if (settled != kUndecided) return settled;
-  // The candidates in the order they win a tie.
-  std::vector<CodePageId> candidates = {user_code_page, language_code_page};
-  for (const CharacterSet& set : CharacterSets())
-    if (set.tried_for_every_text) candidates.push_back(set.id);
-  // The sets in which the language's texts were written on Unix too.
-  for (const CharacterSet& set : CharacterSets())
-    if (set.beside != kUndecided && set.beside == language_code_page)
-      candidates.push_back(set.id);
   std::vector<TextReading> readings;
-  for (CodePageId code_page : candidates) {
-    bool listed = code_page == kUndecided;
+  const std::uint64_t foreign =
+      ForeignSetPrior(user_code_page, language_code_page);
+  // Every set known by its bytes is a candidate, in the order they win a
+  // tie: the user's code page, their language's, then the registry's rows.
+  // What the user's settings say weighs as a prior: their own sets, the
+  // sets of Unix beside their language's and the sets every text is tried
+  // in start at nothing, every other set a little behind.
+  const auto add = [&](CodePageId code_page) {
     for (const TextReading& reading : readings)
-      listed = listed || reading.CodePage() == code_page;
-    if (!listed)
-      readings.emplace_back(code_page, code_page != user_code_page &&
-                                           code_page != language_code_page);
-  }
+      if (reading.CodePage() == code_page) return;
+    const CharacterSet* set = FindCharacterSet(code_page);
+    const bool own =
+        code_page == user_code_page || code_page == language_code_page ||
+        (set != nullptr &&
+         (set->tried_for_every_text ||
+          (set->beside != kUndecided && set->beside == language_code_page)));
+    readings.emplace_back(
+        code_page,
+        code_page != user_code_page && code_page != language_code_page,
+        own ? 0 : foreign);
+  };
+  for (CodePageId code_page : {user_code_page, language_code_page})
+    if (code_page != kUndecided) add(code_page);
+  for (const CharacterSet& set : CharacterSets())
+    if (TextReading::Knows(set.id) && SameBytesAsEarlier(set) == nullptr)
+      add(set.id);
   bool above_ascii = false;
   const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
   std::size_t from = 0;  // Where the decision stopped looking.
   while (from < text.size() && readings.size() > 1) {
     const std::size_t end = PieceEnd(text, from);
     if (AsciiRunEnd(bytes, from, end) == end) {
-      for (TextReading& reading : readings) reading.PassAscii(bytes[end - 1]);
+      for (TextReading& reading : readings)
+        reading.PassAscii(bytes[from], bytes[end - 1]);
       from = end;
       continue;
     }
@@ -93,16 +137,22 @@ CodePageId DecideEncoding(std::string_view text, CodePageId settled,
   }
   // Pure ASCII: the user's code page, as always.
   if (!above_ascii) return user_code_page;
-  const TextReading* best = &readings.front();
+  // A set the user's settings do not name needs letters to show for it:
+  // signs and punctuation alone are no evidence for it.
+  const TextReading* best = nullptr;
   for (const TextReading& reading : readings)
-    if (reading.Cost() < best->Cost()) best = &reading;
+    if ((reading.Prior() == 0 || reading.ReadsLetters()) &&
+        (best == nullptr || reading.Cost() < best->Cost()))
+      best = &reading;
+  if (best == nullptr) return user_code_page;
   for (const TextReading& reading : readings)
     if (reading.CodePage() == user_code_page &&
         reading.Cost() <= best->Cost() + kClearlyBetter)
       return user_code_page;
   // A reading that is no text either, costing more than one for each byte
   // looked at, is no evidence against the user's.
-  return best->Cost() <= from ? best->CodePage() : user_code_page;
+  return best->TextCost() - best->Prior() <= from ? best->CodePage()
+                                                  : user_code_page;
 }
 
 CodePageId CodePageNamedByUser(const std::string& name, CodePageLookup lookup,

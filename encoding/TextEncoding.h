@@ -6,12 +6,15 @@
 // hands on, beside the text, the set that the file's reading settled.
 //
 // The order: a byte-order mark, or the set the user named; else pure ASCII
-// stays in the user's code page; else each candidate reads the text (the
-// user's code page, the legacy code page of the locale's language, the
-// sets every text is tried in: UTF-8, Shift_JIS, EUC-JP; and the Unix sets
-// beside the language's code page, as CharacterSets lists them) and the
-// likeliest reading wins, the user's code page whenever it is about as
-// likely as the best, then the rest in that order.
+// stays in the user's code page; else every set known by its bytes reads
+// the text, and the likeliest reading wins. The user's settings weigh as a
+// prior, never as the whole list: the user's code page, the legacy code
+// page of the locale's language, the Unix sets beside it and the sets
+// every text is tried in (UTF-8, Shift_JIS, EUC-JP) start at nothing, any
+// other set a little behind (further where the locale names no language
+// or a double-byte set), and needs letters of its own to show for it. The
+// user's code page wins whenever it is about as likely as the best, then
+// the rest in that order.
 #ifndef VOSPERIN_ENCODING_TEXTENCODING_H_
 #define VOSPERIN_ENCODING_TEXTENCODING_H_
 

@@ -1,5 +1,6 @@
 #include "encoding/TextLikelihood.h"
 
+#include "encoding/LetterPairs.h"
 #include "encoding/Utf8.h"
 
 namespace vosperin {
@@ -140,6 +141,12 @@ int ScriptOf(CharKind k) {
 // reads as in another set. A run of them costs in full: no UTF-8 text.
 constexpr unsigned kStrayUtf8Byte = 10;
 
+// What a single-byte reading pays for each run of bytes that is a valid
+// character of two to four bytes in UTF-8: read so, the run is a letter
+// and one to three odd characters after it ("Ã©", "Ð¿"), which a text in
+// the set rarely holds.
+constexpr unsigned kUtf8InSingleBytes = 4;
+
 // What one character costs alone.
 unsigned KindCost(CharKind k) {
   switch (k) {
@@ -192,11 +199,15 @@ unsigned PairCost(CharKind before, CharKind k) {
 
 }  // namespace
 
-TextReading::TextReading(CodePageId code_page, bool tried)
-    : code_page_(code_page),
+TextReading::TextReading(CodePageId code_page, bool tried, std::uint64_t prior)
+    : prior_(prior),
+      code_page_(code_page),
       set_(FindCharacterSet(code_page)),
       reading_(set_ != nullptr ? set_->reading : ByteReading::kByName),
-      tried_(tried) {}
+      pairs_(reading_ == ByteReading::kSingleByte ? LetterPairsOf(code_page)
+                                                  : nullptr),
+      tried_(tried),
+      cost_(prior) {}
 
 bool TextReading::Knows(CodePageId code_page) {
   const CharacterSet* set = FindCharacterSet(code_page);
@@ -222,17 +233,20 @@ CharKind TextReading::Next(const unsigned char* p, std::size_t left,
   return CharKind::kInvalid;
 }
 
-std::uint64_t TextReading::Cost() const {
+std::uint64_t TextReading::Cost() const { return TextCost() + pair_cost_; }
+
+std::uint64_t TextReading::TextCost() const {
   // At the end of the text nothing follows: alone, as before ASCII.
   return cost_ + (took_letter_ ? KindCost(CharKind::kInvalid) : 0);
 }
 
-void TextReading::Add(CharKind kind) {
-  const bool stray = reading_ == ByteReading::kUtf8 &&
+void TextReading::Add(CharKind kind, bool may_be_stray) {
+  const bool stray = may_be_stray && reading_ == ByteReading::kUtf8 &&
                      kind == CharKind::kInvalid &&
                      previous_ != CharKind::kInvalid;
   cost_ +=
       (stray ? kStrayUtf8Byte : KindCost(kind)) + PairCost(previous_, kind);
+  if (IsNonAsciiLetter(kind) || IsCjk(kind)) reads_letters_ = true;
   previous_ = kind;
   took_letter_ = false;
 }
@@ -253,22 +267,63 @@ void TextReading::Read(const unsigned char* bytes, std::size_t from,
       const std::size_t run_end = AsciiRunEnd(bytes, i, end);
       AddBeforeAscii();
       Add(AsciiKind(bytes[i]));
+      AddLetterPair(bytes[i]);
       previous_ = AsciiKind(bytes[run_end - 1]);
+      if (pairs_ != nullptr)
+        previous_class_ = pairs_->ClassOf(bytes[run_end - 1]);
       i = run_end;
       continue;
     }
     const bool after_ascii = IsAscii(previous_);
     std::size_t length = 1;
-    Add(Next(bytes + i, end - i, &length));
+    const CharKind kind = Next(bytes + i, end - i, &length);
+    // A byte that is no UTF-8 between two ASCII letters is a letter of
+    // another set, no stray byte: it costs in full.
+    Add(kind, !(IsAsciiLetter(previous_) && i + length < end &&
+                IsAsciiLetter(AsciiKind(bytes[i + length]))));
+    if (reading_ == ByteReading::kSingleByte) {
+      AddLetterPair(bytes[i]);
+      if (bytes[i] >= 0xC2) cost_ += Utf8LikeCost(bytes + i, end - i);
+    }
     took_letter_ = tried_ && after_ascii && length == 2 &&
                    IsAsciiLetter(AsciiKind(bytes[i + 1]));
     i += length;
   }
 }
 
-void TextReading::PassAscii(unsigned char last) {
+unsigned TextReading::Utf8LikeCost(const unsigned char* p,
+                                   std::size_t left) const {
+  const std::size_t length = Utf8SequenceLength(p, left);
+  if (length < 2) return 0;
+  // Letters of one script beyond Latin, and their marks, may run so in a
+  // text of their own (Thai "เกม", Ukrainian "лі" in KOI8-U): no sign of
+  // UTF-8.
+  int script = 0;
+  for (std::size_t i = 0; i < length; ++i) {
+    const CharKind kind = KindOfClass(set_->classes[p[i] - 0x80]);
+    if (kind == CharKind::kMark) continue;
+    if (!IsNonAsciiLetter(kind) || ScriptOf(kind) == 0 ||
+        (script != 0 && ScriptOf(kind) != script))
+      return kUtf8InSingleBytes;
+    script = ScriptOf(kind);
+  }
+  return 0;
+}
+
+void TextReading::PassAscii(unsigned char first, unsigned char last) {
   AddBeforeAscii();
+  AddLetterPair(first);
   previous_ = AsciiKind(last);
+  if (pairs_ != nullptr) previous_class_ = pairs_->ClassOf(last);
+}
+
+void TextReading::AddLetterPair(unsigned char byte) {
+  if (pairs_ == nullptr) return;
+  const std::size_t now = pairs_->ClassOf(byte);
+  if (previous_class_ >= kFirstHighLetter || now >= kFirstHighLetter) {
+    pair_cost_ += pairs_->cost[previous_class_ * pairs_->classes + now] / 4;
+  }
+  previous_class_ = now;
 }
 
 void TextReading::AddUnknownPiece(std::size_t size, bool valid) {

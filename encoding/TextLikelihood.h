@@ -26,6 +26,7 @@
 #include <cstdint>
 
 #include "encoding/CharacterSets.h"
+#include "encoding/LetterPairs.h"
 #include "encoding/TextEncoding.h"
 
 namespace vosperin {
@@ -37,7 +38,10 @@ class TextReading {
   /// own nor their language's: there a double-byte character that stands
   /// alone among ASCII and takes an ASCII letter for its second byte is
   /// weak evidence, as likely a stray byte before the letter.
-  explicit TextReading(CodePageId code_page, bool tried = false);
+  /// `prior` is what the reading starts at: how much less likely the
+  /// user's settings make its set.
+  explicit TextReading(CodePageId code_page, bool tried = false,
+                       std::uint64_t prior = 0);
 
   /// Whether `code_page` is one known here by its bytes; a reading in any
   /// other is only told whether each piece is valid (AddUnknownPiece).
@@ -47,35 +51,56 @@ class TextReading {
   /// Reads bytes [from, end). A piece never ends inside a character but
   /// at the end of the text, where the character is cut short.
   void Read(const unsigned char* bytes, std::size_t from, std::size_t end);
-  /// Passes over a piece of ASCII, which costs nothing in any reading,
-  /// `last` its last byte.
-  void PassAscii(unsigned char last);
+  /// Passes over a piece of ASCII, which costs nothing in any reading but
+  /// where it meets the letter before it; `first` and `last` its ends.
+  void PassAscii(unsigned char first, unsigned char last);
 
   /// Adds what a piece the reading could not look into costs: nothing when
   /// valid, as much as a wrong byte per byte when not.
   void AddUnknownPiece(std::size_t size, bool valid);
 
-  /// The reading's cost so far: lower is likelier.
+  /// The reading's cost so far, its prior included: lower is likelier.
   std::uint64_t Cost() const;
+  /// What the reading started at.
+  std::uint64_t Prior() const { return prior_; }
+  /// The cost of what the characters are and where they stand, the prior
+  /// and the pairs of letters (LetterPairs) left out: how far the text is
+  /// from any text at all.
+  std::uint64_t TextCost() const;
+  /// Whether the reading gave a letter above ASCII.
+  bool ReadsLetters() const { return reads_letters_; }
 
  private:
   // The next character at `p` (with `left` bytes), its length in `*length`.
   CharKind Next(const unsigned char* p, std::size_t left,
                 std::size_t* length) const;
-  void Add(CharKind kind);
+  // `may_be_stray`: a UTF-8 byte that is no character here may be a stray
+  // one, which costs less.
+  void Add(CharKind kind, bool may_be_stray = true);
+  // What a single-byte reading pays for the bytes at `p` (`left` of them)
+  // where they make a character of UTF-8.
+  unsigned Utf8LikeCost(const unsigned char* p, std::size_t left) const;
+  // What `byte` costs beside the letter before it, where the set has a
+  // table of its letters' pairs (LetterPairs).
+  void AddLetterPair(unsigned char byte);
   // What the character before ASCII costs beyond itself, now that ASCII
   // follows it.
   void AddBeforeAscii();
 
+  std::uint64_t prior_;
   CodePageId code_page_;
-  const CharacterSet* set_;  // The code page's row, or null.
-  ByteReading reading_;      // Its reading; kByName without a row.
+  const CharacterSet* set_;   // The code page's row, or null.
+  ByteReading reading_;       // Its reading; kByName without a row.
+  const LetterPairs* pairs_;  // The set's letter pairs, or null.
+  std::size_t previous_class_ = 0;
   bool tried_;
   CharKind previous_ = CharKind::kAsciiOther;
   // The last character is a double-byte one after ASCII whose second byte
   // is an ASCII letter: alone among ASCII if ASCII follows.
   bool took_letter_ = false;
-  std::uint64_t cost_ = 0;
+  std::uint64_t cost_ = 0;       // The prior and TextCost.
+  std::uint64_t pair_cost_ = 0;  // What its pairs of letters cost.
+  bool reads_letters_ = false;
 };
 
 }  // namespace vosperin
