@@ -246,7 +246,15 @@ void TextReading::Add(CharKind kind, bool may_be_stray) {
                      previous_ != CharKind::kInvalid;
   cost_ +=
       (stray ? kStrayUtf8Byte : KindCost(kind)) + PairCost(previous_, kind);
-  if (IsNonAsciiLetter(kind) || IsCjk(kind)) reads_letters_ = true;
+  // A letter counts beside a letter of its script: one alone among ASCII
+  // or another script is as likely a stray byte.
+  if ((IsNonAsciiLetter(kind) && IsAlphabetic(previous_) &&
+       ScriptOf(previous_) == ScriptOf(kind)) ||
+      (IsCjk(kind) && IsCjk(previous_)))
+    ++letters_;
+  else if (kind >= CharKind::kSymbol && kind != CharKind::kWide &&
+           kind != CharKind::kKana && kind != CharKind::kHan)
+    ++odd_;
   previous_ = kind;
   took_letter_ = false;
 }

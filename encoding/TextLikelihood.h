@@ -67,8 +67,10 @@ class TextReading {
   /// and the pairs of letters (LetterPairs) left out: how far the text is
   /// from any text at all.
   std::uint64_t TextCost() const;
-  /// Whether the reading gave a letter above ASCII.
-  bool ReadsLetters() const { return reads_letters_; }
+  /// Whether the reading gave letters above ASCII beside letters of their
+  /// script, and more of them than signs, bytes that are no character and
+  /// the like.
+  bool ReadsLetters() const { return letters_ > odd_; }
 
  private:
   // The next character at `p` (with `left` bytes), its length in `*length`.
@@ -100,7 +102,8 @@ class TextReading {
   bool took_letter_ = false;
   std::uint64_t cost_ = 0;       // The prior and TextCost.
   std::uint64_t pair_cost_ = 0;  // What its pairs of letters cost.
-  bool reads_letters_ = false;
+  std::uint64_t letters_ = 0;    // Letters above ASCII beside their script,
+  std::uint64_t odd_ = 0;        // and signs, controls, bytes of no character.
 };
 
 }  // namespace vosperin
