@@ -37,9 +37,9 @@ constexpr std::uint64_t kClearlyBetter = 3;
 
 // What a set that neither the user's settings name nor every text is tried
 // in starts behind the others: a byte or two of evidence, less than one
-// letter that only it reads as one. Where the settings name no language,
-// or one of the double-byte sets, it takes more: about a run of bytes that
-// are no character at all.
+// letter that only it reads as one. Where the user's code page or their
+// language's is a double-byte set, whose texts are read as they always
+// were, it takes more: about a byte that is no character at all.
 constexpr std::uint64_t kForeignSet = 8;
 constexpr std::uint64_t kForeignSetFarOff = 32;
 
@@ -47,7 +47,6 @@ constexpr std::uint64_t kForeignSetFarOff = 32;
 // language's code page is `language_code_page`.
 std::uint64_t ForeignSetPrior(CodePageId user_code_page,
                               CodePageId language_code_page) {
-  if (language_code_page == kUndecided) return kForeignSetFarOff;
   for (CodePageId code_page : {user_code_page, language_code_page}) {
     const CharacterSet* set = FindCharacterSet(code_page);
     if (set != nullptr && set->reading == ByteReading::kMultiByte)

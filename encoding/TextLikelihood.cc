@@ -329,7 +329,10 @@ void TextReading::AddLetterPair(unsigned char byte) {
   if (pairs_ == nullptr) return;
   const std::size_t now = pairs_->ClassOf(byte);
   if (previous_class_ >= kFirstHighLetter || now >= kFirstHighLetter) {
-    pair_cost_ += pairs_->cost[previous_class_ * pairs_->classes + now] / 4;
+    const unsigned cost = pairs_->cost[previous_class_ * pairs_->classes + now];
+    pair_cost_ += cost / 4;
+    // Two letters side by side as the set's languages often have them.
+    if (cost == 0 && previous_class_ != 0 && now != 0) ++likely_pairs_;
   }
   previous_class_ = now;
 }

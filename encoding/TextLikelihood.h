@@ -67,10 +67,13 @@ class TextReading {
   /// and the pairs of letters (LetterPairs) left out: how far the text is
   /// from any text at all.
   std::uint64_t TextCost() const;
-  /// Whether the reading gave letters above ASCII beside letters of their
-  /// script, and more of them than signs, bytes that are no character and
-  /// the like.
-  bool ReadsLetters() const { return letters_ > odd_; }
+  /// Whether the reading gave letters above ASCII beside letters (in a
+  /// set with a table of letter pairs, as its languages often have them
+  /// side by side), more of them than signs, bytes that are no character
+  /// and the like.
+  bool ReadsLetters() const {
+    return (pairs_ != nullptr ? likely_pairs_ : letters_) > odd_;
+  }
 
  private:
   // The next character at `p` (with `left` bytes), its length in `*length`.
@@ -100,10 +103,11 @@ class TextReading {
   // The last character is a double-byte one after ASCII whose second byte
   // is an ASCII letter: alone among ASCII if ASCII follows.
   bool took_letter_ = false;
-  std::uint64_t cost_ = 0;       // The prior and TextCost.
-  std::uint64_t pair_cost_ = 0;  // What its pairs of letters cost.
-  std::uint64_t letters_ = 0;    // Letters above ASCII beside their script,
-  std::uint64_t odd_ = 0;        // and signs, controls, bytes of no character.
+  std::uint64_t cost_ = 0;          // The prior and TextCost.
+  std::uint64_t pair_cost_ = 0;     // What its pairs of letters cost,
+  std::uint64_t likely_pairs_ = 0;  // and how many were likely ones.
+  std::uint64_t letters_ = 0;       // Letters above ASCII beside their script,
+  std::uint64_t odd_ = 0;  // and signs, controls, bytes of no character.
 };
 
 }  // namespace vosperin
