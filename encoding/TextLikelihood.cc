@@ -284,11 +284,15 @@ void TextReading::Read(const unsigned char* bytes, std::size_t from,
     }
     const bool after_ascii = IsAscii(previous_);
     std::size_t length = 1;
-    const CharKind kind = Next(bytes + i, end - i, &length);
-    // A byte that is no UTF-8 between two ASCII letters is a letter of
-    // another set, no stray byte: it costs in full.
-    Add(kind, !(IsAsciiLetter(previous_) && i + length < end &&
-                IsAsciiLetter(AsciiKind(bytes[i + length]))));
+    CharKind kind = Next(bytes + i, end - i, &length);
+    // A byte that is no UTF-8 alone at the end of an ASCII word
+    // ("necessit\xE0", "caf\xE9 "), or inside one, is a letter of another
+    // set, no stray byte: it costs in full.
+    const bool in_word = reading_ == ByteReading::kUtf8 &&
+                         IsAsciiLetter(previous_) &&
+                         (i + length == end || bytes[i + length] < 0x80);
+    if (in_word && kind == CharKind::kCutShort) kind = CharKind::kInvalid;
+    Add(kind, !in_word);
     if (reading_ == ByteReading::kSingleByte) {
       AddLetterPair(bytes[i]);
       if (bytes[i] >= 0xC2) cost_ += Utf8LikeCost(bytes + i, end - i);
