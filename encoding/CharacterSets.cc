@@ -132,7 +132,8 @@ CharKind GbkPair(unsigned char lead, unsigned char trail) {
 }
 
 // Big5 as code page 950: the frequent characters A440-C67E, the less
-// frequent C940-F9D5, user-defined rows around them.
+// frequent C940-F9D5 (rare, as the second level of the other sets), user-
+// defined rows around them.
 CharKind Big5Pair(unsigned char lead, unsigned char trail) {
   if (InRange(lead, 0xA1, 0xA2)) return CharKind::kWide;
   if (lead == 0xA3) {
@@ -142,7 +143,7 @@ CharKind Big5Pair(unsigned char lead, unsigned char trail) {
   if (InRange(lead, 0xA4, 0xC5) || (lead == 0xC6 && trail <= 0x7E))
     return CharKind::kHan;
   if (InRange(lead, 0xC9, 0xF8) || (lead == 0xF9 && trail <= 0xD5))
-    return CharKind::kHan;
+    return CharKind::kRare;
   return CharKind::kUserDefined;
 }
 

@@ -91,11 +91,14 @@ CodePageId DecideEncoding(std::string_view text, CodePageId settled,
     for (const TextReading& reading : readings)
       if (reading.CodePage() == code_page) return;
     const CharacterSet* set = FindCharacterSet(code_page);
+    // A locale that names no language speaks for its own code page and
+    // UTF-8 alone.
     const bool own =
-        code_page == user_code_page || code_page == language_code_page ||
-        (set != nullptr &&
-         (set->tried_for_every_text ||
-          (set->beside != kUndecided && set->beside == language_code_page)));
+        code_page == user_code_page || code_page == kCodePageUtf8 ||
+        (language_code_page != kUndecided &&
+         (code_page == language_code_page ||
+          (set != nullptr &&
+           (set->tried_for_every_text || set->beside == language_code_page))));
     readings.emplace_back(
         code_page,
         code_page != user_code_page && code_page != language_code_page,

@@ -247,10 +247,11 @@ void TextReading::Add(CharKind kind, bool may_be_stray) {
   cost_ +=
       (stray ? kStrayUtf8Byte : KindCost(kind)) + PairCost(previous_, kind);
   // A letter counts beside a letter of its script: one alone among ASCII
-  // or another script is as likely a stray byte.
+  // or another script is as likely a stray byte. A kana or an ideograph of
+  // two bytes or more counts alone.
   if ((IsNonAsciiLetter(kind) && IsAlphabetic(previous_) &&
        ScriptOf(previous_) == ScriptOf(kind)) ||
-      (IsCjk(kind) && IsCjk(previous_)))
+      kind == CharKind::kKana || kind == CharKind::kHan)
     ++letters_;
   else if (kind >= CharKind::kSymbol && kind != CharKind::kWide &&
            kind != CharKind::kKana && kind != CharKind::kHan)
