@@ -15,8 +15,12 @@ namespace vosperin {
 namespace {
 
 // The text is checked in pieces of about this many bytes, so that each
-// piece is read by every candidate while it is still in the cache.
+// piece is read by every candidate while it is still in the cache. The
+// first piece is smaller, and each after it twice the one before up to
+// the full size, so that the many candidates a text is plainly not in drop
+// out after a few of its bytes.
 constexpr std::size_t kPieceSize = 64 * 1024;
+constexpr std::size_t kFirstPieceSize = 1024;
 
 // A byte below 0x40 is never part of a multi-byte character in UTF-8, the
 // double-byte code pages (their second bytes start at 0x40) or EUC-JP, so a
@@ -24,9 +28,10 @@ constexpr std::size_t kPieceSize = 64 * 1024;
 constexpr unsigned char kFirstTrailByte = 0x40;
 
 // Where the piece that starts at `from` ends: after the first byte below
-// 0x40 at least kPieceSize bytes on, or at the end of the text.
-std::size_t PieceEnd(std::string_view text, std::size_t from) {
-  for (std::size_t i = from + kPieceSize; i < text.size(); ++i)
+// 0x40 at least `size` bytes on, or at the end of the text.
+std::size_t PieceEnd(std::string_view text, std::size_t from,
+                     std::size_t size) {
+  for (std::size_t i = from + size; i < text.size(); ++i)
     if (static_cast<unsigned char>(text[i]) < kFirstTrailByte) return i + 1;
   return text.size();
 }
@@ -112,8 +117,10 @@ CodePageId DecideEncoding(std::string_view text, CodePageId settled,
   bool above_ascii = false;
   const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
   std::size_t from = 0;  // Where the decision stopped looking.
+  std::size_t piece_size = kFirstPieceSize;
   while (from < text.size() && readings.size() > 1) {
-    const std::size_t end = PieceEnd(text, from);
+    const std::size_t end = PieceEnd(text, from, piece_size);
+    piece_size = std::min(2 * piece_size, kPieceSize);
     if (AsciiRunEnd(bytes, from, end) == end) {
       for (TextReading& reading : readings)
         reading.PassAscii(bytes[from], bytes[end - 1]);
