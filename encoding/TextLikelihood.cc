@@ -181,8 +181,8 @@ unsigned PairCost(CharKind before, CharKind k) {
       cost += 1;
     return cost;
   }
-  if ((IsNonAsciiLetter(before) && k == CharKind::kSymbol) ||
-      (before == CharKind::kSymbol && IsNonAsciiLetter(k)))
+  if ((IsAlphabetic(before) && k == CharKind::kSymbol) ||
+      (before == CharKind::kSymbol && IsAlphabetic(k)))
     return 4;
   if (IsNonAsciiLetter(before) && k == CharKind::kPunctuation) return 1;
   if ((before == CharKind::kHalfWidthKana && IsCjk(k)) ||

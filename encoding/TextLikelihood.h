@@ -5,7 +5,7 @@
 // holds: bytes that are no character, unassigned and user-defined
 // characters, C1 controls, rare ideographs, half-width katakana beside
 // kana and kanji, letters of two scripts in one word, a capital after a
-// small letter, an accented letter beside a sign. The cheapest reading is
+// small letter, a letter beside a sign. The cheapest reading is
 // the likeliest text.
 //
 // Damage stays where it is. UTF-8 finds each character by its own bytes:
