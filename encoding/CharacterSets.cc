@@ -253,6 +253,11 @@ constexpr const char* kIso8859_6 = Classes(
     "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxpxxxpxxxxxxxppxxxxxxxxxxxxxpxxxp"
     "xooooooooooooooooooooooooooxxxxxsoooooooooommmmmmmmxxxxxxxxxxxxx");
 
+// ISO-8859-15: ISO-8859-1 with €, Š š Ž ž Œ œ Ÿ in place of eight signs.
+constexpr const char* kIso8859_15 = Classes(
+    "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxppppppLplslpspssssssLlpplslpLlLp"
+    "LLLLLLLLLLLLLLLLLLLLLLLsLLLLLLLllllllllllllllllllllllllsllllllll");
+
 // ISO-8859-1 is 28591, and so on to ISO-8859-15; a set of them with no row
 // of its own still goes by its name.
 constexpr CodePageId kIso8859 = 28590;
@@ -345,6 +350,8 @@ constexpr CharacterSet kRows[] = {
     Row(kIso8859 + 2, "ISO-8859-2", "", SingleByte(kIso8859_2), Beside(1250)),
     Row(kIso8859 + 5, "ISO-8859-5", "", SingleByte(kIso8859_5), Beside(1251)),
     Row(kIso8859 + 6, "ISO-8859-6", "", SingleByte(kIso8859_6), Beside(1256)),
+    Row(kIso8859 + 15, "ISO-8859-15", "", SingleByte(kIso8859_15),
+        Beside(kCodePageWestern)),
     // Known by their names alone.
     Row(54936, "GB18030", "", kByName),
     Row(kIso8859 + 1, "ISO-8859-1", "LATIN1", kByName),

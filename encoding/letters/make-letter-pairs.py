@@ -37,6 +37,7 @@ SETS = [
     (28592, 'iso8859_2', 'cs hu pl ro sk hr sl'),
     (28595, 'iso8859_5', 'ru bg mk sr'),
     (28596, 'iso8859_6', 'ar'),
+    (28605, 'iso8859_15', 'da de es fi fr id it nb nl pt pt_BR sv ca et'),
 ]
 TEXT_PER_LANGUAGE = 400000  # Characters.
 LOCALE_MO = '/usr/share/locale'
