@@ -128,7 +128,9 @@ CodePageId DecideEncoding(std::string_view text, CodePageId settled,
       continue;
     }
     above_ascii = true;
-    std::uint64_t best = UINT64_MAX;
+    // The sets the user's settings speak for are weighed among themselves,
+    // as if no other were tried: none of them drops out for another's sake.
+    std::uint64_t best = UINT64_MAX, best_own = UINT64_MAX;
     for (TextReading& reading : readings) {
       if (TextReading::Knows(reading.CodePage()))
         reading.Read(bytes, from, end);
@@ -137,10 +139,12 @@ CodePageId DecideEncoding(std::string_view text, CodePageId settled,
             end - from,
             check.IsValidIn(reading.CodePage(), text.substr(from, end - from)));
       best = std::min(best, reading.Cost());
+      if (reading.Prior() == 0) best_own = std::min(best_own, reading.Cost());
     }
     std::vector<TextReading> running;
     for (const TextReading& reading : readings)
-      if (!OutOfRunning(reading.Cost(), best)) running.push_back(reading);
+      if (!OutOfRunning(reading.Cost(), reading.Prior() == 0 ? best_own : best))
+        running.push_back(reading);
     readings.swap(running);
     from = end;
   }
@@ -148,20 +152,33 @@ CodePageId DecideEncoding(std::string_view text, CodePageId settled,
   if (!above_ascii) return user_code_page;
   // A set the user's settings do not name needs letters to show for it:
   // signs and punctuation alone are no evidence for it.
+  // Under Japanese settings a text valid in code page 932 reads as it
+  // always has: among the sets they speak for alone.
+  bool valid_japanese = false;
+  if (user_code_page == kCodePageShiftJis ||
+      language_code_page == kCodePageShiftJis)
+    for (const TextReading& reading : readings)
+      valid_japanese =
+          valid_japanese ||
+          (reading.CodePage() == kCodePageShiftJis && reading.IsValid());
+  const auto cost = [valid_japanese](const TextReading& reading) {
+    return valid_japanese ? reading.CostAsBefore() : reading.Cost();
+  };
   const TextReading* best = nullptr;
   for (const TextReading& reading : readings)
-    if ((reading.Prior() == 0 || reading.ReadsLetters()) &&
-        (best == nullptr || reading.Cost() < best->Cost()))
+    if ((reading.Prior() == 0 || (!valid_japanese && reading.ReadsLetters())) &&
+        (best == nullptr || cost(reading) < cost(*best)))
       best = &reading;
   if (best == nullptr) return user_code_page;
   for (const TextReading& reading : readings)
     if (reading.CodePage() == user_code_page &&
-        reading.Cost() <= best->Cost() + kClearlyBetter)
+        cost(reading) <= cost(*best) + kClearlyBetter)
       return user_code_page;
   // A reading that is no text either, costing more than one for each byte
   // looked at, is no evidence against the user's.
-  return best->TextCost() - best->Prior() <= from ? best->CodePage()
-                                                  : user_code_page;
+  const std::uint64_t text_cost =
+      valid_japanese ? cost(*best) : best->TextCost() - best->Prior();
+  return text_cost <= from ? best->CodePage() : user_code_page;
 }
 
 CodePageId CodePageNamedByUser(const std::string& name, CodePageLookup lookup,

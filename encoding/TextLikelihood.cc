@@ -165,6 +165,9 @@ unsigned KindCost(CharKind k) {
   }
 }
 
+// What a sign beside a letter costs.
+constexpr unsigned kSignBesideLetter = 4;
+
 // What a character costs after the one before it.
 unsigned PairCost(CharKind before, CharKind k) {
   unsigned cost = 0;
@@ -181,9 +184,9 @@ unsigned PairCost(CharKind before, CharKind k) {
       cost += 1;
     return cost;
   }
-  if ((IsAlphabetic(before) && k == CharKind::kSymbol) ||
-      (before == CharKind::kSymbol && IsAlphabetic(k)))
-    return 4;
+  if ((IsNonAsciiLetter(before) && k == CharKind::kSymbol) ||
+      (before == CharKind::kSymbol && IsNonAsciiLetter(k)))
+    return kSignBesideLetter;
   if (IsNonAsciiLetter(before) && k == CharKind::kPunctuation) return 1;
   if ((before == CharKind::kHalfWidthKana && IsCjk(k)) ||
       (IsCjk(before) && k == CharKind::kHalfWidthKana))
@@ -246,6 +249,17 @@ void TextReading::Add(CharKind kind, bool may_be_stray) {
                      previous_ != CharKind::kInvalid;
   cost_ +=
       (stray ? kStrayUtf8Byte : KindCost(kind)) + PairCost(previous_, kind);
+  // In a single-byte set a sign beside an ASCII letter is as odd (± for
+  // the ą of ISO-8859-2 read as 1250).
+  if (reading_ == ByteReading::kSingleByte &&
+      ((IsAsciiLetter(previous_) && kind == CharKind::kSymbol) ||
+       (previous_ == CharKind::kSymbol && IsAsciiLetter(kind))))
+    cost_ += kSignBesideLetter;
+  // A UTF-8 byte that cannot be a stray one costs in full, more than it
+  // used to.
+  if (reading_ == ByteReading::kUtf8 && !may_be_stray &&
+      kind == CharKind::kInvalid && previous_ != CharKind::kInvalid)
+    in_word_ += KindCost(CharKind::kInvalid) - kStrayUtf8Byte;
   // A letter counts beside a letter of its script: one alone among ASCII
   // or another script is as likely a stray byte. A kana or an ideograph of
   // two bytes or more counts alone.
@@ -256,6 +270,7 @@ void TextReading::Add(CharKind kind, bool may_be_stray) {
   else if (kind >= CharKind::kSymbol && kind != CharKind::kWide &&
            kind != CharKind::kKana && kind != CharKind::kHan)
     ++odd_;
+  if (kind == CharKind::kInvalid || kind == CharKind::kCutShort) valid_ = false;
   previous_ = kind;
   took_letter_ = false;
 }
@@ -344,6 +359,7 @@ void TextReading::AddLetterPair(unsigned char byte) {
 
 void TextReading::AddUnknownPiece(std::size_t size, bool valid) {
   if (!valid) cost_ += size * KindCost(CharKind::kInvalid);
+  valid_ = valid_ && valid;
 }
 
 }  // namespace vosperin

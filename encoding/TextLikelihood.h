@@ -67,6 +67,12 @@ class TextReading {
   /// and the pairs of letters (LetterPairs) left out: how far the text is
   /// from any text at all.
   std::uint64_t TextCost() const;
+  /// The cost as it was before a byte that is no UTF-8 inside an ASCII
+  /// word cost in full: what the sets a Japanese user's settings speak for
+  /// are weighed by among themselves.
+  std::uint64_t CostAsBefore() const { return Cost() - in_word_; }
+  /// Whether every byte so far made a character of the set.
+  bool IsValid() const { return valid_; }
   /// Whether the reading gave letters above ASCII beside letters (in a
   /// set with a table of letter pairs, as its languages often have them
   /// side by side), more of them than signs, bytes that are no character
@@ -106,8 +112,10 @@ class TextReading {
   std::uint64_t cost_ = 0;          // The prior and TextCost.
   std::uint64_t pair_cost_ = 0;     // What its pairs of letters cost,
   std::uint64_t likely_pairs_ = 0;  // and how many were likely ones.
-  std::uint64_t letters_ = 0;       // Letters above ASCII beside their script,
-  std::uint64_t odd_ = 0;  // and signs, controls, bytes of no character.
+  bool valid_ = true;
+  std::uint64_t in_word_ = 0;  // What bytes of no UTF-8 in words added.
+  std::uint64_t letters_ = 0;  // Letters above ASCII beside their script,
+  std::uint64_t odd_ = 0;      // and signs, controls, bytes of no character.
 };
 
 }  // namespace vosperin
