@@ -72,6 +72,11 @@ const CharacterSet* SameBytesAsEarlier(const CharacterSet& row) {
   return nullptr;
 }
 
+// How far into the text the decision reads with more than the likeliest
+// reading (and the user's code page when it is about as likely): what a
+// text has not shown by then it rarely shows.
+constexpr std::size_t kFarIntoText = 1024 * 1024;
+
 // A reading this far behind the best is out of the running.
 bool OutOfRunning(std::uint64_t cost, std::uint64_t best) {
   return cost > 2 * best + 64;
@@ -142,9 +147,23 @@ CodePageId DecideEncoding(std::string_view text, CodePageId settled,
       if (reading.Prior() == 0) best_own = std::min(best_own, reading.Cost());
     }
     std::vector<TextReading> running;
-    for (const TextReading& reading : readings)
-      if (!OutOfRunning(reading.Cost(), reading.Prior() == 0 ? best_own : best))
-        running.push_back(reading);
+    if (end >= kFarIntoText) {
+      // Far into the text, the likeliest reading so far stays alone, with
+      // the user's code page if it is about as likely.
+      const TextReading* leader = &readings.front();
+      for (const TextReading& reading : readings)
+        if (reading.Cost() < leader->Cost()) leader = &reading;
+      for (const TextReading& reading : readings)
+        if (&reading == leader ||
+            (reading.CodePage() == user_code_page &&
+             reading.Cost() <= leader->Cost() + kClearlyBetter))
+          running.push_back(reading);
+    } else {
+      for (const TextReading& reading : readings)
+        if (!OutOfRunning(reading.Cost(),
+                          reading.Prior() == 0 ? best_own : best))
+          running.push_back(reading);
+    }
     readings.swap(running);
     from = end;
   }
