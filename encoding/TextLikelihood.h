@@ -5,16 +5,21 @@
 // holds: bytes that are no character, unassigned and user-defined
 // characters, C1 controls, rare ideographs, half-width katakana beside
 // kana and kanji, letters of two scripts in one word, a capital after a
-// small letter, a letter beside a sign. The cheapest reading is
-// the likeliest text.
+// small letter, a letter beside a sign. A single-byte reading pays too
+// for each run of bytes that is a character of UTF-8 (read as a letter
+// and odd signs after it, "Ã©"), and for pairs of letters that the
+// languages of its set rarely write side by side (LetterPairs), which is
+// what tells the sets of one script apart. The cheapest reading is the
+// likeliest text.
 //
 // Damage stays where it is. UTF-8 finds each character by its own bytes:
 // a stray byte or a cut character after a valid one costs it less than a
 // run of bytes that are no UTF-8 at all, so that a UTF-8 text with a few
-// of them is still UTF-8. A double-byte character alone among ASCII whose
-// second byte is an ASCII letter, in a set the decision only tries, is as
-// likely a stray byte before the letter, and costs as much as a byte that
-// is no character.
+// of them is still UTF-8; a byte that is no UTF-8 alone inside or at the
+// end of an ASCII word is a letter of another set, and costs in full. A
+// double-byte character alone among ASCII whose second byte is an ASCII
+// letter, in a set the decision only tries, is as likely a stray byte
+// before the letter, and costs as much as a byte that is no character.
 //
 // The code pages are known here by their bytes alone, as their rows in
 // CharacterSets give them, the same on every platform, so that Linux and
