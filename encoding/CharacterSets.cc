@@ -316,13 +316,15 @@ constexpr CharacterSet kRows[] = {
     Row(kCodePageUtf8, "UTF-8", "UTF8", kUtf8, EveryText()),
     Row(kCodePageShiftJis, "", "SHIFT_JIS SHIFT-JIS SJIS WINDOWS-31J MS_KANJI",
         MultiByte(kShiftJisBytes), EveryText("ja")),
+    // Hangul reads as kanji in EUC-JP, at no cost either way; where neither
+    // is the user's, Korean, which never has kana, wins the tie.
+    Row(kCodePageUhc, "", "UHC EUC-KR", MultiByte(kUhcBytes), Languages("ko")),
     Row(kCodePageEucJp, "EUC-JP", "EUCJP", MultiByte(kEucJpBytes), EveryText()),
     // EUC-JP as Windows numbers it too; the name reads as the row above.
     Row(kCodePageEucJpWindows, "EUC-JP", "", MultiByte(kEucJpBytes)),
     Row(kCodePageGbk, "", "GBK GB2312", MultiByte(kGbkBytes), Languages("zh")),
     Row(kCodePageBig5, "", "BIG5 BIG-5", MultiByte(kBig5Bytes),
         Languages("zh_TW zh_HK zh_MO")),
-    Row(kCodePageUhc, "", "UHC EUC-KR", MultiByte(kUhcBytes), Languages("ko")),
     Row(kCodePageUtf16AnyOrder, "UTF-16", "", kUnits),
     Row(kCodePageUtf16Le, "UTF-16LE", "UCS-2 UCS-2LE", kUnits),
     Row(kCodePageUtf16Be, "UTF-16BE", "UCS-2BE", kUnits),

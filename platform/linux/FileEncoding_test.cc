@@ -536,6 +536,8 @@ TEST(FileEncodingTest,
       {"الوكيل لا يستجيب، حاول مرة أخرى.", {"CP1256"}, "ar_EG.UTF-8"},
       {"Ačiū, labai gražus žiedas.", {"CP1257"}, "lt_LT.UTF-8"},
       {"สวัสดีครับ ยินดีที่ได้รู้จัก", {"CP874"}, "th_TH.UTF-8"},
+      // Hangul is kanji in EUC-JP too, at no cost either way.
+      {"안녕하세요, 만나서 반갑습니다.", {"CP949"}, "ko_KR.UTF-8"},
   };
   for (const auto& c : cases)
     for (const char* charset : c.charsets) {
