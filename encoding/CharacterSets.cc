@@ -132,7 +132,8 @@ CharKind GbkPair(unsigned char lead, unsigned char trail) {
 }
 
 // Big5 as code page 950: the frequent characters A440-C67E, the less
-// frequent C940-F9D5, user-defined rows around them.
+// frequent C940-F9D5 (rare, as the second level of the other sets), user-
+// defined rows around them.
 CharKind Big5Pair(unsigned char lead, unsigned char trail) {
   if (InRange(lead, 0xA1, 0xA2)) return CharKind::kWide;
   if (lead == 0xA3) {
@@ -142,7 +143,7 @@ CharKind Big5Pair(unsigned char lead, unsigned char trail) {
   if (InRange(lead, 0xA4, 0xC5) || (lead == 0xC6 && trail <= 0x7E))
     return CharKind::kHan;
   if (InRange(lead, 0xC9, 0xF8) || (lead == 0xF9 && trail <= 0xD5))
-    return CharKind::kHan;
+    return CharKind::kRare;
   return CharKind::kUserDefined;
 }
 
@@ -252,6 +253,11 @@ constexpr const char* kIso8859_6 = Classes(
     "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxpxxxpxxxxxxxppxxxxxxxxxxxxxpxxxp"
     "xooooooooooooooooooooooooooxxxxxsoooooooooommmmmmmmxxxxxxxxxxxxx");
 
+// ISO-8859-15: ISO-8859-1 with €, Š š Ž ž Œ œ Ÿ in place of eight signs.
+constexpr const char* kIso8859_15 = Classes(
+    "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxppppppLplslpspssssssLlpplslpLlLp"
+    "LLLLLLLLLLLLLLLLLLLLLLLsLLLLLLLllllllllllllllllllllllllsllllllll");
+
 // ISO-8859-1 is 28591, and so on to ISO-8859-15; a set of them with no row
 // of its own still goes by its name.
 constexpr CodePageId kIso8859 = 28590;
@@ -310,13 +316,15 @@ constexpr CharacterSet kRows[] = {
     Row(kCodePageUtf8, "UTF-8", "UTF8", kUtf8, EveryText()),
     Row(kCodePageShiftJis, "", "SHIFT_JIS SHIFT-JIS SJIS WINDOWS-31J MS_KANJI",
         MultiByte(kShiftJisBytes), EveryText("ja")),
+    // Hangul reads as kanji in EUC-JP, at no cost either way; where neither
+    // is the user's, Korean, which never has kana, wins the tie.
+    Row(kCodePageUhc, "", "UHC EUC-KR", MultiByte(kUhcBytes), Languages("ko")),
     Row(kCodePageEucJp, "EUC-JP", "EUCJP", MultiByte(kEucJpBytes), EveryText()),
     // EUC-JP as Windows numbers it too; the name reads as the row above.
     Row(kCodePageEucJpWindows, "EUC-JP", "", MultiByte(kEucJpBytes)),
     Row(kCodePageGbk, "", "GBK GB2312", MultiByte(kGbkBytes), Languages("zh")),
     Row(kCodePageBig5, "", "BIG5 BIG-5", MultiByte(kBig5Bytes),
         Languages("zh_TW zh_HK zh_MO")),
-    Row(kCodePageUhc, "", "UHC EUC-KR", MultiByte(kUhcBytes), Languages("ko")),
     Row(kCodePageUtf16AnyOrder, "UTF-16", "", kUnits),
     Row(kCodePageUtf16Le, "UTF-16LE", "UCS-2 UCS-2LE", kUnits),
     Row(kCodePageUtf16Be, "UTF-16BE", "UCS-2BE", kUnits),
@@ -344,6 +352,8 @@ constexpr CharacterSet kRows[] = {
     Row(kIso8859 + 2, "ISO-8859-2", "", SingleByte(kIso8859_2), Beside(1250)),
     Row(kIso8859 + 5, "ISO-8859-5", "", SingleByte(kIso8859_5), Beside(1251)),
     Row(kIso8859 + 6, "ISO-8859-6", "", SingleByte(kIso8859_6), Beside(1256)),
+    Row(kIso8859 + 15, "ISO-8859-15", "", SingleByte(kIso8859_15),
+        Beside(kCodePageWestern)),
     // Known by their names alone.
     Row(54936, "GB18030", "", kByName),
     Row(kIso8859 + 1, "ISO-8859-1", "LATIN1", kByName),

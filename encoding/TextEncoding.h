@@ -6,12 +6,17 @@
 // hands on, beside the text, the set that the file's reading settled.
 //
 // The order: a byte-order mark, or the set the user named; else pure ASCII
-// stays in the user's code page; else each candidate reads the text (the
-// user's code page, the legacy code page of the locale's language, the
-// sets every text is tried in: UTF-8, Shift_JIS, EUC-JP; and the Unix sets
-// beside the language's code page, as CharacterSets lists them) and the
-// likeliest reading wins, the user's code page whenever it is about as
-// likely as the best, then the rest in that order.
+// stays in the user's code page; else every set known by its bytes reads
+// the text, and the likeliest reading wins. The user's settings weigh as a
+// prior, never as the whole list: the user's code page, the legacy code
+// page of the locale's language, the Unix sets beside it and the sets
+// every text is tried in (UTF-8, Shift_JIS, EUC-JP) start at nothing, any
+// other set a little behind (further where the locale names no language
+// or a double-byte set), and needs letters of its own to show for it. The
+// user's code page wins whenever it is about as likely as the best, then
+// the rest in that order. Under Japanese settings (code page 932 the
+// user's or their language's) a text valid in 932 is weighed among the
+// sets the settings speak for alone, as it always was.
 #ifndef VOSPERIN_ENCODING_TEXTENCODING_H_
 #define VOSPERIN_ENCODING_TEXTENCODING_H_
 
@@ -42,8 +47,9 @@ class CodePageCheck {
 /// the user already decided (UTF-8 after a byte-order mark), or kUndecided.
 /// `language_code_page` is the legacy code page of the user's language
 /// (LanguageCodePage), or kUndecided. Goes over the text once, a piece at a
-/// time; a candidate drops out as soon as it is far behind the best, and
-/// the decision ends when one is left.
+/// time; a candidate drops out as soon as it is far behind the best, past
+/// the first megabyte every one but the best (and the user's code page if
+/// about as likely), and the decision ends when one is left.
 CodePageId DecideEncoding(std::string_view text, CodePageId settled,
                           CodePageId user_code_page,
                           CodePageId language_code_page,

@@ -1,5 +1,6 @@
 #include "encoding/TextLikelihood.h"
 
+#include "encoding/LetterPairs.h"
 #include "encoding/Utf8.h"
 
 namespace vosperin {
@@ -140,6 +141,12 @@ int ScriptOf(CharKind k) {
 // reads as in another set. A run of them costs in full: no UTF-8 text.
 constexpr unsigned kStrayUtf8Byte = 10;
 
+// What a single-byte reading pays for each run of bytes that is a valid
+// character of two to four bytes in UTF-8: read so, the run is a letter
+// and one to three odd characters after it ("Ã©", "Ð¿"), which a text in
+// the set rarely holds.
+constexpr unsigned kUtf8InSingleBytes = 4;
+
 // What one character costs alone.
 unsigned KindCost(CharKind k) {
   switch (k) {
@@ -157,6 +164,9 @@ unsigned KindCost(CharKind k) {
       return 0;
   }
 }
+
+// What a sign beside a letter costs.
+constexpr unsigned kSignBesideLetter = 4;
 
 // What a character costs after the one before it.
 unsigned PairCost(CharKind before, CharKind k) {
@@ -176,7 +186,7 @@ unsigned PairCost(CharKind before, CharKind k) {
   }
   if ((IsNonAsciiLetter(before) && k == CharKind::kSymbol) ||
       (before == CharKind::kSymbol && IsNonAsciiLetter(k)))
-    return 4;
+    return kSignBesideLetter;
   if (IsNonAsciiLetter(before) && k == CharKind::kPunctuation) return 1;
   if ((before == CharKind::kHalfWidthKana && IsCjk(k)) ||
       (IsCjk(before) && k == CharKind::kHalfWidthKana))
@@ -192,11 +202,15 @@ unsigned PairCost(CharKind before, CharKind k) {
 
 }  // namespace
 
-TextReading::TextReading(CodePageId code_page, bool tried)
-    : code_page_(code_page),
+TextReading::TextReading(CodePageId code_page, bool tried, std::uint64_t prior)
+    : prior_(prior),
+      code_page_(code_page),
       set_(FindCharacterSet(code_page)),
       reading_(set_ != nullptr ? set_->reading : ByteReading::kByName),
-      tried_(tried) {}
+      pairs_(reading_ == ByteReading::kSingleByte ? LetterPairsOf(code_page)
+                                                  : nullptr),
+      tried_(tried),
+      cost_(prior) {}
 
 bool TextReading::Knows(CodePageId code_page) {
   const CharacterSet* set = FindCharacterSet(code_page);
@@ -222,17 +236,41 @@ CharKind TextReading::Next(const unsigned char* p, std::size_t left,
   return CharKind::kInvalid;
 }
 
-std::uint64_t TextReading::Cost() const {
+std::uint64_t TextReading::Cost() const { return TextCost() + pair_cost_; }
+
+std::uint64_t TextReading::TextCost() const {
   // At the end of the text nothing follows: alone, as before ASCII.
   return cost_ + (took_letter_ ? KindCost(CharKind::kInvalid) : 0);
 }
 
-void TextReading::Add(CharKind kind) {
-  const bool stray = reading_ == ByteReading::kUtf8 &&
+void TextReading::Add(CharKind kind, bool may_be_stray) {
+  const bool stray = may_be_stray && reading_ == ByteReading::kUtf8 &&
                      kind == CharKind::kInvalid &&
                      previous_ != CharKind::kInvalid;
   cost_ +=
       (stray ? kStrayUtf8Byte : KindCost(kind)) + PairCost(previous_, kind);
+  // In a single-byte set a sign beside an ASCII letter is as odd (± for
+  // the ą of ISO-8859-2 read as 1250).
+  if (reading_ == ByteReading::kSingleByte &&
+      ((IsAsciiLetter(previous_) && kind == CharKind::kSymbol) ||
+       (previous_ == CharKind::kSymbol && IsAsciiLetter(kind))))
+    cost_ += kSignBesideLetter;
+  // A UTF-8 byte that cannot be a stray one costs in full, more than it
+  // used to.
+  if (reading_ == ByteReading::kUtf8 && !may_be_stray &&
+      kind == CharKind::kInvalid && previous_ != CharKind::kInvalid)
+    in_word_ += KindCost(CharKind::kInvalid) - kStrayUtf8Byte;
+  // A letter counts beside a letter of its script: one alone among ASCII
+  // or another script is as likely a stray byte. A kana or an ideograph of
+  // two bytes or more counts alone.
+  if ((IsNonAsciiLetter(kind) && IsAlphabetic(previous_) &&
+       ScriptOf(previous_) == ScriptOf(kind)) ||
+      kind == CharKind::kKana || kind == CharKind::kHan)
+    ++letters_;
+  else if (kind >= CharKind::kSymbol && kind != CharKind::kWide &&
+           kind != CharKind::kKana && kind != CharKind::kHan)
+    ++odd_;
+  if (kind == CharKind::kInvalid || kind == CharKind::kCutShort) valid_ = false;
   previous_ = kind;
   took_letter_ = false;
 }
@@ -253,26 +291,75 @@ void TextReading::Read(const unsigned char* bytes, std::size_t from,
       const std::size_t run_end = AsciiRunEnd(bytes, i, end);
       AddBeforeAscii();
       Add(AsciiKind(bytes[i]));
+      AddLetterPair(bytes[i]);
       previous_ = AsciiKind(bytes[run_end - 1]);
+      if (pairs_ != nullptr)
+        previous_class_ = pairs_->ClassOf(bytes[run_end - 1]);
       i = run_end;
       continue;
     }
     const bool after_ascii = IsAscii(previous_);
     std::size_t length = 1;
-    Add(Next(bytes + i, end - i, &length));
+    CharKind kind = Next(bytes + i, end - i, &length);
+    // A byte that is no UTF-8 alone at the end of an ASCII word
+    // ("necessit\xE0", "caf\xE9 "), or inside one, is a letter of another
+    // set, no stray byte: it costs in full.
+    const bool in_word = reading_ == ByteReading::kUtf8 &&
+                         IsAsciiLetter(previous_) &&
+                         (i + length == end || bytes[i + length] < 0x80);
+    if (in_word && kind == CharKind::kCutShort) kind = CharKind::kInvalid;
+    Add(kind, !in_word);
+    if (reading_ == ByteReading::kSingleByte) {
+      AddLetterPair(bytes[i]);
+      if (bytes[i] >= 0xC2) cost_ += Utf8LikeCost(bytes + i, end - i);
+    }
     took_letter_ = tried_ && after_ascii && length == 2 &&
                    IsAsciiLetter(AsciiKind(bytes[i + 1]));
     i += length;
   }
 }
 
-void TextReading::PassAscii(unsigned char last) {
+unsigned TextReading::Utf8LikeCost(const unsigned char* p,
+                                   std::size_t left) const {
+  const std::size_t length = Utf8SequenceLength(p, left);
+  if (length < 2) return 0;
+  // Letters of one script beyond Latin, and their marks, may run so in a
+  // text of their own (Thai "เกม", Ukrainian "лі" in KOI8-U): no sign of
+  // UTF-8.
+  int script = 0;
+  for (std::size_t i = 0; i < length; ++i) {
+    const CharKind kind = KindOfClass(set_->classes[p[i] - 0x80]);
+    if (kind == CharKind::kMark) continue;
+    if (!IsNonAsciiLetter(kind) || ScriptOf(kind) == 0 ||
+        (script != 0 && ScriptOf(kind) != script))
+      return kUtf8InSingleBytes;
+    script = ScriptOf(kind);
+  }
+  return 0;
+}
+
+void TextReading::PassAscii(unsigned char first, unsigned char last) {
   AddBeforeAscii();
+  AddLetterPair(first);
   previous_ = AsciiKind(last);
+  if (pairs_ != nullptr) previous_class_ = pairs_->ClassOf(last);
+}
+
+void TextReading::AddLetterPair(unsigned char byte) {
+  if (pairs_ == nullptr) return;
+  const std::size_t now = pairs_->ClassOf(byte);
+  if (previous_class_ >= kFirstHighLetter || now >= kFirstHighLetter) {
+    const unsigned cost = pairs_->cost[previous_class_ * pairs_->classes + now];
+    pair_cost_ += cost / 4;
+    // Two letters side by side as the set's languages often have them.
+    if (cost == 0 && previous_class_ != 0 && now != 0) ++likely_pairs_;
+  }
+  previous_class_ = now;
 }
 
 void TextReading::AddUnknownPiece(std::size_t size, bool valid) {
   if (!valid) cost_ += size * KindCost(CharKind::kInvalid);
+  valid_ = valid_ && valid;
 }
 
 }  // namespace vosperin

@@ -5,16 +5,21 @@
 // holds: bytes that are no character, unassigned and user-defined
 // characters, C1 controls, rare ideographs, half-width katakana beside
 // kana and kanji, letters of two scripts in one word, a capital after a
-// small letter, an accented letter beside a sign. The cheapest reading is
-// the likeliest text.
+// small letter, a letter beside a sign. A single-byte reading pays too
+// for each run of bytes that is a character of UTF-8 (read as a letter
+// and odd signs after it, "Ã©"), and for pairs of letters that the
+// languages of its set rarely write side by side (LetterPairs), which is
+// what tells the sets of one script apart. The cheapest reading is the
+// likeliest text.
 //
 // Damage stays where it is. UTF-8 finds each character by its own bytes:
 // a stray byte or a cut character after a valid one costs it less than a
 // run of bytes that are no UTF-8 at all, so that a UTF-8 text with a few
-// of them is still UTF-8. A double-byte character alone among ASCII whose
-// second byte is an ASCII letter, in a set the decision only tries, is as
-// likely a stray byte before the letter, and costs as much as a byte that
-// is no character.
+// of them is still UTF-8; a byte that is no UTF-8 alone inside or at the
+// end of an ASCII word is a letter of another set, and costs in full. A
+// double-byte character alone among ASCII whose second byte is an ASCII
+// letter, in a set the decision only tries, is as likely a stray byte
+// before the letter, and costs as much as a byte that is no character.
 //
 // The code pages are known here by their bytes alone, as their rows in
 // CharacterSets give them, the same on every platform, so that Linux and
@@ -26,6 +31,7 @@
 #include <cstdint>
 
 #include "encoding/CharacterSets.h"
+#include "encoding/LetterPairs.h"
 #include "encoding/TextEncoding.h"
 
 namespace vosperin {
@@ -37,7 +43,10 @@ class TextReading {
   /// own nor their language's: there a double-byte character that stands
   /// alone among ASCII and takes an ASCII letter for its second byte is
   /// weak evidence, as likely a stray byte before the letter.
-  explicit TextReading(CodePageId code_page, bool tried = false);
+  /// `prior` is what the reading starts at: how much less likely the
+  /// user's settings make its set.
+  explicit TextReading(CodePageId code_page, bool tried = false,
+                       std::uint64_t prior = 0);
 
   /// Whether `code_page` is one known here by its bytes; a reading in any
   /// other is only told whether each piece is valid (AddUnknownPiece).
@@ -47,35 +56,71 @@ class TextReading {
   /// Reads bytes [from, end). A piece never ends inside a character but
   /// at the end of the text, where the character is cut short.
   void Read(const unsigned char* bytes, std::size_t from, std::size_t end);
-  /// Passes over a piece of ASCII, which costs nothing in any reading,
-  /// `last` its last byte.
-  void PassAscii(unsigned char last);
+  /// Passes over a piece of ASCII, which costs nothing in any reading but
+  /// where it meets the letter before it; `first` and `last` its ends.
+  void PassAscii(unsigned char first, unsigned char last);
 
   /// Adds what a piece the reading could not look into costs: nothing when
   /// valid, as much as a wrong byte per byte when not.
   void AddUnknownPiece(std::size_t size, bool valid);
 
-  /// The reading's cost so far: lower is likelier.
+  /// The reading's cost so far, its prior included: lower is likelier.
   std::uint64_t Cost() const;
+  /// What the reading started at.
+  std::uint64_t Prior() const { return prior_; }
+  /// The cost of what the characters are and where they stand, the prior
+  /// and the pairs of letters (LetterPairs) left out: how far the text is
+  /// from any text at all.
+  std::uint64_t TextCost() const;
+  /// The cost as it was before a byte that is no UTF-8 inside an ASCII
+  /// word cost in full: what the sets a Japanese user's settings speak for
+  /// are weighed by among themselves.
+  std::uint64_t CostAsBefore() const { return Cost() - in_word_; }
+  /// Whether every byte so far made a character of the set.
+  bool IsValid() const { return valid_; }
+  /// Whether the reading gave letters above ASCII beside letters (in a
+  /// set with a table of letter pairs, as its languages often have them
+  /// side by side), more of them than signs, bytes that are no character
+  /// and the like.
+  bool ReadsLetters() const {
+    return (pairs_ != nullptr ? likely_pairs_ : letters_) > odd_;
+  }
 
  private:
   // The next character at `p` (with `left` bytes), its length in `*length`.
   CharKind Next(const unsigned char* p, std::size_t left,
                 std::size_t* length) const;
-  void Add(CharKind kind);
+  // `may_be_stray`: a UTF-8 byte that is no character here may be a stray
+  // one, which costs less.
+  void Add(CharKind kind, bool may_be_stray = true);
+  // What a single-byte reading pays for the bytes at `p` (`left` of them)
+  // where they make a character of UTF-8.
+  unsigned Utf8LikeCost(const unsigned char* p, std::size_t left) const;
+  // What `byte` costs beside the letter before it, where the set has a
+  // table of its letters' pairs (LetterPairs).
+  void AddLetterPair(unsigned char byte);
   // What the character before ASCII costs beyond itself, now that ASCII
   // follows it.
   void AddBeforeAscii();
 
+  std::uint64_t prior_;
   CodePageId code_page_;
-  const CharacterSet* set_;  // The code page's row, or null.
-  ByteReading reading_;      // Its reading; kByName without a row.
+  const CharacterSet* set_;   // The code page's row, or null.
+  ByteReading reading_;       // Its reading; kByName without a row.
+  const LetterPairs* pairs_;  // The set's letter pairs, or null.
+  std::size_t previous_class_ = 0;
   bool tried_;
   CharKind previous_ = CharKind::kAsciiOther;
   // The last character is a double-byte one after ASCII whose second byte
   // is an ASCII letter: alone among ASCII if ASCII follows.
   bool took_letter_ = false;
-  std::uint64_t cost_ = 0;
+  std::uint64_t cost_ = 0;          // The prior and TextCost.
+  std::uint64_t pair_cost_ = 0;     // What its pairs of letters cost,
+  std::uint64_t likely_pairs_ = 0;  // and how many were likely ones.
+  bool valid_ = true;
+  std::uint64_t in_word_ = 0;  // What bytes of no UTF-8 in words added.
+  std::uint64_t letters_ = 0;  // Letters above ASCII beside their script,
+  std::uint64_t odd_ = 0;      // and signs, controls, bytes of no character.
 };
 
 }  // namespace vosperin

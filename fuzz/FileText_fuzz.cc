@@ -177,10 +177,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
 
   const CodePageId decided = DecideEncoding(text, text_file.SettledCodePage(),
                                             1252, 1252, AsciiOnlyCheck());
-  FUZZ_CHECK(decided == 1252 || decided == kCodePageUtf8 ||
-                 decided == kCodePageShiftJis || decided == kCodePageEucJp ||
+  FUZZ_CHECK(decided == 1252 || FindCharacterSet(decided) != nullptr ||
                  decided == named,
-             "the decision is a candidate or the named code page",
+             "the decision is a set of the registry or the named code page",
              Printable(file) + " decided " + std::to_string(decided));
   return 0;
 }

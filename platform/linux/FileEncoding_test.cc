@@ -503,6 +503,51 @@ CharKind KindByCategory(char32_t c) {
   }
 }
 
+// Every set is a candidate in every locale: in one that names no language
+// a text in a legacy set is shown as written too, and the sets of one
+// script are told apart by the pairs of letters their languages have
+// (ISO-8859-2 from 1250, KOI8-R from 1251), in that locale and in the
+// language's own.
+TEST(FileEncodingTest,
+     ALegacySetIsShownAsWrittenWhereTheLocaleNamesNoLanguage) {
+  const struct {
+    std::string text;
+    std::vector<const char*> charsets;
+    const char* locale;  // The language's own.
+  } cases[] = {
+      {"paramètres", {"CP1252", "ISO-8859-1"}, "fr_FR.UTF-8"},
+      {"Très bien, à bientôt ; l’été est là.", {"CP1252"}, "fr_FR.UTF-8"},
+      {"Grüße aus München, 20 € für die Straße.", {"CP1252"}, "de_DE.UTF-8"},
+      // œ is ½ in 1252, a sign between letters.
+      {"Le cœur a ses raisons.", {"ISO-8859-15"}, "fr_FR.UTF-8"},
+      {"¿Dónde está la estación? ¡Mañana!",
+       {"CP1252", "ISO-8859-1"},
+       "es_ES.UTF-8"},
+      {"Zażółć gęślą jaźń, proszę.", {"CP1250", "ISO-8859-2"}, "pl_PL.UTF-8"},
+      {"Příliš žluťoučký kůň úpěl ďábelské ódy.",
+       {"CP1250", "ISO-8859-2"},
+       "cs_CZ.UTF-8"},
+      {"Съешь же ещё этих мягких французских булок, да выпей чаю.",
+       {"CP1251", "KOI8-R", "ISO-8859-5"},
+       "ru_RU.UTF-8"},
+      {"Γειά σου Κόσμε! Η Ελλάδα είναι όμορφη.", {"CP1253"}, "el_GR.UTF-8"},
+      {"Ağaç işleri için güzel şeyler yapıldı.", {"CP1254"}, "tr_TR.UTF-8"},
+      {"שלום עולם, מה שלומך היום?", {"CP1255"}, "he_IL.UTF-8"},
+      {"الوكيل لا يستجيب، حاول مرة أخرى.", {"CP1256"}, "ar_EG.UTF-8"},
+      {"Ačiū, labai gražus žiedas.", {"CP1257"}, "lt_LT.UTF-8"},
+      {"สวัสดีครับ ยินดีที่ได้รู้จัก", {"CP874"}, "th_TH.UTF-8"},
+      // Hangul is kanji in EUC-JP too, at no cost either way.
+      {"안녕하세요, 만나서 반갑습니다.", {"CP949"}, "ko_KR.UTF-8"},
+  };
+  for (const auto& c : cases)
+    for (const char* charset : c.charsets) {
+      const std::string file = Encoded(c.text, charset);
+      for (const char* locale : {"C.UTF-8", c.locale})
+        EXPECT_EQ(CodePageToUtf8(file, DecidedIn(file, locale)), c.text)
+            << charset << ", " << locale;
+    }
+}
+
 // In a text that is otherwise ASCII or UTF-8, a stray byte or a cut last
 // character is one U+FFFD in every locale: never the character after it,
 // never the reading of the whole text. The texts as the reader hands them
