@@ -42,12 +42,10 @@ std::string StrayArgumentComplaint(const std::string& argument, Texts& texts) {
   // The argument goes as it is, cut on a whole character: the warning's
   // writer spells what must not reach a terminal.
   constexpr std::size_t kShown = 60;
-  std::string shown = CutToBytes(argument, kShown, texts);
-  if (shown.size() < argument.size()) shown += "...";
   std::string switches;
   for (std::size_t i = 0; i < kSwitchCount; ++i)
     switches += (i == 0 ? "" : ", ") + kSwitches[i].Spelling();
-  return "vosperin: \"" + shown +
+  return "vosperin: \"" + EchoedValue(argument, kShown, texts) +
          "\" is not a switch, and only the last argument names the file; "
          "the switches are " +
          switches;

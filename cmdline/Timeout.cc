@@ -30,9 +30,7 @@ std::string TimeoutComplaint(const std::string& value, Texts& texts) {
   // The value goes as it is, cut on a whole character: the warning's
   // writer spells what must not reach a terminal as it stands.
   constexpr std::size_t kShown = 40;
-  std::string shown = CutToBytes(value, kShown, texts);
-  if (shown.size() < value.size()) shown += "...";
-  return "vosperin: VOSPERIN_TIMEOUT=\"" + shown +
+  return "vosperin: VOSPERIN_TIMEOUT=\"" + EchoedValue(value, kShown, texts) +
          "\" is not a whole number of seconds from 0 to " +
          std::to_string(kMaxTimeoutSeconds) + "; the box has no timeout";
 }

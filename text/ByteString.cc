@@ -16,6 +16,13 @@ std::string CutToBytes(std::string_view text, std::size_t max_bytes,
   return std::string(text.substr(0, end));
 }
 
+std::string EchoedValue(std::string_view text, std::size_t max_bytes,
+                        Texts& texts) {
+  std::string shown = CutToBytes(text, max_bytes, texts);
+  if (shown.size() < text.size()) shown += "...";
+  return shown;
+}
+
 std::string_view UpToFirstNul(std::string_view text) {
   return text.substr(0, text.find('\0'));
 }

@@ -15,6 +15,11 @@ class Texts;
 std::string CutToBytes(std::string_view text, std::size_t max_bytes,
                        Texts& texts);
 
+/// A user's value as a warning echoes it: CutToBytes, and "..." after it
+/// where something was cut off.
+std::string EchoedValue(std::string_view text, std::size_t max_bytes,
+                        Texts& texts);
+
 /// `text` as the platform shows it: up to, not including, its first NUL
 /// byte. A byte string reaches the system NUL-terminated, so a NUL inside
 /// it ends the text there.
