@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "encoding/CommonCharacters.h"
 #include "encoding/Utf16.h"
 #include "encoding/Utf8.h"
 
@@ -105,6 +106,12 @@ struct Utf16Reading {
   bool text = false;  // Every character is of a block text is written in.
   int scripts = 0;
   double commonest = 0;  // Share of the letters in the commonest script.
+  // Ideographs and Hangul syllables beyond the common ones: bytes that
+  // pair up into such characters give mostly these.
+  std::size_t rare = 0;
+  // Every character is a kana or a common ideograph or syllable, two of
+  // them at least: what a word of Chinese, Japanese or Korean is.
+  bool common_east_asian = false;
   // Letters of Chinese, Japanese or Korean, with no letter beyond ASCII of
   // an alphabet (0x80 to 0x1FFF) among them. A double-byte text read as
   // UTF-16BE gives ideographs too; its controls and ASCII then pair up
@@ -118,6 +125,7 @@ Utf16Reading ReadAsUtf16(std::string_view start, ByteOrder order) {
   constexpr int kScripts = static_cast<int>(Script::kCjk) + 1;
   std::size_t counts[kScripts] = {};
   const auto* p = reinterpret_cast<const unsigned char*>(start.data());
+  std::size_t east_asian = 0, characters = 0;
   for (std::size_t i = 0, length = 0; i + 1 < start.size(); i += length) {
     const char32_t c = DecodeUtf16(p + i, start.size() - i, order, &length);
     // A pair cut where the sample ends is no fault of the text's.
@@ -125,9 +133,15 @@ Utf16Reading ReadAsUtf16(std::string_view start, ByteOrder order) {
     const Script script = ScriptOf(c);
     if (script == Script::kNone) return reading;
     ++counts[static_cast<int>(script)];
+    ++characters;
     if (c >= 0x80 && c < 0x2000 && script != Script::kCommon)
       reading.alphabet_beyond_ascii = true;
+    if (IsCommonIdeographOrSyllable(c) || (c >= 0x3041 && c < 0x3100))
+      ++east_asian;
+    else if (IsIdeographOrSyllable(c))
+      ++reading.rare;
   }
+  reading.common_east_asian = east_asian >= 2 && east_asian == characters;
   std::size_t letters = 0, most = 0;
   int commonest_script = 0;
   for (int s = static_cast<int>(Script::kLatin); s < kScripts; ++s) {
@@ -152,6 +166,36 @@ bool IsStrayControl(unsigned char byte) {
          byte != '\f' && byte != 0x1A && byte != 0x1B;
 }
 
+// Whether a file's start is UTF-8: valid, but for a character cut where
+// the start ends when it is not all of the file.
+bool IsUtf8(std::string_view start, bool whole) {
+  const std::size_t invalid = InvalidUtf8At(start);
+  if (invalid == start.size()) return true;
+  const std::size_t left = start.size() - invalid;
+  if (whole ||
+      Utf8LeadLength(static_cast<unsigned char>(start[invalid])) <= left)
+    return false;
+  return std::all_of(start.begin() + invalid + 1, start.end(), [](char byte) {
+    return IsUtf8Continuation(static_cast<unsigned char>(byte));
+  });
+}
+
+// UTF-16LE or UTF-16BE for a file's start that holds no controls to tell
+// (a word of kana, ideographs or Hangul): where it reads in one order
+// alone as kana and common ideographs or syllables only, and its bytes are
+// neither ASCII nor UTF-8 (whose letters beyond ASCII pair up into Hangul);
+// else kUndecided, a byte text.
+CodePageId Utf16ByCommonCharacters(std::string_view start, bool whole,
+                                   const Utf16Reading& little,
+                                   const Utf16Reading& big) {
+  if (little.common_east_asian == big.common_east_asian ||
+      IsUtf8(start, whole) ||
+      std::none_of(start.begin(), start.end(),
+                   [](char byte) { return (byte & 0x80) != 0; }))
+    return kUndecided;
+  return little.common_east_asian ? kCodePageUtf16Le : kCodePageUtf16Be;
+}
+
 // UTF-16LE or UTF-16BE for a file's start without a mark, from the NUL
 // bytes of Latin text, or from the whole reading for any other script:
 // where the bytes hold controls no byte text holds (the high bytes of
@@ -171,11 +215,11 @@ CodePageId Utf16ByItsText(std::string_view start, bool whole) {
       std::count_if(start.begin(), start.end(), [](char byte) {
         return IsStrayControl(static_cast<unsigned char>(byte));
       });
-  if ((whole && start.size() % 2 != 0) || start.size() < 4 || controls < 2)
-    return kUndecided;
+  if ((whole && start.size() % 2 != 0) || start.size() < 4) return kUndecided;
   const std::string_view even = start.substr(0, start.size() & ~std::size_t{1});
   const Utf16Reading little = ReadAsUtf16(even, ByteOrder::kLittleEndian);
   const Utf16Reading big = ReadAsUtf16(even, ByteOrder::kBigEndian);
+  if (controls < 2) return Utf16ByCommonCharacters(start, whole, little, big);
   const auto plausible = [](const Utf16Reading& r) {
     return r.text && r.scripts <= 2 &&
            !(r.east_asian && r.alphabet_beyond_ascii);
@@ -183,8 +227,12 @@ CodePageId Utf16ByItsText(std::string_view start, bool whole) {
   if (!plausible(little) && !plausible(big)) return kUndecided;
   if (!plausible(big)) return kCodePageUtf16Le;
   if (!plausible(little)) return kCodePageUtf16Be;
-  // Both read as text: the one in fewer scripts, then the one whose letters
-  // keep more to one; little-endian, as Windows writes it, when they tie.
+  // Both read as text: the one with fewer rare ideographs and syllables
+  // (Greek read in the wrong order is Hangul, but seldom common Hangul),
+  // then the one in fewer scripts, then the one whose letters keep more to
+  // one; little-endian, as Windows writes it, when they tie.
+  if (little.rare != big.rare)
+    return little.rare < big.rare ? kCodePageUtf16Le : kCodePageUtf16Be;
   if (little.scripts != big.scripts)
     return little.scripts < big.scripts ? kCodePageUtf16Le : kCodePageUtf16Be;
   return big.commonest > little.commonest ? kCodePageUtf16Be : kCodePageUtf16Le;

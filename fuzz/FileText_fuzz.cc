@@ -111,8 +111,9 @@ std::string ModelText(std::string_view file, CodePageId named) {
 }
 
 // How many bytes of the file's first 512 are controls no byte text holds:
-// a file with two or more, no mark and not the NUL bytes of Latin text,
-// may be UTF-16 by its whole reading, in either order.
+// a file with no mark and not the NUL bytes of Latin text may be UTF-16 by
+// its whole reading, in either order, where it has two or more, or where
+// it is neither ASCII nor UTF-8 (ByteText).
 std::size_t StrayControls(std::string_view file) {
   const std::string_view start = file.substr(0, 512);
   return static_cast<std::size_t>(
@@ -121,6 +122,21 @@ std::size_t StrayControls(std::string_view file) {
         return byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r' &&
                byte != '\f' && byte != 0x1A && byte != 0x1B;
       }));
+}
+
+// Whether the file's first 512 bytes are ASCII or UTF-8 (a character cut
+// at the 512th byte counted as UTF-8 where the file goes on).
+bool AsciiOrUtf8(std::string_view file) {
+  const std::string_view start = file.substr(0, 512);
+  const std::size_t invalid = InvalidUtf8At(start);
+  if (invalid == start.size()) return true;
+  if (file.size() <= 512 || start.size() - invalid > kMaxUtf8Continuation)
+    return false;
+  const auto lead = static_cast<unsigned char>(start[invalid]);
+  if (Utf8LeadLength(lead) <= start.size() - invalid) return false;
+  return std::all_of(start.begin() + invalid + 1, start.end(), [](char c) {
+    return IsUtf8Continuation(static_cast<unsigned char>(c));
+  });
 }
 
 // Every code page takes a byte below 0x80 and nothing else.
@@ -166,7 +182,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   const std::string expected = ModelText(file, named);
   // A file the plain way takes as bytes may be UTF-16 by its whole reading.
   const bool as_utf16 = named == kUndecided && expected == file &&
-                        StrayControls(file) >= 2 &&
+                        (StrayControls(file) >= 2 || !AsciiOrUtf8(file)) &&
                         (text == ModelUtf16(file, kCodePageUtf16Le) ||
                          text == ModelUtf16(file, kCodePageUtf16Be));
   FUZZ_CHECK(

@@ -174,6 +174,23 @@ TEST(FileEncodingTest, EachFileIsShownAsItsAuthorWroteIt) {
        nullptr, "設定を開いて、保存してください。\r\n"},
       {"Korean UTF-16LE without a mark", Utf16Le(u"파일을 저장합니다"),
        kCodePageUtf8, nullptr, "파일을 저장합니다\r\n"},
+      // A word of kana, ideographs or Hangul may hold no control at all:
+      // it is UTF-16 where one order reads as kana and common ideographs
+      // or syllables alone, and its bytes are neither ASCII nor UTF-8.
+      {"Japanese UTF-16LE word without a mark", Utf16Le(u"あるいはピリオド"),
+       kCodePageShiftJis, nullptr, "あるいはピリオド\r\n"},
+      {"Chinese UTF-16BE word without a mark", Utf16(u"如果没有指定", true),
+       kCodePageUtf8, nullptr, "如果没有指定\r\n"},
+      {"Korean UTF-16BE word without a mark", Utf16(u"디렉터리의", true),
+       kCodePageUtf8, nullptr, "디렉터리의\r\n"},
+      {"UTF-16LE kana that are ASCII stay ASCII", Utf16Le(u"です"),
+       kCodePageUtf8, nullptr, "g0Y0\r\n"},
+      // D0 B2 D1 8B read big-endian is two Hangul syllables.
+      {"a UTF-8 word that pairs up into Hangul stays UTF-8", "вы",
+       kCodePageUtf8, nullptr, "вы\r\n"},
+      // Read little-endian, Greek big-endian is Hangul, but rare Hangul.
+      {"Greek UTF-16BE word without a mark", Utf16(u"επιλογών", true),
+       kCodePageUtf8, nullptr, "επιλογών\r\n"},
       // A byte text with a stray control or two stays a byte text.
       {"ASCII with two controls", "Hello\x01 there\x02", kCodePageUtf8, nullptr,
        "Hello\x01 there\x02\r\n"},

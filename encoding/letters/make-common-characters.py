@@ -1,0 +1,81 @@
+#!/usr/bin/env python3
+"""Writes encoding/CommonCharacters.inc: the ideographs and Hangul
+syllables that text in Chinese, Japanese and Korean is mostly made of.
+
+The text is the translated messages of Debian's packages as installed
+(/usr/share/locale/LANGUAGE/LC_MESSAGES/*.mo, read with msgunfmt) in ja,
+ko, zh_CN and zh_TW. A character is common where it is seen at least
+MIN_SEEN times in all of them. A catalog named in the corpus's sources.tsv
+(bench/charsets/corpus.sh), if one is given, is left out, so that the
+corpus measures text the table has not seen.
+
+  make-common-characters.py [corpus/sources.tsv] > encoding/CommonCharacters.inc
+"""
+import collections
+import glob
+import re
+import subprocess
+import sys
+
+LANGUAGES = ['ja', 'ko', 'zh_CN', 'zh_TW']
+LOCALE_MO = '/usr/share/locale'
+MIN_SEEN = 5
+IDEOGRAPHS = (0x4E00, 0xA000)
+SYLLABLES = (0xAC00, 0xD7A4)
+
+
+def catalog_texts(path):
+    po = subprocess.run(['msgunfmt', path], capture_output=True,
+                        timeout=60).stdout.decode('utf-8', 'replace')
+    for match in re.finditer(r'msgstr(?:\[\d\])? ((?:"(?:[^"\\]|\\.)*"\s*)+)',
+                             po):
+        yield ''.join(re.findall(r'"((?:[^"\\]|\\.)*)"', match.group(1)))
+
+
+def seen(left_out):
+    counts = collections.Counter()
+    catalogs = []
+    for language in LANGUAGES:
+        for path in sorted(glob.glob(f'{LOCALE_MO}/{language}/LC_MESSAGES/*.mo')):
+            if path in left_out:
+                continue
+            catalogs.append(path)
+            for text in catalog_texts(path):
+                counts.update(c for c in text
+                              if IDEOGRAPHS[0] <= ord(c) < IDEOGRAPHS[1] or
+                              SYLLABLES[0] <= ord(c) < SYLLABLES[1])
+    return counts, catalogs
+
+
+def bitmap(name, first, end, found):
+    bits = bytearray((end - first + 7) // 8)
+    for c in found:
+        if first <= c < end:
+            bits[(c - first) // 8] |= 1 << ((c - first) % 8)
+    print(f'// U+{first:04X} to U+{end - 1:04X}, a bit each, low bit first.')
+    print(f'constexpr char32_t k{name}First = 0x{first:04X};')
+    print(f'constexpr char32_t k{name}End = 0x{end:04X};')
+    print(f'constexpr unsigned char k{name}[] = {{')
+    for start in range(0, len(bits), 16):
+        print('    ' + ' '.join(f'0x{b:02X},' for b in bits[start:start + 16]))
+    print('};')
+
+
+def main():
+    left_out = set()
+    if len(sys.argv) > 1:
+        with open(sys.argv[1]) as sources:
+            left_out = {line.rstrip('\n').split('\t')[3]
+                        for line in sources if line.count('\t') >= 3}
+    counts, catalogs = seen(left_out)
+    found = {ord(c) for c, n in counts.items() if n >= MIN_SEEN}
+    print('// Made by encoding/letters/make-common-characters.py; do not edit.')
+    print(f'// The ideographs and Hangul syllables seen {MIN_SEEN} times or more')
+    print(f'// in {len(catalogs)} catalogs of Debian packages in '
+          f'{", ".join(LANGUAGES)}.')
+    bitmap('CommonIdeographs', *IDEOGRAPHS, found)
+    bitmap('CommonSyllables', *SYLLABLES, found)
+
+
+if __name__ == '__main__':
+    main()
