@@ -93,7 +93,8 @@ CodePageId DecideEncoding(std::string_view text, CodePageId settled,
   const std::uint64_t foreign =
       ForeignSetPrior(user_code_page, language_code_page);
   // Every set known by its bytes is a candidate, in the order they win a
-  // tie: the user's code page, their language's, then the registry's rows.
+  // tie: the user's code page, their language's, the sets of Unix beside
+  // it, then the registry's rows.
   // What the user's settings say weighs as a prior: their own sets, the
   // sets of Unix beside their language's and the sets every text is tried
   // in start at nothing, every other set a little behind.
@@ -116,6 +117,10 @@ CodePageId DecideEncoding(std::string_view text, CodePageId settled,
   };
   for (CodePageId code_page : {user_code_page, language_code_page})
     if (code_page != kUndecided) add(code_page);
+  if (language_code_page != kUndecided)
+    for (const CharacterSet& set : CharacterSets())
+      if (set.beside == language_code_page && TextReading::Knows(set.id))
+        add(set.id);
   for (const CharacterSet& set : CharacterSets())
     if (TextReading::Knows(set.id) && SameBytesAsEarlier(set) == nullptr)
       add(set.id);

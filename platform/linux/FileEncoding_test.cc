@@ -565,6 +565,28 @@ TEST(FileEncodingTest,
     }
 }
 
+// Where a word reads as well in a set of Unix beside the language's code
+// page as in a set every text is tried in (Arabic in ISO-8859-6 is kanji
+// in EUC-JP, Russian in KOI8-R is valid Shift_JIS), the language's set
+// wins, in the language's own locale.
+TEST(FileEncodingTest, OnATieTheLanguagesSetsOfUnixComeFirst) {
+  const struct {
+    const char* text;
+    const char* charset;
+    const char* locale;
+  } cases[] = {
+      {"تقبل", "ISO-8859-6", "ar_EG.UTF-8"},
+      {"الجيبوتي", "ISO-8859-6", "ar_EG.UTF-8"},
+      {"موسع", "ISO-8859-6", "ar_EG.UTF-8"},
+      {"мандат", "KOI8-R", "ru_RU.UTF-8"},
+  };
+  for (const auto& c : cases) {
+    const std::string file = Encoded(c.text, c.charset);
+    EXPECT_EQ(CodePageToUtf8(file, DecidedIn(file, c.locale)), c.text)
+        << c.charset << ", " << c.locale;
+  }
+}
+
 // In a text that is otherwise ASCII or UTF-8, a stray byte or a cut last
 // character is one U+FFFD in every locale: never the character after it,
 // never the reading of the whole text. The texts as the reader hands them
