@@ -210,31 +210,31 @@ constexpr const char* k874 = Classes(
     "pxxxxpxxxxxxxxxxxpppppppxxxxxxxxpooooooooooooooooooooooooooooooo"
     "ooooooooooooooooomoommmmmmmxxxxpooooooommmmmmmmpssssssssssppxxxx");
 constexpr const char* k1250 = Classes(
-    "pxpxppppxpLpLLLLxpppppppxslpllllpssLpLspssLpspsLssslslppsllpLsll"
+    "pxpxppppxpLpLLLLxpppppppxslpllllpssLpLspssLpspsLssslslspsllpLsll"
     "LLLLLLLLLLLLLLLLLLLLLLLsLLLLLLLllllllllllllllllllllllllsllllllls");
 constexpr const char* k1251 = Classes(
-    "CCpcppppppCpCCCCcpppppppxscpccccpCcCpCspCsCpspsCssCcclppcscpcCcc"
+    "CCpcppppppCpCCCCcpppppppxscpccccpCcCpCspCsCpspsCssCcclspcscpcCcc"
     "CCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCcccccccccccccccccccccccccccccccc");
 constexpr const char* k1252 = Classes(
-    "pxplppppspLpLxLxxpppppppsslplxlLppppppspsslpspssssssslppsslpsssp"
+    "pxplppppspLpLxLxxpppppppsslplxlLppppppspsslpspssssssslspsslpsssp"
     "LLLLLLLLLLLLLLLLLLLLLLLsLLLLLLLllllllllllllllllllllllllsllllllll");
 constexpr const char* k1253 = Classes(
-    "pxplppppxpxpxxxxxpppppppxsxpxxxxpsGpppspssxpspspssssslppGGGpGsGG"
+    "pxplppppxpxpxxxxxpppppppxsxpxxxxpsGpppspssxpspspssssslspGGGpGsGG"
     "gGGGGGGGGGGGGGGGGGxGGGGGGGGGgggggggggggggggggggggggggggggggggggx");
 constexpr const char* k1254 = Classes(
-    "pxplppppspLpLxxxxpppppppsslplxxLppppppspsslpspssssssslppsslpsssp"
+    "pxplppppspLpLxxxxpppppppsslplxxLppppppspsslpspssssssslspsslpsssp"
     "LLLLLLLLLLLLLLLLLLLLLLLsLLLLLLLllllllllllllllllllllllllsllllllll");
 constexpr const char* k1255 = Classes(
-    "pxplppppspxpxxxxxpppppppssxpxxxxppppppspssspspssssssslppssspsssp"
+    "pxplppppspxpxxxxxpppppppssxpxxxxppppppspssspspssssssslspssspsssp"
     "mmmmmmmmmmxmmmpmpmmpoooppxxxxxxxoooooooooooooooooooooooooooxxppx");
 constexpr const char* k1256 = Classes(
-    "poplppppspopLooooppppppposoplppoppppppspssopspssssssslppssppsssp"
+    "poplppppspopLooooppppppposoplppoppppppspssopspssssssslspssppsssp"
     "ooooooooooooooooooooooosoooosooololoooollllloollmmmmlmmsmlmllppo");
 constexpr const char* k1257 = Classes(
-    "pxpxppppxpxpxsssxpppppppxsxpxssxpxpppxspLsLpspsLssssslpplslpsssl"
+    "pxpxppppxpxpxsssxpppppppxsxpxssxpxpppxspLsLpspsLssssslsplslpsssl"
     "LLLLLLLLLLLLLLLLLLLLLLLsLLLLLLLllllllllllllllllllllllllsllllllls");
 constexpr const char* k1258 = Classes(
-    "pxplppppspxpLxxxxpppppppssxplxxLppppppspsslpspssssssslppsslpsssp"
+    "pxplppppspxpLxxxxpppppppssxplxxLppppppspsslpspssssssslspsslpsssp"
     "LLLLLLLLLLLLmLLLLLmLLLLsLLLLLLmlllllllllllllmlllllmllllsllllllpl");
 constexpr const char* kKoi8R = Classes(
     "sssssssssssssssssssssssssspssspsssscsssssssssssssssCssssssssssss"
@@ -243,8 +243,7 @@ constexpr const char* kKoi8U = Classes(
     "sssssssssssssssssssssssssspssspssssccsccssssscsssssCCsCCsssssCss"
     "ccccccccccccccccccccccccccccccccCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCC");
 constexpr const char* kIso8859_2 = Classes(
-    "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxpLsLpLLpsLLLLpLLslslslls"
-    "sllllsll"
+    "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxpLsLpLLpsLLLLpLLslslsllssllllsll"
     "LLLLLLLLLLLLLLLLLLLLLLLsLLLLLLLllllllllllllllllllllllllsllllllls");
 constexpr const char* kIso8859_5 = Classes(
     "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxpCCCCCCCCCCCCpCCCCCCCCCCCCCCCCCC"
@@ -255,7 +254,7 @@ constexpr const char* kIso8859_6 = Classes(
 
 // ISO-8859-15: ISO-8859-1 with €, Š š Ž ž Œ œ Ÿ in place of eight signs.
 constexpr const char* kIso8859_15 = Classes(
-    "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxppppppLplslpspssssssLlpplslpLlLp"
+    "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxppppppLplslpspssssssLlsplslpLlLp"
     "LLLLLLLLLLLLLLLLLLLLLLLsLLLLLLLllllllllllllllllllllllllsllllllll");
 
 // ISO-8859-1 is 28591, and so on to ISO-8859-15; a set of them with no row

@@ -476,8 +476,10 @@ TEST(FileEncodingTest, EachLanguageInEachOfItsSetsIsShownAsWritten) {
 // What a character is to the decision, from its general category and its
 // script as ICU has them: a control is no text; a spacing accent that
 // Unicode counts as a letter (ˆ ˇ) is a sign; the invisible format
-// characters go with punctuation, as they stand between letters.
+// characters go with punctuation, as they stand between letters. The
+// pilcrow ¶ is a sign: no text writes it inside a word.
 CharKind KindByCategory(char32_t c) {
+  if (c == 0xB6) return CharKind::kSymbol;
   UErrorCode error = U_ZERO_ERROR;
   const UScriptCode script = uscript_getScript(static_cast<UChar32>(c), &error);
   const auto category = static_cast<UCharCategory>(u_charType(c));
@@ -541,6 +543,9 @@ TEST(FileEncodingTest,
        {"CP1252", "ISO-8859-1"},
        "es_ES.UTF-8"},
       {"Zażółć gęślą jaźń, proszę.", {"CP1250", "ISO-8859-2"}, "pl_PL.UTF-8"},
+      // ś in ISO-8859-2 is ¶ in 1250, a sign inside a word.
+      {"wejściem", {"ISO-8859-2"}, "pl_PL.UTF-8"},
+      {"Wyświetla informacje o wersji.", {"ISO-8859-2"}, "pl_PL.UTF-8"},
       {"Příliš žluťoučký kůň úpěl ďábelské ódy.",
        {"CP1250", "ISO-8859-2"},
        "cs_CZ.UTF-8"},
