@@ -82,13 +82,16 @@ fi
 # 932), in en_US.UTF-8, where Wine's ANSI code page is 1252, and the
 # buttons' captions in German and French, and in ru_RU.UTF-8 (Wine's code
 # page 1251) for Cyrillic files; pt_BR.UTF-8 and pt_PT.UTF-8 find Brazil's
-# and Portugal's catalogs; the benchmark runs every round in
+# and Portugal's catalogs; ar_EG, th_TH, el_GR and et_EE give Wine the
+# ANSI code pages 1256, 874, 1253 and 1257; the benchmark runs every round in
 # ja_JP.UTF-8 too. localedef warns that Shift_JIS is not ASCII compatible;
 # -c makes it write the locale anyway.
 if [ "$1" = test ] || [ "$1" = bench ]; then
   for wanted_locale in ja_JP.UTF-8:UTF-8 ja_JP.SJIS:SHIFT_JIS \
     en_US.UTF-8:UTF-8 de_DE.UTF-8:UTF-8 fr_FR.UTF-8:UTF-8 \
-    ru_RU.UTF-8:UTF-8 pt_BR.UTF-8:UTF-8 pt_PT.UTF-8:UTF-8; do
+    ru_RU.UTF-8:UTF-8 pt_BR.UTF-8:UTF-8 pt_PT.UTF-8:UTF-8 \
+    ar_EG.UTF-8:UTF-8 th_TH.UTF-8:UTF-8 el_GR.UTF-8:UTF-8 \
+    et_EE.UTF-8:UTF-8; do
     name=${wanted_locale%%:*}
     locale -a | grep -qix "$(echo "$name" | sed 's/UTF-8/utf8/')" ||
       "${sudo[@]}" localedef -c -f "${wanted_locale#*:}" \

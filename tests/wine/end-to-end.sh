@@ -170,7 +170,11 @@ row missing-file-portugal ':' 'gone.txt' locale=pt_PT.UTF-8 \
 corpus() {
   local locale=$1 charsets=$2 text=$3 charset ok=OK
   # Wine labels the button in the locale's language: Cyrillic ОК.
-  [ "${locale%%_*}" = ru ] && ok=ОК
+  case ${locale%%_*} in
+    ru) ok=ОК ;;
+    ar) ok=حسنًا ;;
+    th) ok=ตกลง ;;
+  esac
   for charset in $charsets; do
     row "corpus-${locale%%_*}-$charset-${#names[@]}" \
       "printf '$text' | iconv -f UTF-8 -t $charset > c.txt" 'c.txt' \
@@ -184,6 +188,24 @@ corpus fr_FR.UTF-8 "UTF-8 CP1252" 'très'
 corpus fr_FR.UTF-8 "UTF-8 CP1252" 'Très bien, à bientôt ; l’été est là « déjà ».\r\nGrüße aus München, 20 € für die Straße.\r\n¿Dónde está la estación? ¡Mañana!'
 corpus ru_RU.UTF-8 "UTF-8 CP1251" 'Привет'
 corpus ru_RU.UTF-8 "UTF-8 CP1251" 'Съешь же ещё этих мягких французских булок, да выпей чаю.\r\nПросим подтвердить участие «до пятницы».'
+# Every set is a candidate whatever the ANSI code page: Arabic, Thai and
+# Greek in their Windows code pages, under their own (1256, 874, 1253) and
+# under C.UTF-8 (1252), Estonian under its own (1257); a Japanese and a
+# Russian text in UTF-16 without a mark.
+for locale in ar_EG.UTF-8 C.UTF-8; do
+  corpus $locale CP1256 'الوكيل لا يستجيب، حاول مرة أخرى.'
+done
+for locale in th_TH.UTF-8 C.UTF-8; do
+  corpus $locale CP874 'สวัสดีครับ ยินดีที่ได้รู้จัก'
+done
+for locale in el_GR.UTF-8 C.UTF-8; do
+  corpus $locale CP1253 'Γειά σου Κόσμε! Η Ελλάδα είναι όμορφη.'
+done
+corpus et_EE.UTF-8 CP1257 'Õhtul sõime jäätist ja šokolaadi, öösel sadas lund.'
+corpus et_EE.UTF-8 CP1257 'vakaši'
+
+corpus C.UTF-8 UTF-16LE 'ファイルを保存しました'
+corpus C.UTF-8 UTF-16BE 'Съешь же ещё этих мягких булок'
 
 # VOSPERIN_EXIT=button: the status is the ID of the button that closed the
 # box, 0 after an error dialog, 255 after the failure report.
