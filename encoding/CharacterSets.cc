@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "encoding/CommonCharacters.h"
+
 namespace vosperin {
 namespace {
 
@@ -169,6 +171,7 @@ constexpr MultiByteRule kShiftJisBytes = {
     {{0x81, 0x9F}, {0xE0, 0xFC}},
     {{0x40, 0x7E}, {0x80, 0xFC}},
     &ShiftJisPair,
+    &kCommonInShiftJis,
 };
 constexpr MultiByteRule kEucJpBytes = {
     {},
@@ -178,6 +181,7 @@ constexpr MultiByteRule kEucJpBytes = {
     {{0xA1, 0xFE}},
     {{0xA1, 0xFE}},
     &EucJpPair,
+    &kCommonInEucJp,
 };
 constexpr MultiByteRule kGbkBytes = {
     {{0x80, 0x80}},  // The euro sign.
@@ -186,6 +190,7 @@ constexpr MultiByteRule kGbkBytes = {
     {{0x81, 0xFE}},
     {{0x40, 0x7E}, {0x80, 0xFE}},
     &GbkPair,
+    &kCommonInGbk,
 };
 constexpr MultiByteRule kBig5Bytes = {
     {},
@@ -194,6 +199,7 @@ constexpr MultiByteRule kBig5Bytes = {
     {{0x81, 0xFE}},
     {{0x40, 0x7E}, {0xA1, 0xFE}},
     &Big5Pair,
+    &kCommonInBig5,
 };
 constexpr MultiByteRule kUhcBytes = {
     {},
@@ -202,6 +208,7 @@ constexpr MultiByteRule kUhcBytes = {
     {{0x81, 0xFE}},
     {{0x41, 0x5A}, {0x61, 0x7A}, {0x81, 0xFE}},
     &UhcPair,
+    &kCommonInUhc,
 };
 
 // The single-byte sets' classes, as the code page's own table gives each

@@ -116,6 +116,8 @@ struct ShiftByte {
 /// is ASCII; above it, a byte of `single` is a character alone, a shift
 /// byte starts its character, and a lead byte takes a trail byte after it.
 /// Any other byte is no character.
+struct CommonPairs;
+
 struct MultiByteRule {
   ByteSet single;  ///< Bytes above ASCII that are a character alone,
   CharKind single_kind = CharKind::kInvalid;  ///< and what they are.
@@ -125,6 +127,9 @@ struct MultiByteRule {
   /// What a pair of a lead and a trail byte is: kInvalid where the set
   /// leaves it unassigned.
   CharKind (*pair)(unsigned char lead, unsigned char trail) = nullptr;
+  /// Which of its ideographs and syllables of the common level (kHan) are
+  /// common in text: the others read as rare.
+  const CommonPairs* common = nullptr;
 };
 
 /// How a set's bytes are read.

@@ -1,5 +1,6 @@
 #include "encoding/TextLikelihood.h"
 
+#include "encoding/CommonCharacters.h"
 #include "encoding/LetterPairs.h"
 #include "encoding/Utf8.h"
 
@@ -93,7 +94,13 @@ CharKind NextMultiByte(const MultiByteRule& rule, const unsigned char* p,
   if (left < 2) return CharKind::kCutShort;
   if (!rule.trail.Has(p[1])) return CharKind::kInvalid;
   *length = 2;
-  return rule.pair(c, p[1]);
+  const CharKind kind = rule.pair(c, p[1]);
+  // An ideograph or syllable of the common level that text seldom holds:
+  // bytes of another set that pair up into it give mostly these.
+  if (kind == CharKind::kHan && rule.common != nullptr &&
+      !rule.common->Has(c, p[1]))
+    return CharKind::kRare;
+  return kind;
 }
 
 bool IsAscii(CharKind k) { return k <= CharKind::kAsciiOther; }

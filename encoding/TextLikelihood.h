@@ -3,7 +3,8 @@
 // text valid in both Japanese sets), so validity says little; what the
 // reading gives says more. Each reading pays for what a real text rarely
 // holds: bytes that are no character, unassigned and user-defined
-// characters, C1 controls, rare ideographs, half-width katakana beside
+// characters, C1 controls, rare ideographs and Hangul (beyond the first
+// level, or seldom in text: CommonCharacters), half-width katakana beside
 // kana and kanji, letters of two scripts in one word, a capital after a
 // small letter, a letter beside a sign. A single-byte reading pays too
 // for each run of bytes that is a character of UTF-8 (read as a letter

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes encoding/CommonCharacters.inc: the ideographs and Hangul
-syllables that text in Chinese, Japanese and Korean is mostly made of.
+syllables that text in Chinese, Japanese and Korean is mostly made of, by
+code point and by the bytes of each double-byte set.
 
 The text is the translated messages of Debian's packages as installed
 (/usr/share/locale/LANGUAGE/LC_MESSAGES/*.mo, read with msgunfmt) in ja,
@@ -22,6 +23,13 @@ LOCALE_MO = '/usr/share/locale'
 MIN_SEEN = 5
 IDEOGRAPHS = (0x4E00, 0xA000)
 SYLLABLES = (0xAC00, 0xD7A4)
+# The double-byte sets, by the name of their table and the codec that reads
+# them: a bit for each pair of a lead byte 81-FE and a trail byte 40-FE
+# that is a common ideograph or syllable.
+PAIR_SETS = [('ShiftJis', 'cp932'), ('Uhc', 'cp949'), ('EucJp', 'euc_jp'),
+             ('Gbk', 'gbk'), ('Big5', 'cp950')]
+LEADS = (0x81, 0xFF)
+TRAILS = (0x40, 0xFF)
 
 
 def catalog_texts(path):
@@ -61,6 +69,26 @@ def bitmap(name, first, end, found):
     print('};')
 
 
+def pair_bitmap(name, codec, found):
+    trails = TRAILS[1] - TRAILS[0]
+    bits = bytearray(((LEADS[1] - LEADS[0]) * trails + 7) // 8)
+    for lead in range(*LEADS):
+        for trail in range(*TRAILS):
+            try:
+                text = bytes([lead, trail]).decode(codec)
+            except UnicodeDecodeError:
+                continue
+            if len(text) == 1 and ord(text) in found:
+                at = (lead - LEADS[0]) * trails + trail - TRAILS[0]
+                bits[at // 8] |= 1 << (at % 8)
+    print(f'// {codec}: lead bytes {LEADS[0]:02X}-{LEADS[1] - 1:02X} by trail '
+          f'bytes {TRAILS[0]:02X}-{TRAILS[1] - 1:02X}.')
+    print(f'constexpr unsigned char kCommon{name}Pairs[] = {{')
+    for start in range(0, len(bits), 16):
+        print('    ' + ' '.join(f'0x{b:02X},' for b in bits[start:start + 16]))
+    print('};')
+
+
 def main():
     left_out = set()
     if len(sys.argv) > 1:
@@ -75,6 +103,11 @@ def main():
           f'{", ".join(LANGUAGES)}.')
     bitmap('CommonIdeographs', *IDEOGRAPHS, found)
     bitmap('CommonSyllables', *SYLLABLES, found)
+    print(f'constexpr unsigned char kFirstLead = 0x{LEADS[0]:02X};')
+    print(f'constexpr unsigned char kFirstTrail = 0x{TRAILS[0]:02X};')
+    print(f'constexpr unsigned kTrails = {TRAILS[1] - TRAILS[0]};')
+    for name, codec in PAIR_SETS:
+        pair_bitmap(name, codec, found)
 
 
 if __name__ == '__main__':

@@ -556,6 +556,10 @@ TEST(FileEncodingTest,
       {"Ağaç işleri için güzel şeyler yapıldı.", {"CP1254"}, "tr_TR.UTF-8"},
       {"שלום עולם, מה שלומך היום?", {"CP1255"}, "he_IL.UTF-8"},
       {"الوكيل لا يستجيب، حاول مرة أخرى.", {"CP1256"}, "ar_EG.UTF-8"},
+      // Words whose bytes pair up into ideographs or Hangul of a double-byte
+      // set (幸勺旁 in GBK, 햐필圃햐 in UHC), but seldom into common ones.
+      {"привет", {"KOI8-R"}, "ru_RU.UTF-8"},
+      {"الاتّصال", {"CP1256"}, "ar_EG.UTF-8"},
       {"Ačiū, labai gražus žiedas.", {"CP1257"}, "lt_LT.UTF-8"},
       {"สวัสดีครับ ยินดีที่ได้รู้จัก", {"CP874"}, "th_TH.UTF-8"},
       // Hangul is kanji in EUC-JP too, at no cost either way.
