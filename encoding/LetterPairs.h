@@ -18,11 +18,19 @@ namespace vosperin {
 struct LetterPairs {
   CodePageId code_page;
   std::size_t classes;
+  /// How rare, in half bits, the rarest of the pairs that make up most of
+  /// the set's text is: those cost nothing, a rarer one what it is rarer.
+  unsigned char likely;
   const unsigned char* fold;  ///< The class of each byte 0x80-0xFF.
   /// For each pair of classes (before * classes + after) in which one is
-  /// a letter above ASCII: in half bits, how much less likely it is than
-  /// the pairs that make up most of the set's text, which cost nothing.
-  const unsigned char* cost;
+  /// a letter above ASCII: in half bits, how rare it is in the set's text.
+  const unsigned char* rarity;
+
+  /// What the pair costs, in half bits: how much rarer than `likely`.
+  unsigned Cost(std::size_t before, std::size_t after) const {
+    const unsigned char r = rarity[before * classes + after];
+    return r > likely ? r - likely : 0;
+  }
 
   std::size_t ClassOf(unsigned char byte) const {
     if (byte >= 0x80) return fold[byte - 0x80];

@@ -188,10 +188,18 @@ CodePageId DecideEncoding(std::string_view text, CodePageId settled,
   const auto cost = [valid_japanese](const TextReading& reading) {
     return valid_japanese ? reading.CostAsBefore() : reading.Cost();
   };
+  // Of two single-byte readings that cost the same from the same start,
+  // the one whose pairs of letters its languages write more often.
+  const auto likelier = [&cost](const TextReading& reading,
+                                const TextReading& than) {
+    if (cost(reading) != cost(than)) return cost(reading) < cost(than);
+    return reading.Prior() == than.Prior() && reading.HasLetterPairs() &&
+           than.HasLetterPairs() && reading.PairRarity() < than.PairRarity();
+  };
   const TextReading* best = nullptr;
   for (const TextReading& reading : readings)
     if ((reading.Prior() == 0 || (!valid_japanese && reading.ReadsLetters())) &&
-        (best == nullptr || cost(reading) < cost(*best)))
+        (best == nullptr || likelier(reading, *best)))
       best = &reading;
   if (best == nullptr) return user_code_page;
   for (const TextReading& reading : readings)

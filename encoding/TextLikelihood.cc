@@ -356,8 +356,9 @@ void TextReading::AddLetterPair(unsigned char byte) {
   if (pairs_ == nullptr) return;
   const std::size_t now = pairs_->ClassOf(byte);
   if (previous_class_ >= kFirstHighLetter || now >= kFirstHighLetter) {
-    const unsigned cost = pairs_->cost[previous_class_ * pairs_->classes + now];
+    const unsigned cost = pairs_->Cost(previous_class_, now);
     pair_cost_ += cost / 4;
+    pair_rarity_ += pairs_->rarity[previous_class_ * pairs_->classes + now];
     // Two letters side by side as the set's languages often have them.
     if (cost == 0 && previous_class_ != 0 && now != 0) ++likely_pairs_;
   }

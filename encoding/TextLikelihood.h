@@ -77,6 +77,12 @@ class TextReading {
   /// word cost in full: what the sets a Japanese user's settings speak for
   /// are weighed by among themselves.
   std::uint64_t CostAsBefore() const { return Cost() - in_word_; }
+  /// How rare its pairs of letters are in its languages, the likely ones
+  /// counted too: what tells two readings that cost the same apart. 0 in
+  /// a set with no table of letter pairs.
+  std::uint64_t PairRarity() const { return pair_rarity_; }
+  /// Whether the set has a table of letter pairs (LetterPairs).
+  bool HasLetterPairs() const { return pairs_ != nullptr; }
   /// Whether every byte so far made a character of the set.
   bool IsValid() const { return valid_; }
   /// Whether the reading gave letters above ASCII beside letters (in a
@@ -118,6 +124,7 @@ class TextReading {
   std::uint64_t cost_ = 0;          // The prior and TextCost.
   std::uint64_t pair_cost_ = 0;     // What its pairs of letters cost,
   std::uint64_t likely_pairs_ = 0;  // and how many were likely ones.
+  std::uint64_t pair_rarity_ = 0;   // How rare they were, all counted.
   bool valid_ = true;
   std::uint64_t in_word_ = 0;  // What bytes of no UTF-8 in words added.
   std::uint64_t letters_ = 0;  // Letters above ASCII beside their script,

@@ -171,23 +171,23 @@ def main():
             likely = half_bits[pair]
             if mass >= LIKELY_MASS:
                 break
-        costs = [max(0, h - likely) for h in half_bits]
-        tables.append((code_page, fold, count, costs))
+        tables.append((code_page, fold, count, likely, half_bits))
     for path in sorted(set(used)):
         print('//   ' + path)
     print()
-    for code_page, fold, count, costs in tables:
+    for code_page, fold, count, likely, costs in tables:
         print(f'constexpr unsigned char kFold{code_page}[128] = {{')
         for i in range(0, 128, 16):
             print('    ' + ', '.join(str(c) for c in fold[i:i + 16]) + ',')
         print('};')
-        print(f'constexpr unsigned char kCost{code_page}[{count * count}] = {{')
+        print(f'constexpr unsigned char kRarity{code_page}[{count * count}] = {{')
         for i in range(0, len(costs), 24):
             print('    ' + ', '.join(str(c) for c in costs[i:i + 24]) + ',')
         print('};')
     print('constexpr LetterPairs kLetterPairs[] = {')
-    for code_page, fold, count, costs in tables:
-        print(f'    {{{code_page}, {count}, kFold{code_page}, kCost{code_page}}},')
+    for code_page, fold, count, likely, costs in tables:
+        print(f'    {{{code_page}, {count}, {likely}, kFold{code_page}, '
+              f'kRarity{code_page}}},')
     print('};')
 
 

@@ -574,11 +574,14 @@ TEST(FileEncodingTest,
     }
 }
 
-// Where a word reads as well in a set of Unix beside the language's code
-// page as in a set every text is tried in (Arabic in ISO-8859-6 is kanji
-// in EUC-JP, Russian in KOI8-R is valid Shift_JIS), the language's set
-// wins, in the language's own locale.
-TEST(FileEncodingTest, OnATieTheLanguagesSetsOfUnixComeFirst) {
+// What settles a tie, in the language's own locale. Where a word reads as
+// well in a set of Unix beside the language's code page as in a set every
+// text is tried in (Arabic in ISO-8859-6 is kanji in EUC-JP, Russian in
+// KOI8-R is valid Shift_JIS), the language's set wins. Of two single-byte
+// sets that read it at the same cost, the one whose languages write its
+// letters side by side more often (ž in ISO-8859-2 is ľ in 1250, which
+// Croatian never writes and Slovak seldom before n).
+TEST(FileEncodingTest, WhatSettlesATie) {
   const struct {
     const char* text;
     const char* charset;
@@ -588,6 +591,9 @@ TEST(FileEncodingTest, OnATieTheLanguagesSetsOfUnixComeFirst) {
       {"الجيبوتي", "ISO-8859-6", "ar_EG.UTF-8"},
       {"موسع", "ISO-8859-6", "ar_EG.UTF-8"},
       {"мандат", "KOI8-R", "ru_RU.UTF-8"},
+      {"predložak", "ISO-8859-2", "hr_HR.UTF-8"},
+      {"pružaju", "ISO-8859-2", "hr_HR.UTF-8"},
+      {"možno", "ISO-8859-2", "sk_SK.UTF-8"},
   };
   for (const auto& c : cases) {
     const std::string file = Encoded(c.text, c.charset);
