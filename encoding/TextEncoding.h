@@ -15,10 +15,10 @@
 // or a double-byte set), and needs letters of its own to show for it. The
 // user's code page wins whenever it is about as likely as the best. Of two
 // single-byte sets at the same cost, the one whose languages write the
-// text's pairs of letters more often wins; else the rest in that order. Under
-// Japanese settings (code page 932 the user's or their language's) a text valid
-// in 932 is weighed among the sets the settings speak for alone, as it always
-// was.
+// text's pairs of letters more often wins; else the rest in that order.
+// Under Japanese settings (code page 932 the user's or their language's) a
+// text valid in 932 is weighed among the sets the settings speak for alone,
+// as it always was.
 #ifndef VOSPERIN_ENCODING_TEXTENCODING_H_
 #define VOSPERIN_ENCODING_TEXTENCODING_H_
 
