@@ -309,11 +309,16 @@ void TextReading::Read(const unsigned char* bytes, std::size_t from,
     std::size_t length = 1;
     CharKind kind = Next(bytes + i, end - i, &length);
     // A byte that is no UTF-8 alone at the end of an ASCII word
-    // ("necessit\xE0", "caf\xE9 "), or inside one, is a letter of another
-    // set, no stray byte: it costs in full.
-    const bool in_word = reading_ == ByteReading::kUtf8 &&
-                         IsAsciiLetter(previous_) &&
-                         (i + length == end || bytes[i + length] < 0x80);
+    // ("necessit\xE0", "caf\xE9 "), inside one, or at its start
+    // ("\xFCberspringen"), is a letter of another set, no stray byte: it
+    // costs in full.
+    const bool ascii_after = i + length == end || bytes[i + length] < 0x80;
+    const bool letter_after =
+        i + length < end && IsAsciiLetter(AsciiKind(bytes[i + length]));
+    const bool in_word =
+        reading_ == ByteReading::kUtf8 &&
+        ((IsAsciiLetter(previous_) && ascii_after) ||
+         (IsAscii(previous_) && !IsAsciiLetter(previous_) && letter_after));
     if (in_word && kind == CharKind::kCutShort) kind = CharKind::kInvalid;
     Add(kind, !in_word);
     if (reading_ == ByteReading::kSingleByte) {

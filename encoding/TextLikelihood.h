@@ -16,8 +16,9 @@
 // Damage stays where it is. UTF-8 finds each character by its own bytes:
 // a stray byte or a cut character after a valid one costs it less than a
 // run of bytes that are no UTF-8 at all, so that a UTF-8 text with a few
-// of them is still UTF-8; a byte that is no UTF-8 alone inside or at the
-// end of an ASCII word is a letter of another set, and costs in full. A
+// of them is still UTF-8; a byte that is no UTF-8 alone inside an ASCII
+// word, at its end or at its start is a letter of another set, and costs
+// in full. A
 // double-byte character alone among ASCII whose second byte is an ASCII
 // letter, in a set the decision only tries, is as likely a stray byte
 // before the letter, and costs as much as a byte that is no character.

@@ -542,6 +542,10 @@ TEST(FileEncodingTest,
       {"¿Dónde está la estación? ¡Mañana!",
        {"CP1252", "ISO-8859-1"},
        "es_ES.UTF-8"},
+      // A letter at the start of an ASCII word is no stray byte.
+      {"überspringen", {"CP1252", "ISO-8859-1"}, "de_DE.UTF-8"},
+      {"-m Nur Modifikationszeit ändern", {"CP1252"}, "de_DE.UTF-8"},
+      {"Átlagos", {"CP1250", "ISO-8859-2"}, "hu_HU.UTF-8"},
       {"Zażółć gęślą jaźń, proszę.", {"CP1250", "ISO-8859-2"}, "pl_PL.UTF-8"},
       // ś in ISO-8859-2 is ¶ in 1250, a sign inside a word.
       {"wejściem", {"ISO-8859-2"}, "pl_PL.UTF-8"},
