@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "encoding/CharacterSets.h"
 #include "encoding/CommonCharacters.h"
+#include "encoding/TextLikelihood.h"
 #include "encoding/Utf16.h"
 #include "encoding/Utf8.h"
 
@@ -180,18 +182,34 @@ bool IsUtf8(std::string_view start, bool whole) {
   });
 }
 
+// Whether a double-byte set reads a file's start as text that costs
+// nothing: kana and common characters in Shift_JIS, Hangul in UHC. A word
+// of them read as UTF-16 is often common ideographs too (スタ in Shift_JIS
+// is 境広 in UTF-16LE), and stays what it was written in.
+bool ReadsAsDoubleByteText(std::string_view start) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(start.data());
+  for (const CharacterSet& set : CharacterSets()) {
+    if (set.reading != ByteReading::kMultiByte) continue;
+    TextReading reading(set.id);
+    reading.Read(bytes, 0, start.size());
+    if (reading.IsValid() && reading.TextCost() == 0) return true;
+  }
+  return false;
+}
+
 // UTF-16LE or UTF-16BE for a file's start that holds no controls to tell
 // (a word of kana, ideographs or Hangul): where it reads in one order
 // alone as kana and common ideographs or syllables only, and its bytes are
-// neither ASCII nor UTF-8 (whose letters beyond ASCII pair up into Hangul);
-// else kUndecided, a byte text.
+// neither ASCII nor UTF-8 (whose letters beyond ASCII pair up into Hangul)
+// nor text of a double-byte set at no cost; else kUndecided, a byte text.
 CodePageId Utf16ByCommonCharacters(std::string_view start, bool whole,
                                    const Utf16Reading& little,
                                    const Utf16Reading& big) {
   if (little.common_east_asian == big.common_east_asian ||
       IsUtf8(start, whole) ||
       std::none_of(start.begin(), start.end(),
-                   [](char byte) { return (byte & 0x80) != 0; }))
+                   [](char byte) { return (byte & 0x80) != 0; }) ||
+      ReadsAsDoubleByteText(start))
     return kUndecided;
   return little.common_east_asian ? kCodePageUtf16Le : kCodePageUtf16Be;
 }

@@ -185,6 +185,9 @@ TEST(FileEncodingTest, EachFileIsShownAsItsAuthorWroteIt) {
        kCodePageUtf8, nullptr, "디렉터리의\r\n"},
       {"UTF-16LE kana that are ASCII stay ASCII", Utf16Le(u"です"),
        kCodePageUtf8, nullptr, "g0Y0\r\n"},
+      // 83 58 83 5E read little-endian is 境広, two common ideographs.
+      {"a Shift_JIS katakana word stays Shift_JIS", "\x83\x58\x83\x5E",
+       kCodePageShiftJis, nullptr, "スタ\r\n"},
       // D0 B2 D1 8B read big-endian is two Hangul syllables.
       {"a UTF-8 word that pairs up into Hangul stays UTF-8", "вы",
        kCodePageUtf8, nullptr, "вы\r\n"},
