@@ -3,10 +3,11 @@
 syllables that text in Chinese, Japanese and Korean is mostly made of, by
 code point and by the bytes of each double-byte set.
 
-The text is the translated messages of Debian's packages as installed
-(/usr/share/locale/LANGUAGE/LC_MESSAGES/*.mo, read with msgunfmt) in ja,
-ko, zh_CN and zh_TW. A character is common where it is seen at least
-MIN_SEEN times in all of them. A catalog named in the corpus's sources.tsv
+The text is the translated messages and manual pages of Debian's packages
+as installed (/usr/share/locale/LANGUAGE/LC_MESSAGES/*.mo, read with
+msgunfmt, and /usr/share/man/LANGUAGE/) in ja, ko, zh_CN and zh_TW. A
+character is common where it is seen at least MIN_SEEN times in all of
+them. A catalog or page named in the corpus's sources.tsv
 (bench/charsets/corpus.sh), if one is given, is left out, so that the
 corpus measures text the table has not seen.
 
@@ -14,12 +15,15 @@ corpus measures text the table has not seen.
 """
 import collections
 import glob
+import gzip
+import os
 import re
 import subprocess
 import sys
 
 LANGUAGES = ['ja', 'ko', 'zh_CN', 'zh_TW']
 LOCALE_MO = '/usr/share/locale'
+MANUALS = '/usr/share/man'
 MIN_SEEN = 5
 IDEOGRAPHS = (0x4E00, 0xA000)
 SYLLABLES = (0xAC00, 0xD7A4)
@@ -40,19 +44,34 @@ def catalog_texts(path):
         yield ''.join(re.findall(r'"((?:[^"\\]|\\.)*)"', match.group(1)))
 
 
+def manual_text(path):
+    # The markup is ASCII: the characters counted are the text's.
+    with gzip.open(path) if path.endswith('.gz') else open(path, 'rb') as f:
+        return f.read().decode('utf-8', 'replace')
+
+
 def seen(left_out):
     counts = collections.Counter()
-    catalogs = []
+    sources = []
+
+    def count(text):
+        counts.update(c for c in text
+                      if IDEOGRAPHS[0] <= ord(c) < IDEOGRAPHS[1] or
+                      SYLLABLES[0] <= ord(c) < SYLLABLES[1])
+
     for language in LANGUAGES:
         for path in sorted(glob.glob(f'{LOCALE_MO}/{language}/LC_MESSAGES/*.mo')):
             if path in left_out:
                 continue
-            catalogs.append(path)
+            sources.append(path)
             for text in catalog_texts(path):
-                counts.update(c for c in text
-                              if IDEOGRAPHS[0] <= ord(c) < IDEOGRAPHS[1] or
-                              SYLLABLES[0] <= ord(c) < SYLLABLES[1])
-    return counts, catalogs
+                count(text)
+        for path in sorted(glob.glob(f'{MANUALS}/{language}/man*/*')):
+            if path in left_out or not os.path.isfile(path):
+                continue
+            sources.append(path)
+            count(manual_text(path))
+    return counts, sources
 
 
 def bitmap(name, first, end, found):
@@ -95,12 +114,12 @@ def main():
         with open(sys.argv[1]) as sources:
             left_out = {line.rstrip('\n').split('\t')[3]
                         for line in sources if line.count('\t') >= 3}
-    counts, catalogs = seen(left_out)
+    counts, sources = seen(left_out)
     found = {ord(c) for c, n in counts.items() if n >= MIN_SEEN}
     print('// Made by encoding/letters/make-common-characters.py; do not edit.')
     print(f'// The ideographs and Hangul syllables seen {MIN_SEEN} times or more')
-    print(f'// in {len(catalogs)} catalogs of Debian packages in '
-          f'{", ".join(LANGUAGES)}.')
+    print(f'// in {len(sources)} catalogs and manual pages of Debian packages')
+    print(f'// in {", ".join(LANGUAGES)}.')
     bitmap('CommonIdeographs', *IDEOGRAPHS, found)
     bitmap('CommonSyllables', *SYLLABLES, found)
     print(f'constexpr unsigned char kFirstLead = 0x{LEADS[0]:02X};')
