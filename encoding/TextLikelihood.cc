@@ -141,6 +141,18 @@ int ScriptOf(CharKind k) {
   }
 }
 
+// Whether a byte ends a word before it and after it: a space, a tab or a
+// line end.
+bool IsWordSpace(unsigned char byte) {
+  return byte == ' ' || byte == '\t' || byte == '\n' || byte == '\r';
+}
+
+// Whether a byte is a sign that may follow a word of one letter.
+bool IsSentenceSign(unsigned char byte) {
+  return byte == '.' || byte == ',' || byte == ';' || byte == ':' ||
+         byte == '!' || byte == '?';
+}
+
 // What a byte that is no UTF-8 costs a UTF-8 reading after a valid
 // character: UTF-8 finds each character by its own bytes, so a stray byte
 // or a cut last character damages itself alone, and a few of them cost
@@ -247,7 +259,8 @@ std::uint64_t TextReading::Cost() const { return TextCost() + pair_cost_; }
 
 std::uint64_t TextReading::TextCost() const {
   // At the end of the text nothing follows: alone, as before ASCII.
-  return cost_ + (took_letter_ ? KindCost(CharKind::kInvalid) : 0);
+  return cost_ + (took_letter_ ? KindCost(CharKind::kInvalid) : 0) +
+         (beyond_ascii_ ? 0 : alone_);
 }
 
 void TextReading::Add(CharKind kind, bool may_be_stray) {
@@ -302,6 +315,7 @@ void TextReading::Read(const unsigned char* bytes, std::size_t from,
       previous_ = AsciiKind(bytes[run_end - 1]);
       if (pairs_ != nullptr)
         previous_class_ = pairs_->ClassOf(bytes[run_end - 1]);
+      previous_ascii_ = true;
       i = run_end;
       continue;
     }
@@ -321,6 +335,17 @@ void TextReading::Read(const unsigned char* bytes, std::size_t from,
          (IsAscii(previous_) && !IsAsciiLetter(previous_) && letter_after));
     if (in_word && kind == CharKind::kCutShort) kind = CharKind::kInvalid;
     Add(kind, !in_word);
+    if (reading_ == ByteReading::kUtf8) {
+      beyond_ascii_ = beyond_ascii_ || length > 1;
+      // A byte that is no UTF-8 alone as a word ("o \xE8 vera"), in text
+      // that is otherwise ASCII, is a letter of another set: it costs in
+      // full there, as a stray byte where the text holds UTF-8.
+      if (kind == CharKind::kInvalid && length == 1 &&
+          (i == 0 || IsWordSpace(bytes[i - 1])) &&
+          (i + 1 == end || IsWordSpace(bytes[i + 1]) ||
+           IsSentenceSign(bytes[i + 1])))
+        alone_ += KindCost(CharKind::kInvalid) - kStrayUtf8Byte;
+    }
     if (reading_ == ByteReading::kSingleByte) {
       AddLetterPair(bytes[i]);
       if (bytes[i] >= 0xC2) cost_ += Utf8LikeCost(bytes + i, end - i);
@@ -355,6 +380,7 @@ void TextReading::PassAscii(unsigned char first, unsigned char last) {
   AddLetterPair(first);
   previous_ = AsciiKind(last);
   if (pairs_ != nullptr) previous_class_ = pairs_->ClassOf(last);
+  previous_ascii_ = true;
 }
 
 void TextReading::AddLetterPair(unsigned char byte) {
@@ -364,10 +390,18 @@ void TextReading::AddLetterPair(unsigned char byte) {
     const unsigned cost = pairs_->Cost(previous_class_, now);
     pair_cost_ += cost / 4;
     pair_rarity_ += pairs_->rarity[previous_class_ * pairs_->classes + now];
-    // Two letters side by side as the set's languages often have them.
+    // Two letters side by side as the set's languages often have them,
+    // or a letter alone as a word as they often write it (Italian è).
     if (cost == 0 && previous_class_ != 0 && now != 0) ++likely_pairs_;
+    if (cost == 0 && previous_class_ >= kFirstHighLetter && now == 0 &&
+        byte < 0x80 && likely_alone_)
+      ++likely_pairs_;
+    likely_alone_ = cost == 0 && previous_class_ == 0 && previous_ascii_;
+  } else {
+    likely_alone_ = false;
   }
   previous_class_ = now;
+  previous_ascii_ = byte < 0x80;
 }
 
 void TextReading::AddUnknownPiece(std::size_t size, bool valid) {

@@ -18,7 +18,7 @@
 // run of bytes that are no UTF-8 at all, so that a UTF-8 text with a few
 // of them is still UTF-8; a byte that is no UTF-8 alone inside an ASCII
 // word, at its end or at its start is a letter of another set, and costs
-// in full. A
+// in full, as does one alone as a word in text that is otherwise ASCII. A
 // double-byte character alone among ASCII whose second byte is an ASCII
 // letter, in a set the decision only tries, is as likely a stray byte
 // before the letter, and costs as much as a byte that is no character.
@@ -77,7 +77,9 @@ class TextReading {
   /// The cost as it was before a byte that is no UTF-8 inside an ASCII
   /// word cost in full: what the sets a Japanese user's settings speak for
   /// are weighed by among themselves.
-  std::uint64_t CostAsBefore() const { return Cost() - in_word_; }
+  std::uint64_t CostAsBefore() const {
+    return Cost() - in_word_ - (beyond_ascii_ ? 0 : alone_);
+  }
   /// How rare its pairs of letters are in its languages, the likely ones
   /// counted too: what tells two readings that cost the same apart. 0 in
   /// a set with no table of letter pairs.
@@ -128,6 +130,14 @@ class TextReading {
   std::uint64_t pair_rarity_ = 0;   // How rare they were, all counted.
   bool valid_ = true;
   std::uint64_t in_word_ = 0;  // What bytes of no UTF-8 in words added.
+  // What bytes of no UTF-8 alone as words add while the text holds no
+  // character of UTF-8 beyond ASCII,
+  std::uint64_t alone_ = 0;
+  bool beyond_ascii_ = false;  // which it then does.
+  // The letter before stands after ASCII that is no letter, as likely
+  // there; and whether the byte before is ASCII.
+  bool likely_alone_ = false;
+  bool previous_ascii_ = true;
   std::uint64_t letters_ = 0;  // Letters above ASCII beside their script,
   std::uint64_t odd_ = 0;      // and signs, controls, bytes of no character.
 };

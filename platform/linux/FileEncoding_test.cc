@@ -545,6 +545,11 @@ TEST(FileEncodingTest,
       {"¿Dónde está la estación? ¡Mañana!",
        {"CP1252", "ISO-8859-1"},
        "es_ES.UTF-8"},
+      // Nor is a letter alone as a word, in text otherwise ASCII.
+      {"Vero se o expr1 o expr2 è vera.",
+       {"CP1252", "ISO-8859-1"},
+       "it_IT.UTF-8"},
+      {"È necessario specificare un termine.", {"CP1252"}, "it_IT.UTF-8"},
       // A letter at the start of an ASCII word is no stray byte.
       {"überspringen", {"CP1252", "ISO-8859-1"}, "de_DE.UTF-8"},
       {"-m Nur Modifikationszeit ändern", {"CP1252"}, "de_DE.UTF-8"},
@@ -629,6 +634,12 @@ TEST(FileEncodingTest, AStrayByteOrACutCharacterDamagesItselfAlone) {
        western, "Grüße aus München!\uFFFD Bitte beachten.\r\n"},
       {"French UTF-8 with a stray byte", "Très bien, à bientôt\xA0!\r\n",
        western, "Très bien, à bientôt\uFFFD!\r\n"},
+      // A byte alone as a word is a letter in ASCII text, but a stray byte
+      // where the text holds UTF-8, before it or after it.
+      {"UTF-8 with a stray byte alone as a word", "Grüße \xE8 aus\r\n", western,
+       "Grüße \uFFFD aus\r\n"},
+      {"a stray byte alone as a word before UTF-8", "\xE8 Grüße aus\r\n",
+       western, "\uFFFD Grüße aus\r\n"},
       // 82 62 is Ｃ in Shift_JIS: a byte alone before a letter does not
       // take the letter.
       {"a stray byte in ASCII",
