@@ -315,7 +315,7 @@ void TextReading::Read(const unsigned char* bytes, std::size_t from,
       previous_ = AsciiKind(bytes[run_end - 1]);
       if (pairs_ != nullptr)
         previous_class_ = pairs_->ClassOf(bytes[run_end - 1]);
-      previous_ascii_ = true;
+      previous_byte_ = bytes[run_end - 1];
       i = run_end;
       continue;
     }
@@ -380,7 +380,7 @@ void TextReading::PassAscii(unsigned char first, unsigned char last) {
   AddLetterPair(first);
   previous_ = AsciiKind(last);
   if (pairs_ != nullptr) previous_class_ = pairs_->ClassOf(last);
-  previous_ascii_ = true;
+  previous_byte_ = last;
 }
 
 void TextReading::AddLetterPair(unsigned char byte) {
@@ -393,15 +393,16 @@ void TextReading::AddLetterPair(unsigned char byte) {
     // Two letters side by side as the set's languages often have them,
     // or a letter alone as a word as they often write it (Italian è).
     if (cost == 0 && previous_class_ != 0 && now != 0) ++likely_pairs_;
-    if (cost == 0 && previous_class_ >= kFirstHighLetter && now == 0 &&
-        byte < 0x80 && likely_alone_)
+    if (cost == 0 && previous_class_ >= kFirstHighLetter && likely_alone_ &&
+        (IsWordSpace(byte) || IsSentenceSign(byte)))
       ++likely_pairs_;
-    likely_alone_ = cost == 0 && previous_class_ == 0 && previous_ascii_;
+    likely_alone_ =
+        cost == 0 && previous_class_ == 0 && IsWordSpace(previous_byte_);
   } else {
     likely_alone_ = false;
   }
   previous_class_ = now;
-  previous_ascii_ = byte < 0x80;
+  previous_byte_ = byte;
 }
 
 void TextReading::AddUnknownPiece(std::size_t size, bool valid) {

@@ -134,10 +134,10 @@ class TextReading {
   // character of UTF-8 beyond ASCII,
   std::uint64_t alone_ = 0;
   bool beyond_ascii_ = false;  // which it then does.
-  // The letter before stands after ASCII that is no letter, as likely
-  // there; and whether the byte before is ASCII.
+  // The letter before stands after a space, as likely there; and the byte
+  // before, a space at the start.
   bool likely_alone_ = false;
-  bool previous_ascii_ = true;
+  unsigned char previous_byte_ = ' ';
   std::uint64_t letters_ = 0;  // Letters above ASCII beside their script,
   std::uint64_t odd_ = 0;      // and signs, controls, bytes of no character.
 };

@@ -640,6 +640,11 @@ TEST(FileEncodingTest, AStrayByteOrACutCharacterDamagesItselfAlone) {
        "Grüße \uFFFD aus\r\n"},
       {"a stray byte alone as a word before UTF-8", "\xE8 Grüße aus\r\n",
        western, "\uFFFD Grüße aus\r\n"},
+      // A byte that reads as a letter beside "(" is no word of one letter.
+      {"UTF-8 of every fault",
+       "\xC3\x28 \xED\xA0\x80 \xC0\xAF \xC3\xA9\r\n",
+       {"C.UTF-8"},
+       "\uFFFD( \uFFFD\uFFFD\uFFFD \uFFFD\uFFFD é\r\n"},
       // 82 62 is Ｃ in Shift_JIS: a byte alone before a letter does not
       // take the letter.
       {"a stray byte in ASCII",
