@@ -26,9 +26,12 @@ struct LetterPairs {
   /// a letter above ASCII: in half bits, how rare it is in the set's text.
   const unsigned char* rarity;
 
+  unsigned Rarity(std::size_t before, std::size_t after) const {
+    return rarity[before * classes + after];
+  }
   /// What the pair costs, in half bits: how much rarer than `likely`.
   unsigned Cost(std::size_t before, std::size_t after) const {
-    const unsigned char r = rarity[before * classes + after];
+    const unsigned r = Rarity(before, after);
     return r > likely ? r - likely : 0;
   }
 

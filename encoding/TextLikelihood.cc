@@ -389,7 +389,7 @@ void TextReading::AddLetterPair(unsigned char byte) {
   if (previous_class_ >= kFirstHighLetter || now >= kFirstHighLetter) {
     const unsigned cost = pairs_->Cost(previous_class_, now);
     pair_cost_ += cost / 4;
-    pair_rarity_ += pairs_->rarity[previous_class_ * pairs_->classes + now];
+    pair_rarity_ += pairs_->Rarity(previous_class_, now);
     // Two letters side by side as the set's languages often have them,
     // or a letter alone as a word as they often write it (Italian è).
     if (cost == 0 && previous_class_ != 0 && now != 0) ++likely_pairs_;

@@ -131,7 +131,7 @@ class TextReading {
   bool valid_ = true;
   std::uint64_t in_word_ = 0;  // What bytes of no UTF-8 in words added.
   // What bytes of no UTF-8 alone as words add while the text holds no
-  // character of UTF-8 beyond ASCII,
+  // sequence of UTF-8 beyond ASCII, valid or not,
   std::uint64_t alone_ = 0;
   bool beyond_ascii_ = false;  // which it then does.
   // The letter before stands after a space, as likely there; and the byte

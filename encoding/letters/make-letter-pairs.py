@@ -164,7 +164,7 @@ def main():
         half_bits = [min(40, round(-2 * math.log2(max(
             weights[pair] / total, 1 / UNSEEN)))) for pair in range(count * count)]
         # The pairs that make up most of the set's text cost nothing; a
-        # rarer one what it is less likely than they are.
+        # rarer one what it is less likely than they are (LetterPairs::Cost).
         likely, mass = 0, 0.0
         for pair in sorted(range(count * count), key=lambda p: half_bits[p]):
             mass += weights[pair] / total
@@ -175,17 +175,17 @@ def main():
     for path in sorted(set(used)):
         print('//   ' + path)
     print()
-    for code_page, fold, count, likely, costs in tables:
+    for code_page, fold, count, likely, rarity in tables:
         print(f'constexpr unsigned char kFold{code_page}[128] = {{')
         for i in range(0, 128, 16):
             print('    ' + ', '.join(str(c) for c in fold[i:i + 16]) + ',')
         print('};')
         print(f'constexpr unsigned char kRarity{code_page}[{count * count}] = {{')
-        for i in range(0, len(costs), 24):
-            print('    ' + ', '.join(str(c) for c in costs[i:i + 24]) + ',')
+        for i in range(0, len(rarity), 24):
+            print('    ' + ', '.join(str(r) for r in rarity[i:i + 24]) + ',')
         print('};')
     print('constexpr LetterPairs kLetterPairs[] = {')
-    for code_page, fold, count, likely, costs in tables:
+    for code_page, fold, count, likely, rarity in tables:
         print(f'    {{{code_page}, {count}, {likely}, kFold{code_page}, '
               f'kRarity{code_page}}},')
     print('};')
